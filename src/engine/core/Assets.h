@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Json.h"
+
+namespace Korvel::Engine {
+
+/// A required asset is missing or malformed. The message names it.
+class AssetError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The read-only files shipped with the game, authored or generated, by their path below the assets folder.
+namespace Assets {
+
+std::optional<std::filesystem::path> Find(std::string_view name);
+
+/// These throw AssetError.
+std::filesystem::path Require(std::string_view name);
+std::string ReadText(std::string_view name);
+Json ReadJson(std::string_view name);
+
+/// The names ("folder/entry") of what lies directly in a folder, sorted; none if there is no such folder.
+std::vector<std::string> List(std::string_view folder);
+
+} // namespace Assets
+
+} // namespace Korvel::Engine
