@@ -1,0 +1,81 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
+#include "engine/render/Viewport.h"
+
+struct SDL_Renderer;
+struct SDL_Vertex;
+
+namespace Korvel::Engine {
+
+/// Where and how strongly a node is drawn.
+struct DrawState {
+    Affine ToCanvas;
+    /// The node's own rectangle, in its local space.
+    Rect Bounds;
+    float Alpha = 1;
+    /// In canvas units.
+    Rect Clip = CanvasRect;
+};
+
+/// A corner of a polygon, in local space. Texture coordinates run from (0, 0) at the bottom left to (1, 1).
+struct Vertex {
+    Vector2 Position;
+    Vector2 Uv;
+    Color Tint;
+};
+
+/// The ways in which a sprite can be rasterised. A silhouette is white wherever the sprite is opaque.
+enum class SpriteLook { Plain, Grey, Silhouette };
+
+/// Draws the polygons of a frame, gathering neighbours that share a texture and a clip into one batch.
+class Painter {
+public:
+    static constexpr Rect WholeTexture{{0, 0}, {1, 1}};
+
+    explicit Painter(SDL_Renderer& renderer);
+    ~Painter();
+
+    /// Rectangles are in the local space of the state, whose alpha and clip apply.
+    void Fill(const DrawState& state, const Rect& rect, Color color);
+    void DrawSprite(const DrawState& state, const Sprite& sprite, const Rect& rect, Color tint = {});
+    /// Without a texture these two draw plain colour.
+    void DrawQuad(const DrawState& state, const Texture* texture, const Rect& rect, const Rect& uv, Color tint);
+    void DrawPolygon(const DrawState& state, const Texture* texture, std::span<const Vertex> convexCorners);
+
+    /// Whether any of a local rectangle can show; what cannot need not be rasterised.
+    static bool IsVisible(const DrawState& state, const Rect& rect);
+
+    /// A sprite at a resolution that suits showing it at a local size. It is good until the end of the frame.
+    const Texture& TextureOf(const DrawState& state, const Sprite& sprite, Vector2 size,
+                             SpriteLook look = SpriteLook::Plain);
+    /// The scale to rasterise for: the state's own, save that tweens through small and slightly large sizes share one.
+    static float DetailScale(const DrawState& state);
+
+    const Affine& CanvasToPixels() const { return _canvasToPixels; }
+    float PixelsPerUnit() const { return _canvasToPixels.AxisX.X; }
+    TextureCache& Textures() { return _textures; }
+
+    /// See Sprite::Preload.
+    static void Preload(const Sprite& sprite, Vector2 size);
+
+    /// For the window, which begins each frame and flushes before it reads or shows the picture.
+    void Begin(const Viewport& viewport);
+    void Flush();
+
+private:
+    SDL_Renderer& _renderer;
+    TextureCache _textures;
+    Affine _canvasToPixels;
+
+    const Texture* _batchTexture = nullptr;
+    Rect _batchClip;
+    std::vector<SDL_Vertex> _vertices;
+    std::vector<int> _indices;
+};
+
+} // namespace Korvel::Engine

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/core/Math.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace Korvel::Engine {
+
+class Bitmap;
+
+/// A bitmap that has been handed to the renderer.
+class Texture {
+public:
+    Texture(SDL_Renderer& renderer, const Bitmap& bitmap);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    SDL_Texture* Handle() const { return _handle; }
+    Vector2 PixelSize() const { return _pixelSize; }
+
+private:
+    SDL_Texture* _handle;
+    Vector2 _pixelSize;
+};
+
+/// Keeps rasterised sprites and texts, and forgets those unused for longest when they outgrow their memory.
+class TextureCache {
+public:
+    /// Stands for what a texture shows, at whatever resolution.
+    using Key = std::size_t;
+
+    explicit TextureCache(SDL_Renderer& renderer) : _renderer(renderer) {}
+
+    /// Resolutions are counted in steps of the square root of two, so that a tween passes through few of them. This is
+    /// the first step that is not below a scale.
+    static float StepFor(float scale);
+
+    /// The coarsest texture that has the detail asked for, unless even that one would look jagged scaled down.
+    const Texture* Find(Key key, Vector2 detail);
+    const Texture& Add(Key key, Vector2 detail, const Bitmap& bitmap);
+
+    /// These come between frames, as a batch may still point at a texture.
+    void Trim();
+    void Clear();
+
+    void SetBudget(std::size_t bytes) { _budget = bytes; }
+    std::size_t Bytes() const { return _bytes; }
+    /// How many bitmaps have been added in all.
+    int Rasterizations() const { return _rasterizations; }
+
+private:
+    struct Entry {
+        Vector2 Detail;
+        std::unique_ptr<Texture> Content;
+        std::size_t Bytes = 0;
+        long LastFrame = 0;
+    };
+
+    SDL_Renderer& _renderer;
+    std::unordered_multimap<Key, Entry> _entries;
+    std::size_t _budget = 192 << 20;
+    std::size_t _bytes = 0;
+    long _frame = 0;
+    int _rasterizations = 0;
+};
+
+/// Folds more values into a key.
+template <class... Values>
+TextureCache::Key MixKey(TextureCache::Key key, const Values&... values) {
+    const auto mix = [&key](std::size_t hash) {
+        key = (key ^ hash) * 0x9e3779b97f4a7c15 + 1;
+        key ^= key >> 29;
+    };
+    mix(0);
+    (mix(std::hash<Values>{}(values)), ...);
+    return key;
+}
+
+} // namespace Korvel::Engine
