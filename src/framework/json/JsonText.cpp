@@ -1,0 +1,77 @@
+#include "framework/json/JsonText.h"
+
+#include <charconv>
+#include <cmath>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+namespace Korvel::JsonText {
+
+namespace {
+
+void CheckDepth(std::string_view text) {
+    std::ptrdiff_t depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char letter = text[i];
+        if (letter == '"')
+            inString = !inString;
+        else if (inString)
+            i += letter == '\\';
+        else if (letter == ']' || letter == '}')
+            --depth;
+        else if ((letter == '[' || letter == '{') && ++depth > MaxDepth)
+            throw JsonError(fmt::format("Malformed JSON: nested more than {} deep.", MaxDepth));
+    }
+}
+
+std::string Literal(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+void Append(std::string& text, const Json& value) {
+    if (value.is_structured()) {
+        text += value.is_object() ? '{' : '[';
+        for (auto entry = value.begin(); entry != value.end(); ++entry) {
+            if (entry != value.begin())
+                text += ',';
+            if (value.is_object())
+                text.append(Literal(entry.key())).append(":");
+            Append(text, *entry);
+        }
+        text += value.is_object() ? '}' : ']';
+    } else if (value.is_number_float() && std::isfinite(value.get<double>())) {
+        // Adding zero turns -0 into 0.
+        text += fmt::format("{}", value.get<double>() + 0.0);
+    } else {
+        text += Literal(value);
+    }
+}
+
+} // namespace
+
+Json Parse(std::string_view text) {
+    CheckDepth(text);
+    try {
+        return Json::parse(text);
+    } catch (const Json::exception& error) {
+        // The library quotes the offending token, which may be as long as the text.
+        throw JsonError(fmt::format("Malformed JSON: {}", std::string_view(error.what()).substr(0, 200)));
+    }
+}
+
+std::string Write(const Json& tree) {
+    std::string text;
+    Append(text, tree);
+    return text;
+}
+
+double Widen(float number) {
+    const auto digits = fmt::format("{}", number);
+    double wide = number;
+    std::from_chars(digits.data(), digits.data() + digits.size(), wide);
+    return wide;
+}
+
+} // namespace Korvel::JsonText
