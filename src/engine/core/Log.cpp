@@ -4,17 +4,27 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/LogHook.h"
+#include "engine/core/Statics.h"
+
 namespace Korvel::Engine::Log {
 
 namespace {
 
 std::function<void(const LogEntry&)> replacedOutput;
+Static<Event<const LogEntry&>> received;
+bool isRaising = false;
 
 void Write(const LogEntry& entry) {
     if (replacedOutput)
         replacedOutput(entry);
     else if (entry.Type != LogType::Info)
         fmt::print(stderr, "{}{}{}\n", entry.Message, entry.StackTrace.empty() ? "" : " in ", entry.StackTrace);
+
+    if (std::exchange(isRaising, true))
+        return;
+    received->RaiseGuarded("the log hook", entry);
+    isRaising = false;
 }
 
 } // namespace
@@ -40,6 +50,10 @@ void CurrentException(std::string_view where) {
     } catch (...) {
     }
     Write(entry);
+}
+
+Event<const LogEntry&>& Received() {
+    return *received;
 }
 
 void SetOutput(std::function<void(const LogEntry&)> output) {

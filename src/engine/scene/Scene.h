@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Node.h"
+
+namespace Korvel::Engine {
+
+/// The tree of nodes that is being played, and the list of scenes that can be loaded into it.
+class Scene {
+public:
+    using Builder = std::function<void(Node& root)>;
+
+    static Scene& Current();
+    /// The node that covers the canvas. It stays when a scene is loaded.
+    static Node& Root() { return *Current()._root; }
+
+    Scene();
+
+    /// Scenes are numbered in the order in which they are registered.
+    void Register(std::string name, Builder builder);
+    /// At the end of the frame the old scene is torn down, and then the new one is built.
+    void Load(const std::string& name);
+    void Load(int index);
+    int ActiveIndex() const { return _activeIndex; }
+
+    /// Moves a node under the root, where it survives every load.
+    void KeepAcrossLoads(Node& node);
+
+private:
+    friend class Application;
+    friend class Component;
+    friend class Node;
+
+    struct Entry {
+        std::string Name;
+        Builder Build;
+    };
+
+    void List(Component& component);
+    void DestroyLater(Node& node) { _doomedNodes.emplace_back(node); }
+    void DestroyLater(Component& component) { _doomedComponents.emplace_back(component); }
+
+    void RunStarts();
+    void RunUpdates();
+    void RunLateUpdates();
+    void DestroyDoomed();
+    void LoadRequested();
+    void TearDown(bool everything);
+
+    void NotifyFocus(bool hasFocus);
+    void NotifyPause(bool isPaused);
+    void NotifyQuit();
+    void ForEachRunning(std::string_view where, const std::function<void(Component&)>& callback);
+
+    std::unique_ptr<Node> _root;
+    std::vector<Entry> _scenes;
+    int _activeIndex = -1;
+    std::optional<int> _requestedIndex;
+
+    std::vector<Ref<Component>> _starting;
+    std::vector<Ref<Component>> _updating;
+    std::vector<Ref<Node>> _doomedNodes;
+    std::vector<Ref<Component>> _doomedComponents;
+    std::vector<Ref<Node>> _kept;
+};
+
+} // namespace Korvel::Engine
