@@ -1,0 +1,70 @@
+#include "app/Options.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/scene/Application.h"
+
+namespace Korvel::Merge {
+
+namespace {
+
+void ReadSize(const std::string& text, Options& options) {
+    constexpr int Smallest = 64;
+    constexpr int Largest = 8192;
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%5dx%5d%c", &options.Width, &options.Height, &rest) != 2 ||
+        std::min(options.Width, options.Height) < Smallest || std::max(options.Width, options.Height) > Largest)
+        throw CLI::ValidationError("--size", text + " is not a size such as 540x960");
+}
+
+void ReadStartTime(const std::string& text, Options& options) {
+    std::tm time{};
+    const char* rest = strptime(text.c_str(), "%Y-%m-%dT%H:%M:%S", &time);
+    if (!rest || (*rest && std::string_view(rest) != "Z"))
+        throw CLI::ValidationError("--start-time", text + " is not a time such as 2026-01-05T12:00:00Z");
+    options.StartTime = std::int64_t{timegm(&time)} * 1000;
+}
+
+} // namespace
+
+bool ParseOptions(Program program, std::vector<std::string> arguments, Options& options) {
+    const bool isDriver = program == Program::Driver;
+    CLI::App parser(isDriver ? "Plays Velmora from a script, with no display. See docs/driver.md."
+                             : "Velmora: merge, cook and mend a house by the sea.",
+                    isDriver ? "velmora-drive" : "velmora");
+    const auto addText = [&](const char* name, void (*read)(const std::string&, Options&), const char* help) {
+        return parser.add_option_function<std::string>(
+            name, [&options, read](const std::string& text) { read(text, options); }, help);
+    };
+
+    parser.set_version_flag("--version", "Velmora " + std::string(Application::Version()));
+    parser.add_option("--data-dir", options.DataDirectory, "Where the saves live")->type_name("DIR");
+    parser.add_option("--backend", options.BackendFile, "An account file to share between data folders")
+        ->type_name("FILE");
+    parser.add_option("--tables", options.TablesDirectory, "Lay these <Key>.json files over the shipped tables")
+        ->type_name("DIR");
+    parser.add_option("--language", options.Language, "The device's language")
+        ->check(CLI::IsMember({"en", "fr", "de", "ja", "ko", "pt", "es", "tr"}));
+    parser.add_option("--scene", options.Scene, "Start in another scene")->type_name("NAME");
+    parser.add_option("--seed", options.Seed, "Seed the random numbers");
+    addText("--size", ReadSize, "The picture's size in pixels")->type_name("WxH");
+    if (isDriver) {
+        addText("--start-time", ReadStartTime, "The date at launch")->type_name("ISO");
+        parser.add_option("script", options.Script, "The script; standard input without one")->check(CLI::ExistingFile);
+    }
+
+    try {
+        std::ranges::reverse(arguments);
+        parser.parse(arguments);
+    } catch (const CLI::Success& answered) {
+        parser.exit(answered);
+        return false;
+    }
+    return true;
+}
+
+} // namespace Korvel::Merge

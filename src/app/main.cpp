@@ -1,0 +1,19 @@
+#include <cstdlib>
+
+#include <fmt/format.h>
+
+#include "app/WindowLoop.h"
+
+using namespace Korvel::Merge;
+
+int main(int argc, char** argv) {
+    try {
+        Options options;
+        if (ParseOptions(Program::Game, {argv + 1, argv + argc}, options))
+            WindowLoop(options).Run();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "velmora: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

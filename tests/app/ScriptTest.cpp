@@ -1,0 +1,62 @@
+#include "driver/Script.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/core/Frame.h"
+#include "engine/ui/Input.h"
+
+namespace Korvel::Drive {
+namespace {
+
+using testing::HasSubstr;
+
+std::string FailureOf(const std::string& script, const Action& prepare = {}) {
+    Driver driver({.Scene = "gallery"});
+    driver.Launch();
+    CallIfSet(prepare);
+    try {
+        Script::FromText(script).Run(driver);
+    } catch (const ScriptError& error) {
+        return error.what();
+    }
+    return {};
+}
+
+TEST(Script, ABadLineOrAFailedCheckIsNamed) {
+    const std::pair<const char*, const char*> cases[]{
+        {"wait 1\n\n# A comment.\njump", "script:4: jump: there is no such command"},
+        {"wait soon", "\"soon\" is not a number"},
+        {"wait", "an argument is missing"},
+        {"wait 1 2", "one argument too many"},
+        {"focus maybe", "neither on nor off"},
+        {"tap @12", "not a point"},
+        {"tap Nothing/Here", "Nothing/Here is not visible"},
+        {"until Nothing 1", "could not be tapped within 1 seconds"},
+        {"expect exception boom", "no such exception"},
+    };
+    for (const auto& [script, failure] : cases)
+        EXPECT_THAT(FailureOf(script), HasSubstr(failure)) << script;
+}
+
+TEST(Script, AnExceptionInTheGameFailsUnlessTheNextLineClaimsIt) {
+    const auto postFailure = [] { Frame::Post([] { throw std::runtime_error("boom"); }); };
+    EXPECT_THAT(FailureOf("wait 1\nwait 1", postFailure), HasSubstr("script:1: wait 1: the game logged an exception"));
+    EXPECT_EQ(FailureOf("wait 1\nexpect exception boom", postFailure), "");
+}
+
+TEST(Script, InputThatStaysLockedFails) {
+    const auto lock = [] { Input::SetEnabled(false); };
+    EXPECT_EQ(FailureOf("wait 29", lock), "");
+    EXPECT_THAT(FailureOf("wait 31", lock), HasSubstr("input has been locked"));
+}
+
+TEST(Options, BadOnesAreRefusedByName) {
+    for (const std::string option : {"--size=5x", "--start-time=noon", "--language=xx", "--seed=many", "--colour"}) {
+        Merge::Options options;
+        EXPECT_THAT([&] { ParseOptions(Merge::Program::Driver, {option}, options); },
+                    testing::ThrowsMessage<std::exception>(HasSubstr(option.substr(0, option.find('=')))));
+    }
+}
+
+} // namespace
+} // namespace Korvel::Drive

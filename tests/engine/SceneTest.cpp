@@ -1,0 +1,197 @@
+#include "engine/scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Frame.h"
+#include "engine/core/LogHook.h"
+#include "engine/core/Time.h"
+#include "engine/core/TimedCall.h"
+#include "engine/scene/Application.h"
+
+namespace Korvel::Engine {
+namespace {
+
+class SceneTest : public testing::Test {
+protected:
+    /// Writes each of its callbacks into the test's trace.
+    struct Probe : Component {
+        explicit Probe(std::string& trace) : Trace(trace) {}
+
+        void Note(const char* what) { Trace += GetNode().Name() + ':' + what + ' '; }
+        void OnCreated() override { Note("created"); }
+        void OnEnabled() override { Note("enabled"); }
+        void OnStart() override { Note("start"); }
+        void OnDisabled() override { Note("disabled"); }
+        void OnDestroy() override { Note("destroy"); }
+        void OnApplicationFocus(bool) override { Note("focus"); }
+        void OnApplicationPause(bool) override { Note("pause"); }
+        void OnApplicationQuit() override { Note("quit"); }
+
+        std::string& Trace;
+    };
+
+    Ref<Probe> AddProbe(const char* name, Node& parent = Scene::Root()) {
+        return parent.AddChild(name)->Add<Probe>(_trace);
+    }
+    std::string Taken() { return std::exchange(_trace, {}); }
+
+    Routine NoteAfter(Wait wait, const char* text) {
+        co_await wait;
+        _trace += text;
+    }
+    Routine Nested(RoutineHandle other) {
+        _trace += "begun ";
+        co_await NoteAfter(Wait::Seconds(0.5f), "inner ");
+        co_await other;
+        co_await Wait::Until([this] { return _trace.empty(); });
+        _trace += "ended ";
+    }
+    Routine ThenGoOn(Action action) {
+        co_await Wait::NextFrame();
+        action();
+        _trace += "same-step ";
+        co_await Wait::NextFrame();
+        _trace += "next-step ";
+    }
+
+    std::string _trace;
+    Application _application;
+};
+
+TEST_F(SceneTest, AComponentStartsOnceAndOnlyWhenActive) {
+    const Ref<Node> parent = Scene::Root().AddChild("Parent");
+    parent->SetActive(false);
+    const Ref<Probe> probe = AddProbe("A", parent);
+    _application.Step();
+    EXPECT_EQ(Taken(), "A:created ");
+
+    for (const char* expected : {"A:enabled A:start A:disabled ", "A:enabled A:disabled "}) {
+        parent->SetActive(true);
+        _application.Step();
+        parent->SetActive(false);
+        EXPECT_EQ(Taken(), expected);
+    }
+
+    parent->Destroy();
+    EXPECT_TRUE(probe);
+    _application.Step();
+    EXPECT_EQ(Taken(), "A:destroy ");
+    EXPECT_FALSE(probe);
+}
+
+TEST_F(SceneTest, ALoadTearsDownFirstAndSparesWhatIsKept) {
+    Scene::Current().KeepAcrossLoads(AddProbe("Kept")->GetNode());
+    AddProbe("Old");
+    Scene::Current().Register("next", [this](Node& root) {
+        AddProbe("A", root);
+        AddProbe("B", root);
+    });
+    _application.Step();
+    Taken();
+
+    Scene::Current().Load("next");
+    _application.Run(0.1);
+    EXPECT_EQ(Taken(), "Old:disabled Old:destroy A:created A:enabled B:created B:enabled A:start B:start ");
+    EXPECT_THROW(Scene::Current().Load("other"), std::invalid_argument);
+}
+
+TEST_F(SceneTest, ShutdownRaisesFocusPauseAndQuitBeforeAnyTeardown) {
+    AddProbe("A");
+    Taken();
+    _application.Shutdown();
+    EXPECT_EQ(Taken(), "A:focus A:pause A:quit ");
+}
+
+TEST_F(SceneTest, AFrameRunsItsPhasesInOrderAndSurvivesAnException) {
+    const Ref<Probe> probe = AddProbe("A");
+    Log::Received().Subscribe([this](const LogEntry& entry) { _trace += entry.Message; });
+    probe->StartRoutine(NoteAfter(Wait::EndOfFrame(), "end "));
+    probe->StartRoutine(NoteAfter(Wait::NextFrame(), "routine "));
+    TimedCall::Every(probe, 1, [this] { _trace += "timed "; });
+    Frame::On(FramePhase::Input).Subscribe([&] {
+        if (Time::FrameCount() == 1)
+            probe->StartRoutine(NoteAfter(Wait::NextFrame(), "from-input "));
+    });
+    Frame::Post([this] {
+        Frame::Post([this] { _trace += "second-post "; });
+        throw std::runtime_error("thrown ");
+    });
+    Taken();
+
+    _application.Step();
+    EXPECT_EQ(Taken(), "A:start thrown timed routine end ");
+    _application.Step();
+    EXPECT_EQ(Taken(), "second-post from-input ");
+}
+
+TEST_F(SceneTest, ARoutineAwaitsTimeOtherRoutinesAndPredicates) {
+    const Ref<Probe> probe = AddProbe("A");
+    _application.Step();
+    Taken();
+    const RoutineHandle other = probe->StartRoutine(NoteAfter(Wait::RealSeconds(2), "real "));
+    const RoutineHandle nested = probe->StartRoutine(Nested(other));
+    EXPECT_EQ(Taken(), "begun ");
+
+    Time::SetScale(0.5f);
+    _application.Run(0.95);
+    EXPECT_EQ(_trace, "");
+    _application.Run(0.05);
+    EXPECT_EQ(_trace, "inner ");
+    Time::Skip(1);
+    _application.Run(0.1);
+    EXPECT_EQ(Taken(), "inner real ");
+    _application.Step();
+    EXPECT_EQ(Taken(), "ended ");
+    EXPECT_FALSE(nested);
+    nested.Stop();
+}
+
+TEST_F(SceneTest, ARoutineThatEndsItselfOrItsOwnerFinishesOnlyItsStep) {
+    const std::function<void(Probe&)> endings[]{
+        [](Probe& probe) { probe.StopAllRoutines(); },
+        [](Probe& probe) { probe.GetNode().SetActive(false); },
+        [](Probe& probe) { probe.GetNode().DestroyNow(); },
+        [](Probe& probe) { probe.DestroyComponent(); },
+    };
+    for (const auto& end : endings) {
+        const Ref<Probe> probe = AddProbe("A");
+        probe->StartRoutine(ThenGoOn([&] { end(probe); }));
+        _application.Run(0.1);
+        EXPECT_NE(_trace.find("same-step"), _trace.npos);
+        EXPECT_EQ(Taken().find("next-step"), _trace.npos);
+    }
+}
+
+TEST_F(SceneTest, AnchorsFollowTheParentAndReparentingKeepsEitherPlace) {
+    const Ref<Node> panel = Scene::Root().AddChild("Panel", Placement::Docked(Anchor::TopLeft, {40, -60}, {400, 200}));
+    const Ref<Node> inner = panel->AddChild("Inner", Placement::Fill({10, 20, 30, 40}));
+    EXPECT_EQ(inner->Bounds(), (Rect{{-490, 740}, {-130, 880}}));
+    panel->SetSize({800, 200});
+    EXPECT_EQ(inner->Size(), (Vector2{760, 140}));
+
+    const Ref<Node> doubled = Scene::Root().AddChild("Doubled", Placement::Centered({100, 100}, {64, 0}));
+    doubled->SetScale(2);
+    const Rect before = inner->Bounds();
+    inner->SetParent(doubled, Keep::World);
+    EXPECT_EQ(inner->Bounds(), before);
+    const Vector2 anchored = inner->AnchoredPosition();
+    inner->SetParent(panel, Keep::Local);
+    EXPECT_EQ(inner->AnchoredPosition(), anchored);
+    EXPECT_THROW(panel->SetParent(inner), std::logic_error);
+}
+
+TEST_F(SceneTest, OnlyAVisibleChangeAsksForANewPicture) {
+    const Ref<Node> hidden = Scene::Root().AddChild("Hidden");
+    const Ref<Node> child = hidden->AddChild("Child");
+    hidden->SetAlpha(0);
+    Frame::TakeRedrawRequest();
+
+    child->SetScale(2);
+    _application.Step();
+    EXPECT_FALSE(Frame::TakeRedrawRequest());
+    hidden->SetAlpha(1);
+    EXPECT_TRUE(Frame::TakeRedrawRequest());
+}
+
+} // namespace
+} // namespace Korvel::Engine

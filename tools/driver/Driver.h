@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "app/Game.h"
+#include "driver/Arguments.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/render/Window.h"
+
+namespace Korvel::Drive {
+
+/// Runs the real game with no display, at a fixed step and as fast as it can, and touches it as a player would.
+/// It throws ScriptError when input stays locked or a required string is missing.
+class Driver {
+public:
+    explicit Driver(Merge::Options options);
+    ~Driver();
+
+    /// Throws once the game has quit.
+    Merge::Game& Game();
+    bool IsRunning() const { return _game != nullptr; }
+
+    void Step();
+    void Wait(double seconds);
+    /// False if the time ran out first.
+    bool WaitUntil(const std::function<bool()>& condition, double seconds);
+
+    void Tap(Vector2 point);
+    void Drag(Vector2 from, Vector2 to);
+    void Send(const WindowEvent& event);
+    /// Minimises the game for that long.
+    void Away(double seconds);
+
+    void Launch();
+    void Quit();
+    /// Stops the game dead, with no callbacks and nothing more saved.
+    void Kill();
+    /// Lets time pass between two launches.
+    void Idle(double seconds);
+    /// Seconds since the first launch, time away included.
+    double Elapsed() const;
+
+    void SaveScreenshot(const std::filesystem::path& file);
+
+    /// Takes the logged exceptions that contain the text off the list, and says whether there was one.
+    bool ClaimException(std::string_view text);
+    /// Throws if a logged exception has not been claimed.
+    void CheckExceptions() const;
+
+    /// For the bots. It is not the game's source, so that their choices do not disturb the game's.
+    RandomSource& Dice() { return _dice; }
+
+private:
+    void Record(const LogEntry& entry);
+
+    Merge::Options _options;
+    std::filesystem::path _temporaryFolder;
+    Window _window;
+    std::unique_ptr<Merge::Game> _game;
+    RandomSource _dice;
+
+    double _launchTime = 0;
+    int _launchCount = 0;
+    double _lockedSeconds = 0;
+    std::vector<std::string> _exceptions;
+    std::string _missingString;
+};
+
+} // namespace Korvel::Drive

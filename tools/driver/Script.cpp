@@ -1,0 +1,94 @@
+#include "driver/Script.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "driver/Commands.h"
+
+namespace Korvel::Drive {
+
+namespace {
+
+void Execute(Driver& driver, std::string_view line) {
+    static const std::vector<Commands> groups{InputCommands(), ScreenCommands(), DeviceCommands()};
+
+    Arguments arguments(line);
+    for (const Commands& group : groups) {
+        for (const Command& command : group) {
+            if (!arguments.Accept(command.Name))
+                continue;
+            command.Run(driver, arguments);
+            return arguments.ExpectEnd();
+        }
+    }
+    throw ScriptError("there is no such command");
+}
+
+} // namespace
+
+Script Script::FromFile(const std::filesystem::path& file) {
+    Script script;
+    script.ReadFile(file, 0);
+    return script;
+}
+
+Script Script::FromStream(std::istream& stream) {
+    Script script;
+    script.Read(stream, "script", 0);
+    return script;
+}
+
+Script Script::FromText(const std::string& text) {
+    std::istringstream stream(text);
+    return FromStream(stream);
+}
+
+void Script::Run(Driver& driver) const {
+    for (auto line = _lines.begin(); line != _lines.end(); ++line) {
+        const auto next = std::next(line);
+        const bool isClaimedNext = next != _lines.end() && Arguments(next->Text).Accept("expect exception");
+        try {
+            try {
+                Execute(driver, line->Text);
+            } catch (const ScriptError&) {
+                // An exception in the game is the likelier cause, and says more than the check that failed after it.
+                driver.CheckExceptions();
+                throw;
+            }
+            if (!isClaimedNext)
+                driver.CheckExceptions();
+        } catch (const std::exception& error) {
+            throw ScriptError(fmt::format("{}: {}: {}", line->Place, line->Text, error.what()));
+        }
+    }
+}
+
+void Script::ReadFile(const std::filesystem::path& file, int depth) {
+    constexpr int DeepestInclude = 8;
+    std::ifstream stream(file);
+    if (!stream || depth > DeepestInclude)
+        throw ScriptError(fmt::format("{} {}", file.string(), stream ? "includes itself" : "cannot be read"));
+    Read(stream, file, depth);
+}
+
+void Script::Read(std::istream& stream, const std::filesystem::path& file, int depth) {
+    int number = 0;
+    for (std::string text; std::getline(stream, text);) {
+        ++number;
+        Arguments arguments(text);
+        if (arguments.Accept("#!")) {
+            while (!arguments.IsEmpty()) {
+                const bool isPath = !_options.empty() && _options.back() == "--tables";
+                _options.push_back(isPath ? (file.parent_path() / arguments.Word()).string() : arguments.Word());
+            }
+        } else if (arguments.Accept("include")) {
+            ReadFile(file.parent_path() / arguments.Rest(), depth + 1);
+        } else if (text = arguments.Rest(); !text.empty() && !text.starts_with('#')) {
+            _lines.push_back({fmt::format("{}:{}", file.string(), number), text});
+        }
+    }
+}
+
+} // namespace Korvel::Drive
