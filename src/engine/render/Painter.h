@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/Polygon.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/Viewport.h"
@@ -20,13 +21,6 @@ struct DrawState {
     float Alpha = 1;
     /// In canvas units.
     Rect Clip = CanvasRect;
-};
-
-/// A corner of a polygon, in local space. Texture coordinates run from (0, 0) at the bottom left to (1, 1).
-struct Vertex {
-    Vector2 Position;
-    Vector2 Uv;
-    Color Tint;
 };
 
 /// The ways in which a sprite can be rasterised. A silhouette is white wherever the sprite is opaque.

@@ -1,0 +1,112 @@
+#include "engine/render/ArtLibrary.h"
+
+#include <map>
+#include <unordered_map>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Assets.h"
+
+namespace Korvel::Engine::ArtLibrary {
+
+namespace {
+
+constexpr std::string_view ArtFolder = "art";
+/// Sprites nested deeper than this can only be made of themselves.
+constexpr int DeepestNesting = 16;
+
+class Library {
+public:
+    Library() {
+        for (const std::string& file : Assets::List("sprites")) {
+            if (!file.ends_with(".json"))
+                continue;
+            const Json recipes = Assets::ReadJson(file);
+            if (!recipes.is_object())
+                throw AssetError(fmt::format("The asset {} is malformed: it is not an object", file));
+            for (const auto& [name, recipe] : recipes.items())
+                _recipes[name] = recipe;
+        }
+    }
+
+    const std::map<std::string, Json>& Recipes() const { return _recipes; }
+
+    const Artwork* Find(const std::string& name, int depth = 0) {
+        if (const auto known = _known.find(name); known != _known.end())
+            return known->second;
+        if (depth > DeepestNesting)
+            throw AssetError(fmt::format("The sprite \"{}\" is made of itself", name));
+        const Artwork* art = Load(name, depth);
+        _known[name] = art;
+        return art;
+    }
+
+private:
+    const Artwork* Load(const std::string& name, int depth) {
+        if (const auto recipe = _recipes.find(name); recipe != _recipes.end())
+            return Assemble(name, recipe->second, depth);
+        if (const std::string file = fmt::format("{}/{}.svg", ArtFolder, name); Assets::Find(file))
+            return Keep(Artwork::FromSvg(file));
+        return Keep(Artwork::FromEmoji(name));
+    }
+
+    const Artwork* Assemble(const std::string& name, const Json& recipe, int depth) {
+        const auto ingredient = [&](const std::string& other) {
+            if (const Artwork* art = Find(other, depth + 1))
+                return art;
+            throw AssetError(fmt::format("The sprite \"{}\", needed by \"{}\", is missing", other, name));
+        };
+        try {
+            if (!recipe.is_array())
+                return ingredient(recipe.get<std::string>());
+            std::vector<Artwork::Layer> layers;
+            for (const Json& layer : recipe) {
+                layers.push_back({.Art = ingredient(layer.at("Sprite").get<std::string>()),
+                                  .Offset = {layer.value("X", 0.0f), layer.value("Y", 0.0f)},
+                                  .Scale = layer.value("Scale", 1.0f),
+                                  .Degrees = layer.value("Rotation", 0.0f)});
+            }
+            return Keep(Artwork::FromLayers(std::move(layers)));
+        } catch (const Json::exception& error) {
+            throw AssetError(fmt::format("The sprite \"{}\" is malformed: {}", name, error.what()));
+        }
+    }
+
+    const Artwork* Keep(std::unique_ptr<Artwork> art) { return _owned.emplace_back(std::move(art)).get(); }
+
+    std::map<std::string, Json> _recipes;
+    std::unordered_map<std::string, const Artwork*> _known;
+    std::vector<std::unique_ptr<Artwork>> _owned;
+};
+
+Library& TheLibrary() {
+    static Library library;
+    return library;
+}
+
+void AddFileNames(std::string_view folder, std::vector<std::string>& names) {
+    constexpr std::string_view Extension = ".svg";
+    for (const std::string& entry : Assets::List(folder)) {
+        if (entry.ends_with(Extension))
+            names.push_back(entry.substr(0, entry.size() - Extension.size()).substr(ArtFolder.size() + 1));
+        else
+            AddFileNames(entry, names);
+    }
+}
+
+} // namespace
+
+const Artwork* Find(const std::string& name) {
+    return TheLibrary().Find(name);
+}
+
+std::vector<std::string> Names() {
+    std::vector<std::string> names;
+    AddFileNames(ArtFolder, names);
+    for (const auto& [name, recipe] : TheLibrary().Recipes())
+        names.push_back(name);
+    return names;
+}
+
+} // namespace Korvel::Engine::ArtLibrary

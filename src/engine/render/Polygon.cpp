@@ -1,0 +1,29 @@
+#include "engine/render/Polygon.h"
+
+namespace Korvel::Engine {
+
+Polygon QuadOf(const Rect& rect, const Rect& uv, Color tint) {
+    return {{rect.Min, uv.Min, tint},
+            {{rect.Max.X, rect.Min.Y}, {uv.Max.X, uv.Min.Y}, tint},
+            {rect.Max, uv.Max, tint},
+            {{rect.Min.X, rect.Max.Y}, {uv.Min.X, uv.Max.Y}, tint}};
+}
+
+Polygon HalfPlane::Cut(const Polygon& polygon) const {
+    Polygon kept;
+    for (std::size_t index = 0; index < polygon.size(); ++index) {
+        const Vertex& from = polygon[index];
+        const Vertex& to = polygon[(index + 1) % polygon.size()];
+        const float fromDepth = Depth(from.Position);
+        const float toDepth = Depth(to.Position);
+        if (fromDepth >= 0)
+            kept.push_back(from);
+        if (fromDepth * toDepth < 0) {
+            const float t = fromDepth / (fromDepth - toDepth);
+            kept.push_back({Lerp(from.Position, to.Position, t), Lerp(from.Uv, to.Uv, t), Lerp(from.Tint, to.Tint, t)});
+        }
+    }
+    return kept;
+}
+
+} // namespace Korvel::Engine

@@ -1,0 +1,84 @@
+#include "engine/render/Artwork.h"
+
+#include <cctype>
+#include <sstream>
+
+#include <fmt/format.h>
+#include <librsvg/rsvg.h>
+
+#include "engine/core/Assets.h"
+#include "engine/render/Fonts.h"
+
+namespace Korvel::Engine {
+
+namespace {
+
+[[noreturn]] void ThrowMalformed(std::string_view asset, std::string_view reason) {
+    throw AssetError(fmt::format("The asset {} is malformed: {}", asset, reason));
+}
+
+/// The numbers in an attribute of an opening tag; none if it is absent.
+std::vector<float> NumbersOf(std::string_view tag, std::string_view attribute) {
+    const std::string opening = fmt::format("{}=", attribute);
+    std::size_t at = tag.find(opening);
+    while (at != tag.npos && !std::isspace(static_cast<unsigned char>(tag[at - 1])))
+        at = tag.find(opening, at + 1);
+    if (at == tag.npos)
+        return {};
+
+    // Reading stops by itself at the closing quote or at a unit.
+    std::istringstream value{std::string(tag.substr(std::min(at + opening.size() + 1, tag.size())))};
+    std::vector<float> numbers;
+    for (float number = 0; value >> number;)
+        numbers.push_back(number);
+    return numbers;
+}
+
+class SvgArtwork final : public Artwork {
+public:
+    SvgArtwork(std::string asset, Vector2 size, Insets border) : Artwork(size, border), _asset(std::move(asset)) {}
+
+private:
+    void Draw(Cairo& cairo) const override {
+        GError* error = nullptr;
+        if (!_document) {
+            const std::string text = Assets::ReadText(_asset);
+            _document.reset(
+                rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error));
+        }
+        const RsvgRectangle viewport{0, 0, Size().X, Size().Y};
+        if (_document)
+            rsvg_handle_render_document(_document.get(), &cairo, &viewport, &error);
+        if (error) {
+            const std::string reason = error->message;
+            g_error_free(error);
+            ThrowMalformed(_asset, reason.substr(0, reason.find('\n')));
+        }
+    }
+
+    std::string _asset;
+    mutable GObjectPointer<RsvgHandle> _document;
+};
+
+} // namespace
+
+std::unique_ptr<Artwork> Artwork::FromSvg(const std::string& asset) {
+    const std::string text = Assets::ReadText(asset);
+    const std::size_t start = text.find("<svg");
+    if (start == text.npos)
+        ThrowMalformed(asset, "it has no svg element");
+    const std::string_view root = std::string_view(text).substr(start, text.find('>', start) - start);
+
+    const std::vector<float> width = NumbersOf(root, "width");
+    const std::vector<float> height = NumbersOf(root, "height");
+    if (width.empty() || height.empty() || width[0] <= 0 || height[0] <= 0)
+        ThrowMalformed(asset, "its svg element needs a width and a height");
+
+    const std::vector<float> border = NumbersOf(root, "data-border");
+    if (!border.empty() && border.size() != 4)
+        ThrowMalformed(asset, "its data-border needs four numbers");
+    return std::make_unique<SvgArtwork>(asset, Vector2{width[0], height[0]},
+                                        border.empty() ? Insets{} : Insets{border[0], border[1], border[2], border[3]});
+}
+
+} // namespace Korvel::Engine

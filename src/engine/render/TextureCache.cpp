@@ -1,0 +1,96 @@
+#include "engine/render/TextureCache.h"
+
+#include <stdexcept>
+#include <vector>
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "engine/render/Bitmap.h"
+
+namespace Korvel::Engine {
+
+namespace {
+
+/// Lets a scale that rounding has nudged past a step still count as that step.
+constexpr float Slack = 1.02f;
+/// Linear filtering skips pixels once a texture is shown at less than half its size.
+constexpr float MostExcessDetail = 2;
+/// What a texture costs beyond its pixels. It also keeps the many small ones of ticking timers within bounds.
+constexpr std::size_t OverheadBytes = 16 << 10;
+
+bool Serves(float held, float wanted) {
+    return held * Slack >= wanted && held <= wanted * MostExcessDetail;
+}
+
+} // namespace
+
+Texture::Texture(SDL_Renderer& renderer, const Bitmap& bitmap)
+    : _handle(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap.Width(),
+                                bitmap.Height())),
+      _pixelSize{static_cast<float>(bitmap.Width()), static_cast<float>(bitmap.Height())} {
+    if (!_handle)
+        throw std::runtime_error(fmt::format("Cannot make a texture: {}", SDL_GetError()));
+    SDL_SetTextureBlendMode(_handle, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(_handle, SDL_ScaleModeLinear);
+    SDL_UpdateTexture(_handle, nullptr, bitmap.StraightPixels().data(), bitmap.Width() * 4);
+}
+
+Texture::~Texture() {
+    SDL_DestroyTexture(_handle);
+}
+
+float TextureCache::StepFor(float scale) {
+    return std::exp2(std::ceil(2 * std::log2(scale / Slack)) / 2);
+}
+
+const Texture* TextureCache::Find(Key key, Vector2 detail) {
+    Entry* best = nullptr;
+    for (auto [entry, end] = _entries.equal_range(key); entry != end; ++entry) {
+        Entry& candidate = entry->second;
+        if (Serves(candidate.Detail.X, detail.X) && Serves(candidate.Detail.Y, detail.Y) &&
+            (!best || candidate.Bytes < best->Bytes))
+            best = &candidate;
+    }
+    if (!best)
+        return nullptr;
+    best->LastFrame = _frame;
+    return best->Content.get();
+}
+
+const Texture& TextureCache::Add(Key key, Vector2 detail, const Bitmap& bitmap) {
+    const std::size_t bytes = std::size_t{4} * bitmap.Width() * bitmap.Height() + OverheadBytes;
+    const auto entry =
+        _entries.emplace(key, Entry{detail, std::make_unique<Texture>(_renderer, bitmap), bytes, _frame});
+    _bytes += bytes;
+    ++_rasterizations;
+    return *entry->second.Content;
+}
+
+void TextureCache::Trim() {
+    const long lastFrame = _frame++;
+    if (_bytes <= _budget)
+        return;
+
+    // What the last frame showed stays whatever it costs, since the next one would only rasterise it again.
+    std::vector<decltype(_entries)::iterator> idle;
+    for (auto entry = _entries.begin(); entry != _entries.end(); ++entry) {
+        if (entry->second.LastFrame < lastFrame)
+            idle.push_back(entry);
+    }
+    std::ranges::sort(idle, {}, [](const auto& entry) { return entry->second.LastFrame; });
+    // Freeing more than is needed keeps this from running every frame.
+    for (const auto& entry : idle) {
+        if (_bytes <= _budget / 4 * 3)
+            break;
+        _bytes -= entry->second.Bytes;
+        _entries.erase(entry);
+    }
+}
+
+void TextureCache::Clear() {
+    _entries.clear();
+    _bytes = 0;
+}
+
+} // namespace Korvel::Engine
