@@ -1,0 +1,188 @@
+#include "engine/text/TextLayout.h"
+
+#include <unordered_map>
+
+#include <pango/pangocairo.h>
+
+#include "engine/core/Statics.h"
+#include "engine/render/TextureCache.h"
+#include "engine/text/StringTables.h"
+
+namespace Korvel::Engine {
+
+namespace {
+
+/// In font sizes. Every line is this high whatever fonts it uses, so that a translation does not move the baseline.
+constexpr float LineHeight = 1.2f;
+/// The part of that which holds no ink, and so may stick out of the box.
+constexpr float LineSlack = 0.2f;
+
+/// The layouts in recent use. Labels hold on to their own, so it is simply emptied when it has grown too heavy.
+struct Cache {
+    static constexpr std::size_t WeightPerLayout = 100;
+    static constexpr std::size_t MostWeight = 200'000;
+
+    std::unordered_map<std::size_t, std::shared_ptr<const TextLayout>> Layouts;
+    std::size_t Weight = 0;
+};
+
+Static<Cache> cache;
+
+std::size_t KeyOf(const std::string& text, const TextStyle& style, Vector2 box) {
+    return MixKey(0, text, StringTables::Language(), box.X, box.Y, style.Size, style.MinSize, style.Align,
+                  style.Vertical, style.Wrap, style.LineSpacing, style.Bold, style.Rich);
+}
+
+const char* FamiliesFor(std::string_view language) {
+    return language == "ko" ? "Quicksand,Noto Sans CJK KR,Noto Color Emoji"
+                            : "Quicksand,Noto Sans CJK JP,Noto Color Emoji";
+}
+
+PangoAttribute* RoomFor(const Sprite& picture) {
+    const float height = TextLayout::PictureHeight * TextLayout::ShapingSize * PANGO_SCALE;
+    const Vector2 size = picture.Size();
+    const PangoRectangle room{0, -RoundToInt(height), RoundToInt(height * size.X / size.Y), RoundToInt(height)};
+    return pango_attr_shape_new(&room, &room);
+}
+
+GObjectPointer<PangoLayout> Shape(const Markup::Paragraph& paragraph, bool isBold, const std::string& language) {
+    PangoAttrList* attributes = pango_attr_list_new();
+    pango_attr_list_insert(attributes, pango_attr_language_new(pango_language_from_string(language.c_str())));
+    pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(false));
+    for (const Markup::Span& span : paragraph.Spans) {
+        const auto add = [&](PangoAttribute* attribute) {
+            attribute->start_index = span.Begin;
+            attribute->end_index = span.End;
+            pango_attr_list_insert(attributes, attribute);
+        };
+        // Even where the weight stays the same this ends a run, so that each run lies within one span.
+        add(pango_attr_weight_new(isBold || span.IsBold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_MEDIUM));
+        if (span.Picture)
+            add(RoomFor(span.Picture));
+    }
+
+    GObjectPointer<PangoLayout> layout = Fonts::NewLayout(FamiliesFor(language), TextLayout::ShapingSize);
+    pango_layout_set_auto_dir(layout.get(), false);
+    pango_layout_set_text(layout.get(), paragraph.Text.data(), static_cast<int>(paragraph.Text.size()));
+    pango_layout_set_attributes(layout.get(), attributes);
+    pango_attr_list_unref(attributes);
+    return layout;
+}
+
+} // namespace
+
+std::shared_ptr<const TextLayout> TextLayout::Of(const std::string& text, const TextStyle& style, Vector2 box) {
+    const std::size_t key = KeyOf(text, style, box);
+    if (const auto known = cache->Layouts.find(key); known != cache->Layouts.end())
+        return known->second;
+
+    auto layout = std::make_shared<const TextLayout>(text, style, box);
+    if (cache->Weight > Cache::MostWeight)
+        *cache = {};
+    cache->Weight += Cache::WeightPerLayout + text.size();
+    return cache->Layouts[key] = std::move(layout);
+}
+
+Vector2 TextLayout::Measure(const std::string& text, const TextStyle& style, std::optional<float> width) {
+    if (text.empty())
+        return {};
+    const bool wraps = style.Wrap && width;
+    const TextStyle unshrunk{
+        .Size = style.Size, .Wrap = wraps, .LineSpacing = style.LineSpacing, .Bold = style.Bold, .Rich = style.Rich};
+    const Vector2 size = Of(text, unshrunk, {wraps ? *width : 0, 0})->_size;
+    // With no room to spare, rounding could wrap a text in the very box that was measured for it.
+    return {std::ceil(size.X) + 1, size.Y};
+}
+
+TextLayout::TextLayout(const std::string& text, const TextStyle& style, Vector2 box)
+    : _box(box), _language(StringTables::Language()), _key(KeyOf(text, style, box)) {
+    std::size_t bytes = 0;
+    int characters = 0;
+    for (const Markup::Paragraph& paragraph : Markup::Parse(text, style.Rich)) {
+        _paragraphs.push_back({paragraph, Shape(paragraph, style.Bold, _language), bytes, characters});
+        bytes += paragraph.Text.size() + 1;
+        characters += paragraph.CharacterCount();
+    }
+
+    const float largest = std::max(style.Size, 1.0f);
+    if (style.MinSize <= 0 || style.MinSize >= largest) {
+        Break(style, largest, true);
+    } else if (!Break(style, largest, false)) {
+        // A word is split only when even the smallest size has no room for it.
+        float fitting = style.MinSize;
+        for (float tooLarge = largest; tooLarge - fitting > 0.5f;) {
+            const float size = (fitting + tooLarge) / 2;
+            (Break(style, size, false) ? fitting : tooLarge) = size;
+        }
+        Break(style, fitting, true);
+    }
+    Align(style);
+}
+
+float TextLayout::FromShaped(int length) const {
+    return length * (_fontSize / ShapingSize / PANGO_SCALE);
+}
+
+bool TextLayout::Break(const TextStyle& style, float fontSize, bool maySplitWords) {
+    _fontSize = fontSize;
+    _lines.clear();
+    _size = {};
+    for (const Paragraph& paragraph : _paragraphs) {
+        const float margin = paragraph.Margin.Units + paragraph.Margin.Share * _box.X;
+        const bool wraps = style.Wrap && _box.X > margin;
+        pango_layout_set_width(paragraph.Shaped.get(), wraps ? RoundToInt((_box.X - margin) / FromShaped(1)) : -1);
+        pango_layout_set_wrap(paragraph.Shaped.get(), maySplitWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
+        for (GSList* item = pango_layout_get_lines_readonly(paragraph.Shaped.get()); item; item = item->next) {
+            auto* shaped = static_cast<PangoLayoutLine*>(item->data);
+            PangoRectangle extent;
+            pango_layout_line_get_extents(shaped, nullptr, &extent);
+            _lines.push_back({&paragraph, shaped, {margin, 0}, FromShaped(extent.width)});
+            _size.X = std::max(_size.X, margin + _lines.back().Width);
+        }
+    }
+    _size.Y = fontSize * LineHeight * (1 + (_lines.size() - 1) * style.LineSpacing);
+    return _size.X <= _box.X && _size.Y - fontSize * LineSlack <= _box.Y;
+}
+
+void TextLayout::Align(const TextStyle& style) {
+    // Both enumerations count start, middle, end.
+    const float across = static_cast<int>(style.Align) / 2.0f;
+    const float down = static_cast<int>(style.Vertical) / 2.0f;
+
+    const float top = _box.Y / 2 - (_box.Y - _size.Y) * down;
+    float baseline = top - _fontSize * (LineHeight / 2 + CapitalMiddle);
+    _bounds = {{HUGE_VALF, top - _size.Y}, {-HUGE_VALF, top}};
+    for (Line& line : _lines) {
+        const float margin = line.Origin.X;
+        line.Origin = {margin + (_box.X - margin - line.Width) * across - _box.X / 2, baseline};
+        baseline -= _fontSize * LineHeight * style.LineSpacing;
+        _bounds.Min.X = std::min(_bounds.Min.X, line.Origin.X);
+        _bounds.Max.X = std::max(_bounds.Max.X, line.Origin.X + line.Width);
+    }
+}
+
+Rect TextLayout::CaretAt(std::size_t offset) const {
+    const Line* line = &_lines.front();
+    for (const Line& candidate : _lines) {
+        if (candidate.Source->BytesBefore + candidate.Shaped->start_index <= offset)
+            line = &candidate;
+    }
+    const std::size_t index = std::min(offset - line->Source->BytesBefore, line->Source->Text.size());
+    int x = 0;
+    pango_layout_line_index_to_x(line->Shaped, static_cast<int>(index), false, &x);
+    return Rect::Around(line->Origin + Vector2{FromShaped(x), _fontSize * CapitalMiddle}, {0, _fontSize * LineHeight});
+}
+
+std::size_t TextLayout::OffsetAt(Vector2 point) const {
+    const Line& line = *std::ranges::min_element(_lines, {}, [&](const Line& candidate) {
+        return std::abs(candidate.Origin.Y + _fontSize * CapitalMiddle - point.Y);
+    });
+    int index = 0;
+    int charactersAfter = 0;
+    pango_layout_line_x_to_index(line.Shaped, RoundToInt((point.X - line.Origin.X) / FromShaped(1)), &index,
+                                 &charactersAfter);
+    const char* text = line.Source->Text.c_str();
+    return line.Source->BytesBefore + (g_utf8_offset_to_pointer(text + index, charactersAfter) - text);
+}
+
+} // namespace Korvel::Engine
