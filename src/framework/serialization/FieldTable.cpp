@@ -24,6 +24,11 @@ Field Field::With(DataIgnoreAttribute attribute) && {
     return std::move(*this);
 }
 
+Field Field::With(std::shared_ptr<const DefaultValueAttribute> attribute) && {
+    _defaultValues.push_back(std::move(attribute));
+    return std::move(*this);
+}
+
 bool Field::IsIgnored(const Record& record) const {
     return _ignore && Get(record).has_value() && _ignore->IsIgnore(_classOf(record));
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/serialization/Codec.h"
+#include "framework/serialization/DefaultValueAttribute.h"
 #include "framework/serialization/Record.h"
 
 namespace Korvel::Serialization {
@@ -48,6 +49,7 @@ public:
     /// Lets an empty text count as unset.
     Field UnsetIfEmpty() &&;
     Field With(DataIgnoreAttribute attribute) &&;
+    Field With(std::shared_ptr<const DefaultValueAttribute> attribute) &&;
 
     std::string_view Name() const { return _name; }
     /// Empty for a member that is not saved.
@@ -55,6 +57,7 @@ public:
     bool IsWritable() const { return _set != nullptr; }
     /// Whether the member has a value that its DataIgnoreAttribute leaves out.
     bool IsIgnored(const Record& record) const;
+    const std::vector<std::shared_ptr<const DefaultValueAttribute>>& DefaultValues() const { return _defaultValues; }
 
     /// Empty if the member is unset. An optional gives the value that it holds, so that it copies to a plain member.
     std::any Get(const Record& record) const;
@@ -148,6 +151,7 @@ private:
     std::string_view _key;
     bool _isUnsetIfEmpty = false;
     std::optional<DataIgnoreAttribute> _ignore;
+    std::vector<std::shared_ptr<const DefaultValueAttribute>> _defaultValues;
     std::function<std::any(const Record&)> _get;
     std::function<void(Record&, const std::any&)> _set;
     std::function<std::type_index(const Record&)> _classOf;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 namespace Korvel {
 
 namespace {
@@ -30,6 +32,23 @@ TimeSpan TimeSpan::FromMilliseconds(double milliseconds) {
     if (!(std::abs(milliseconds) < longest))
         throw std::out_of_range("The time span is too long.");
     return TimeSpan(std::llround(milliseconds));
+}
+
+std::string TimeSpan::ToString(std::string_view format) const {
+    const int parts[]{Days(), Hours(), Minutes(), Seconds()};
+    std::string text;
+    while (!format.empty()) {
+        std::size_t length = 1;
+        if (const auto part = std::string_view("dhms").find(format[0]); part != std::string_view::npos) {
+            length = std::min(format.find_first_not_of(format[0]), format.size());
+            text += fmt::format("{:0{}}", std::abs(parts[part]), length);
+        } else {
+            length += format[0] == '\\' && format.size() > 1;
+            text += format[length - 1];
+        }
+        format.remove_prefix(length);
+    }
+    return text;
 }
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond) {

@@ -2,6 +2,8 @@
 
 #include <compare>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "engine/core/Namespace.h"
 
@@ -37,6 +39,9 @@ public:
     constexpr double TotalMinutes() const { return static_cast<double>(_milliseconds) / Minute; }
     constexpr double TotalHours() const { return static_cast<double>(_milliseconds) / Hour; }
     constexpr double TotalDays() const { return static_cast<double>(_milliseconds) / Day; }
+
+    /// Runs of d, h, m and s stand for those parts, padded to the run's length; a backslash quotes the next character.
+    std::string ToString(std::string_view format) const;
 
     constexpr TimeSpan operator-() const { return TimeSpan(-_milliseconds); }
     constexpr TimeSpan operator+(TimeSpan other) const { return TimeSpan(_milliseconds + other._milliseconds); }

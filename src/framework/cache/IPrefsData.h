@@ -1,0 +1,16 @@
+#pragma once
+
+namespace Korvel {
+
+/// A record that CacheSystem keeps between runs. Its class also derives from Record.
+class IPrefsData {
+public:
+    virtual ~IPrefsData() = default;
+
+    /// Runs after every read through the cache, also those served from memory, so it must be safe to repeat.
+    virtual void OnReaded() = 0;
+    /// Puts a fresh record into its new-player state.
+    virtual void Reset() = 0;
+};
+
+} // namespace Korvel

@@ -1,0 +1,35 @@
+#include "framework/services/NotificationService.h"
+
+#include "engine/core/Statics.h"
+#include "framework/core/Debugger.h"
+#include "framework/services/ServiceSlot.h"
+
+namespace Korvel {
+
+namespace {
+
+Static<ServiceSlot<INotificationService, DummyNotificationService>> slot;
+
+} // namespace
+
+void NotificationService::Initialize(Ref<INotificationService> service) {
+    slot->Install(service);
+}
+
+void NotificationService::Show(const std::string& message, const std::string& templateName, Vector2 position) {
+    slot->Current().Show(message, templateName, position);
+}
+
+void NotificationService::Show(const std::string& templateName, Vector2 position) {
+    slot->Current().Show(templateName, position);
+}
+
+void DummyNotificationService::Show(const std::string& message, const std::string& templateName, Vector2) {
+    Debugger::Log("Dummy Notification Show. Message: " + message + " PrefabName: " + templateName);
+}
+
+void DummyNotificationService::Show(const std::string& templateName, Vector2) {
+    Debugger::Log("Dummy Notification Show. PrefabName: " + templateName);
+}
+
+} // namespace Korvel

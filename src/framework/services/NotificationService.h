@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace Korvel {
+
+/// Shows a short text that floats up from a point of the canvas. The template decides how it looks.
+class INotificationService {
+public:
+    virtual ~INotificationService() = default;
+
+    virtual void Show(const std::string& message, const std::string& templateName, Vector2 position) = 0;
+    /// With the text that the template already has.
+    virtual void Show(const std::string& templateName, Vector2 position) = 0;
+};
+
+/// Logs the notifications.
+class DummyNotificationService final : public INotificationService, public Object {
+public:
+    void Show(const std::string& message, const std::string& templateName, Vector2 position) override;
+    void Show(const std::string& templateName, Vector2 position) override;
+};
+
+/// The locator of the floating notifications.
+namespace NotificationService {
+
+/// Null is ignored.
+void Initialize(Ref<INotificationService> service);
+void Show(const std::string& message, const std::string& templateName, Vector2 position);
+void Show(const std::string& templateName, Vector2 position);
+
+} // namespace NotificationService
+
+} // namespace Korvel

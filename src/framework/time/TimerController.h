@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/core/TimedCall.h"
+#include "framework/core/BaseComponent.h"
+#include "framework/time/DateTime.h"
+#include "framework/time/IUpdateable.h"
+
+namespace Korvel {
+
+namespace Engine {
+class Text;
+}
+
+/// How a number of each unit is written in the player's language.
+struct ShortTimeFormats {
+    std::string Day = "{0}d";
+    std::string Hour = "{0}h";
+    std::string Minute = "{0}m";
+    std::string Second = "{0}s";
+};
+
+/// The game's clock, against which every stored time is compared, and the tick that moves the timers.
+class TimerController : public BaseComponent {
+public:
+    /// The seconds between ticks.
+    static constexpr float InvokeTime = 0.3f;
+    /// Where each tick stores the clock, so that the next launch knows how long the game was closed.
+    static constexpr std::string_view LastTimeKey = "LastTime";
+
+    struct Wiring {
+        /// The server's time at sign-in; asked when the component starts.
+        std::function<DateTime()> StartTime;
+        /// Those of the first clock hold for the whole run.
+        ShortTimeFormats Formats = {};
+        /// Shows the clock, for debugging.
+        Ref<Text> Display = {};
+    };
+    explicit TimerController(Wiring wiring);
+
+    /// The start time plus the seconds since launch, which puts it ahead of the server by the time sign-in took.
+    static DateTime Now();
+
+    /// An object counts once, and is forgotten with the clock.
+    static void Register(Ref<IUpdateable> updateable);
+    static void Unregister(Ref<IUpdateable> updateable);
+    /// Halts the timers; the clock and the tick go on.
+    static void Pause(bool paused);
+
+    /// Negative for a time in the future.
+    static float GetElapsedTotalSeconds(DateTime time);
+    /// The seconds until a time. This and the next two stop at 0.
+    static float GetCooldownTotalSeconds(DateTime time);
+    /// What is left of `duration` seconds that began at `time`.
+    static float GetRemainingSeconds(DateTime time, float duration);
+    /// Mind the type: a whole number counts days, and gives the seconds until that day begins.
+    static float GetRemainingSeconds(DateTime time, int day);
+
+    /// The two largest units: "1d 1h", "1h 0m", "2m 05s", "05s".
+    static std::string GetRemainingTime(float seconds);
+
+private:
+    void OnCreated() override;
+    void OnStart() override;
+    void OnDestroy() override;
+    void OnApplicationFocus(bool hasFocus) override;
+    void Tick();
+
+    Wiring _wiring;
+    TimedCall _tick;
+    std::optional<DateTime> _timeAppBecameUnfocused;
+};
+
+} // namespace Korvel

@@ -1,0 +1,74 @@
+#include "framework/json/JsonEditableData.h"
+
+#include <gmock/gmock.h>
+
+#include "framework/json/JsonText.h"
+
+namespace Korvel {
+namespace {
+
+using testing::ElementsAre;
+using testing::Optional;
+
+TEST(JsonView, NumbersFromTextSuitEveryGetterAndRoundToEven) {
+    const JsonEditableData data(R"({"a":2.5,"b":3.5,"big":3e9,"huge":1e19,"none":null,"text":"3"})");
+    EXPECT_EQ(data.GetInt("a"), 2);
+    EXPECT_EQ(data.GetLong("b"), 4);
+    EXPECT_EQ(data.GetFloat("a"), 2.5f);
+    EXPECT_EQ(data.GetNumber("big"), 3'000'000'000);
+    EXPECT_THROW(data.GetInt("big"), std::overflow_error);
+    EXPECT_THROW(data.GetLong("huge"), std::overflow_error);
+    EXPECT_THROW(data.GetDate("text"), DateFormatError);
+    EXPECT_FALSE(data.GetInt("none") || data.GetInt("text") || data.GetInt("absent") || data.GetString("a") ||
+                 data.GetBoolean("a") || data.GetData("none"));
+    EXPECT_TRUE(data.ContainsKey("none"));
+}
+
+TEST(JsonView, NumbersFromCodeKeepTheirKind) {
+    JsonEditableData data;
+    data.AddNumber("int", 5).AddNumber("long", std::int64_t{5}).AddNumber("float", 2.5f);
+    EXPECT_FALSE(data.GetLong("int") || data.GetInt("long") || data.GetInt("float") || data.GetDouble("float"));
+    EXPECT_EQ(data.GetNumber("int"), 5);
+    EXPECT_EQ(data.GetNumber("long"), 5);
+    EXPECT_EQ(data.GetNumber("float"), 2);
+}
+
+TEST(JsonView, ListsSkipOtherKinds) {
+    JsonEditableData data(R"({"mixed":[1,"x",2.6,null,{"a":true}]})");
+    data.AddNumberList("typed", std::vector{7, 8}).AddObjectList("views", {JsonData()});
+    EXPECT_THAT(data.GetIntList("mixed"), Optional(ElementsAre(1, 3)));
+    EXPECT_THAT(data.GetStringList("mixed"), Optional(ElementsAre("x")));
+    EXPECT_EQ(data.GetDataList("mixed")->at(0).GetBoolean("a"), true);
+    EXPECT_THAT(data.GetIntList("typed"), Optional(ElementsAre(7, 8)));
+    EXPECT_FALSE(data.GetObjectList("typed") || data.GetDataList("views") || data.GetIntList("absent"));
+}
+
+TEST(JsonView, ViewsOfViewsShareWhileViewsOfMapsCopy) {
+    const JsonEditableData parsed(R"({"inner":{"a":1}})");
+    JsonEditableData(*parsed.GetData("inner")).Remove("a");
+    EXPECT_EQ(parsed.JSON(), R"({"inner":{"a":1}})");
+
+    const JsonData converted(*parsed.BaseData());
+    JsonEditableData(*converted.GetData("inner")).AddBoolean("b", true);
+    EXPECT_EQ(converted.JSON(), R"({"inner":{"a":1,"b":true}})");
+    EXPECT_EQ(parsed.JSON(), R"({"inner":{"a":1}})");
+}
+
+TEST(JsonView, WritesInInsertionOrderAndWholeNumbersBare) {
+    JsonEditableData data(R"({"z":1, "old":0, "a":[2.0,-0.0,0.25], "s":"é\n\"["})");
+    data.AddNumber("old", 0.1f).AddDate("at", {2024, 5, 5}).AddJSONStringAsObject("raw", "");
+    EXPECT_EQ(data.JSON(), R"({"z":1,"a":[2,0,0.25],"s":"é\n\"[","old":0.1,"at":"2024-05-05T00:00:00Z","raw":null})");
+    EXPECT_EQ(JsonEditableData("[1]").JSON(), "{}");
+}
+
+TEST(JsonView, MalformedTextOfAnyLengthOrDepthIsAnError) {
+    const std::size_t many = 200'000;
+    for (const std::string& text :
+         std::vector<std::string>{"{", "{}x", "{\"a\":1e999}", "\"\xff\"", std::string(many, '['),
+                                  std::string(many, '[') + std::string(many, ']'), '"' + std::string(many, 'x')})
+        EXPECT_THROW(JsonValue::Parse(text), JsonError) << text.substr(0, 20);
+    EXPECT_NO_THROW(JsonValue::Parse("\"\\\"" + std::string(many, '[') + '"'));
+}
+
+} // namespace
+} // namespace Korvel
