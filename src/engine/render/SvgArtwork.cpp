@@ -40,6 +40,21 @@ public:
 
 private:
     void Draw(Cairo& cairo) const override {
+        cairo_matrix_t matrix;
+        cairo_get_matrix(&cairo, &matrix);
+        if (matrix.xy == 0 && matrix.xx > 0 && matrix.yy > 0)
+            return DrawUpright(cairo);
+
+        // Under a turned context librsvg sizes its translucent groups wrongly, so a finer picture is turned instead.
+        Bitmap upright = Rasterize(Size() * static_cast<float>(2 * std::hypot(matrix.xx, matrix.yx)));
+        cairo_save(&cairo);
+        cairo_scale(&cairo, Size().X / upright.Width(), Size().Y / upright.Height());
+        cairo_set_source_surface(&cairo, cairo_get_target(upright.Draw().get()), 0, 0);
+        cairo_paint(&cairo);
+        cairo_restore(&cairo);
+    }
+
+    void DrawUpright(Cairo& cairo) const {
         GError* error = nullptr;
         if (!_document) {
             const std::string text = Assets::ReadText(_asset);

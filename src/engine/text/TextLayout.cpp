@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include <fmt/format.h>
 #include <pango/pangocairo.h>
 
 #include "engine/core/Statics.h"
@@ -33,9 +34,10 @@ std::size_t KeyOf(const std::string& text, const TextStyle& style, Vector2 box) 
                   style.Vertical, style.Wrap, style.LineSpacing, style.Bold, style.Rich);
 }
 
-const char* FamiliesFor(std::string_view language) {
-    return language == "ko" ? "Quicksand,Noto Sans CJK KR,Noto Color Emoji"
-                            : "Quicksand,Noto Sans CJK JP,Noto Color Emoji";
+/// Pango finds the emoji font by itself. Listed here, that font would take over the digits too.
+std::string FamiliesFor(std::string_view language, bool isBold) {
+    return fmt::format("{},Noto Sans CJK {}", isBold ? "Quicksand" : "Quicksand Medium",
+                       language == "ko" ? "KR" : "JP");
 }
 
 PangoAttribute* RoomFor(const Sprite& picture) {
@@ -57,11 +59,13 @@ GObjectPointer<PangoLayout> Shape(const Markup::Paragraph& paragraph, bool isBol
         };
         // Even where the weight stays the same this ends a run, so that each run lies within one span.
         add(pango_attr_weight_new(isBold || span.IsBold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_MEDIUM));
+        add(pango_attr_family_new(FamiliesFor(language, isBold || span.IsBold).c_str()));
         if (span.Picture)
             add(RoomFor(span.Picture));
     }
 
-    GObjectPointer<PangoLayout> layout = Fonts::NewLayout(FamiliesFor(language), TextLayout::ShapingSize);
+    GObjectPointer<PangoLayout> layout =
+        Fonts::NewLayout(FamiliesFor(language, isBold).c_str(), TextLayout::ShapingSize);
     pango_layout_set_auto_dir(layout.get(), false);
     pango_layout_set_text(layout.get(), paragraph.Text.data(), static_cast<int>(paragraph.Text.size()));
     pango_layout_set_attributes(layout.get(), attributes);

@@ -1,0 +1,148 @@
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Window.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/DimOverlay.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ImageShapes.h"
+#include "engine/ui/Text.h"
+
+namespace Korvel::Engine {
+namespace {
+
+constexpr Color White;
+constexpr Color Red = Color::Hex(0xff0000);
+
+/// Draws a white canvas in a window that is too wide for it.
+class DrawingTest : public testing::Test {
+protected:
+    static constexpr Viewport View{{400, 480}};
+
+    DrawingTest() { Scene::Root().AddChild("Paper", Placement::Fill())->Add<Image>(White); }
+
+    static Ref<Node> Box(Vector2 size, Vector2 position = {}) {
+        return Scene::Root().AddChild("Box", Placement::Centered(size, position));
+    }
+
+    Painter& Draw() {
+        Painter& painter = _window.BeginFrame();
+        Canvas::Draw(painter);
+        return painter;
+    }
+
+    Color ColorAt(Vector2 point) {
+        Draw();
+        const Vector2 pixel = View.CanvasToPixels() * point;
+        return _window.Capture().At(static_cast<int>(pixel.X), static_cast<int>(pixel.Y));
+    }
+
+    Application _application;
+    Window _window{{.Width = 400, .Height = 480, .Offscreen = true}};
+};
+
+TEST_F(DrawingTest, KeepsWithinTheCanvasAndTheClip) {
+    const Ref<Node> frame = Box({5000, 200}, {0, 400});
+    frame->SetClipsChildren(true);
+    frame->AddChild("Large", Placement::Centered({5000, 5000}))->Add<Image>(Red);
+    EXPECT_EQ(ColorAt({520, 400}), Red);
+    EXPECT_NE(ColorAt({560, 400}), Red);
+    EXPECT_EQ(ColorAt({0, 280}), White);
+    EXPECT_EQ(ColorAt({0, -400}), White);
+}
+
+TEST_F(DrawingTest, FillsAnImageFromTheRightPlace) {
+    const Ref<Image> image = Box({400, 400})->Add<Image>(Red);
+    const std::tuple<FillDirection, float, Vector2, Vector2> cases[] = {
+        {FillDirection::Rightwards, 0.25f, {-120, 0}, {-80, 0}},
+        {FillDirection::Leftwards, 0.25f, {120, 0}, {80, 0}},
+        {FillDirection::Upwards, 0.25f, {0, -120}, {0, -80}},
+        {FillDirection::Downwards, 0.25f, {0, 120}, {0, 80}},
+        {FillDirection::Clockwise, 0.125f, {50, 150}, {150, 50}},
+        {FillDirection::Clockwise, 0.875f, {-150, 50}, {-50, 150}},
+        {FillDirection::CounterClockwise, 0.625f, {50, -150}, {150, -50}},
+    };
+    for (const auto& [direction, amount, inside, outside] : cases) {
+        image->SetFillDirection(direction);
+        image->SetFillAmount(amount);
+        EXPECT_EQ(ColorAt(inside), Red) << static_cast<int>(direction);
+        EXPECT_EQ(ColorAt(outside), White) << static_cast<int>(direction);
+    }
+}
+
+TEST_F(DrawingTest, TheHoleOfAnOverlayIsClearAndLetsThePointerThrough) {
+    const Ref<Node> hole = Box({400, 400}, {100, 300});
+    const Ref<Node> overlay = Scene::Root().AddChild("Overlay", Placement::Fill());
+    overlay->Add<DimOverlay>({.Hole = hole, .CornerRadius = 200});
+
+    EXPECT_EQ(ColorAt({100, 480}), White);
+    EXPECT_FALSE(Canvas::HitTest({100, 480}));
+    for (const Vector2 dimmed : {Vector2{295, 495}, Vector2{-530, -950}}) {
+        EXPECT_NEAR(ColorAt(dimmed).R, 0.35f, 0.02f);
+        EXPECT_EQ(Canvas::HitTest(dimmed), overlay);
+    }
+    hole->SetActive(false);
+    EXPECT_EQ(Canvas::HitTest({100, 300}), overlay);
+}
+
+TEST_F(DrawingTest, GrowingAndFadingRasteriseOnlyAFewTimes) {
+    const Ref<Node> popup = Box({300, 300});
+    popup->Add<Image>("🍳");
+    const Ref<Text> label = popup->Add<Text>("Hello");
+    for (float scale = 0.02f; scale < 1.2f; scale += 0.02f) {
+        popup->SetScale(scale);
+        label->SetColor(Red.WithAlpha(Clamp01(scale)));
+        Draw();
+    }
+    EXPECT_LE(Draw().Textures().Rasterizations(), 6);
+}
+
+TEST_F(DrawingTest, APreloadedSpriteIsReadyWhenItShows) {
+    Sprite("🍳").Preload({200, 200});
+    EXPECT_EQ(Draw().Textures().Rasterizations(), 1);
+    Box({200, 200})->Add<Image>("🍳");
+    EXPECT_EQ(Draw().Textures().Rasterizations(), 1);
+}
+
+TEST_F(DrawingTest, ForgetsOldTexturesButNotThoseInUse) {
+    constexpr std::size_t Budget = 200'000;
+    Box({128, 128})->Add<Image>("🍳");
+    const Ref<Text> timer = Box({300, 100})->Add<Text>();
+    Draw().Textures().SetBudget(Budget);
+    for (int second = 0; second < 50; ++second) {
+        timer->SetText(std::to_string(second));
+        Draw();
+    }
+    EXPECT_LE(Draw().Textures().Bytes(), Budget);
+    EXPECT_EQ(Draw().Textures().Rasterizations(), 51);
+}
+
+TEST(ImageShapes, CornersKeepTheirShapeInASmallArea) {
+    const auto slices = ImageShapes::Slices({{0, 0}, {300, 40}}, {100, 100}, Insets::All(40), 1, {});
+    ASSERT_EQ(slices.size(), 6u);
+    EXPECT_EQ(slices[0][2].Position, (Vector2{20, 20}));
+    EXPECT_FLOAT_EQ(slices[0][2].Uv.X, 0.4f);
+}
+
+TEST(WindowDeathTest, SaysSoWhenThereIsNoDisplay) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto openWithoutDisplay = [] {
+        for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+            unsetenv(variable);
+        try {
+            Window window({});
+        } catch (const DisplayError& error) {
+            std::fputs(error.what(), stderr);
+            std::_Exit(1);
+        }
+    };
+    EXPECT_EXIT(openWithoutDisplay(), testing::ExitedWithCode(1), "There is no display");
+}
+
+} // namespace
+} // namespace Korvel::Engine

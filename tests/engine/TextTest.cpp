@@ -1,0 +1,87 @@
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Assets.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/StringTables.h"
+#include "engine/text/TextLayout.h"
+#include "engine/ui/TextReveal.h"
+
+namespace Korvel::Engine {
+namespace {
+
+class TextTest : public testing::Test {
+protected:
+    static Ref<Text> Label(std::string text, const TextStyle& style = {}) {
+        return Scene::Root().AddChild("Label", Placement::Centered({600, 100}))->Add<Text>(std::move(text), style);
+    }
+
+    Application _application;
+};
+
+TEST_F(TextTest, FitsTheBoxMeasuredForItAndWrapsInANarrowerOne) {
+    const std::pair<const char*, const char*> samples[] = {{"en", "Merge two pans <sprite=🍳> now"},
+                                                           {"ja", "フライパンを合体させよう"},
+                                                           {"ko", "프라이팬 두 개를 합치세요"},
+                                                           {"tr", "İki tavayı birleştir 🍳"}};
+    for (const auto& [language, text] : samples) {
+        StringTables::SetLanguage(language);
+        const Vector2 size = TextLayout::Measure(text, {});
+        EXPECT_EQ(TextLayout::Of(text, {}, size)->Lines().size(), 1u) << text;
+        EXPECT_FLOAT_EQ(TextLayout::Measure(text, {}, size.X * 0.8f).Y, 2 * size.Y) << text;
+        EXPECT_FLOAT_EQ(TextLayout::Measure(text, {.Wrap = false}, size.X * 0.8f).Y, size.Y) << text;
+    }
+}
+
+TEST_F(TextTest, ShrinksBeforeItSplitsAWordButNotBelowItsLeastSize) {
+    const std::string word = "Geschwindigkeitsbegrenzung";
+    const TextStyle style{.Size = 60, .MinSize = 20};
+    const float fullWidth = TextLayout::Measure(word, style).X;
+
+    EXPECT_EQ(TextLayout::Of(word, style, {fullWidth, 500})->FontSize(), 60);
+
+    const auto halved = TextLayout::Of(word, style, {fullWidth / 2, 500});
+    EXPECT_NEAR(halved->FontSize(), 30, 1);
+    EXPECT_EQ(halved->Lines().size(), 1u);
+
+    EXPECT_NEAR(TextLayout::Of(word, style, {fullWidth, 40})->FontSize(), 40, 1);
+
+    const auto cramped = TextLayout::Of(word, style, {fullWidth / 6, 500});
+    EXPECT_EQ(cramped->FontSize(), 20);
+    EXPECT_LE(cramped->Bounds().Width(), fullWidth / 6);
+}
+
+TEST_F(TextTest, SetsDigitsInTheTextFontRatherThanTheEmojiFont) {
+    for (const char* language : {"en", "ja", "ko"}) {
+        StringTables::SetLanguage(language);
+        EXPECT_LT(TextLayout::Measure("1260", {.Size = 100}).X, 260) << language;
+    }
+}
+
+TEST_F(TextTest, ReportsAMissingInlineSprite) {
+    EXPECT_THROW(TextLayout::Measure("<sprite=nothing>", {}), AssetError);
+}
+
+TEST_F(TextTest, APointAtTheCaretLeadsBackToItsOffset) {
+    const Ref<Text> label = Label("aş日\n<b>", {.Align = TextAlign::Left, .Rich = false});
+    for (const std::size_t offset : {0, 1, 3, 6, 7, 8, 10})
+        EXPECT_EQ(label->OffsetAt(label->CaretAt(offset).Center()), offset);
+    EXPECT_FLOAT_EQ(label->CaretAt(0).Min.X, -300);
+    EXPECT_EQ(Label("")->OffsetAt({50, 0}), 0u);
+}
+
+TEST_F(TextTest, IsTypedOutByCharactersNotByTagsOrBytes) {
+    const Ref<Text> label = Label("");
+    const Ref<TextReveal> reveal = label->GetNode().Add<TextReveal>(10.0f);
+    reveal->ShowText("<b>日本語</b>ok");
+    _application.Run(0.35);
+    EXPECT_EQ(label->VisibleCharacters(), 3);
+    _application.Run(0.2);
+    EXPECT_FALSE(reveal->IsTyping());
+    EXPECT_EQ(label->VisibleCharacters(), std::nullopt);
+}
+
+} // namespace
+} // namespace Korvel::Engine
