@@ -53,6 +53,14 @@ std::string FirstCharToUpperCase(std::string_view text, std::string_view culture
     return WithFirst(text, first == L'i' && culture.starts_with("tr") ? L'İ' : std::toupper(first, Unicode()));
 }
 
+std::string ToLowerInvariant(std::string text) {
+    for (char& letter : text) {
+        if (letter >= 'A' && letter <= 'Z')
+            letter += 'a' - 'A';
+    }
+    return text;
+}
+
 std::string FirstCharToLowerCase(std::string_view text, std::string_view culture) {
     const wchar_t first = First(text).Code;
     return WithFirst(text, first == L'I' && culture.starts_with("tr") ? L'ı' : std::tolower(first, Unicode()));

@@ -10,6 +10,9 @@ namespace Korvel::StringExtensions {
 std::string FirstCharToUpperCase(std::string_view text, std::string_view culture = {});
 std::string FirstCharToLowerCase(std::string_view text, std::string_view culture = {});
 
+/// For identifiers: only the letters A to Z change.
+std::string ToLowerInvariant(std::string text);
+
 /// Compares by an operator that a table spells out: ">", ">=", "<", "<=", "==" or "!=". Throws for any other.
 bool Operator(std::string_view logic, int x, int y);
 

@@ -1,0 +1,25 @@
+#include "data/rewards/ItemReward.h"
+
+#include "data/catalogues/ItemVisuals.h"
+#include "data/rewards/RewardTargets.h"
+#include "engine/scene/Node.h"
+#include "framework/serialization/FieldTable.h"
+
+namespace Korvel::Merge {
+
+const FieldTable& ItemReward::Fields() const {
+    static const FieldTable table(Reward::Fields(), {{"ID", "I", &ItemReward::ID}, {"Order", "O", &ItemReward::Order}});
+    return table;
+}
+
+Sprite ItemReward::GetIcon() const {
+    const auto visual = ItemVisualDataManager::GetItemData(*this);
+    return visual ? visual->Sprite : Sprite();
+}
+
+Ref<Node> ItemReward::End() const {
+    const Ref<Node> end = Reward::End();
+    return end ? end : RewardTargets::GetItemTarget();
+}
+
+} // namespace Korvel::Merge

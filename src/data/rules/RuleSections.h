@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "framework/json/JsonData.h"
+
+namespace Korvel::Merge {
+
+/// A part of the "Rules" table, which may be missing.
+using RuleSection = std::optional<JsonData>;
+
+namespace RuleSections {
+
+/// A section that was found once is kept for the rest of the run; a missing one is looked for again.
+RuleSection Get(const std::string& key);
+
+/// These let a missing section count as an empty one.
+RuleSection Child(const RuleSection& section, std::string_view key);
+int IntOr(const RuleSection& section, std::string_view key, int fallback);
+
+} // namespace RuleSections
+
+} // namespace Korvel::Merge
