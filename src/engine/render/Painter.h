@@ -53,6 +53,7 @@ public:
     const Affine& CanvasToPixels() const { return _canvasToPixels; }
     float PixelsPerUnit() const { return _canvasToPixels.AxisX.X; }
     TextureCache& Textures() { return _textures; }
+    SDL_Renderer& Renderer() { return _renderer; }
 
     /// See Sprite::Preload.
     static void Preload(const Sprite& sprite, Vector2 size);
