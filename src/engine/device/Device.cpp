@@ -1,0 +1,182 @@
+#include "engine/device/Device.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdlib>
+#include <thread>
+
+#include <SDL.h>
+#include <fmt/format.h>
+#include <glib.h>
+#include <sys/utsname.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Statics.h"
+#include "engine/render/Viewport.h"
+#include "engine/storage/DataFolder.h"
+
+namespace Korvel::Engine::Device {
+
+namespace {
+
+struct State {
+    Settings Host;
+    bool IsOnline = true;
+    std::string Seed;
+    std::string Clipboard;
+    std::vector<std::string> OpenedAddresses;
+};
+
+Static<State> state;
+
+std::string Digest(const std::string& text, std::size_t length) {
+    const std::unique_ptr<char, void (*)(void*)> digest(
+        g_compute_checksum_for_string(G_CHECKSUM_SHA256, text.data(), std::ssize(text)), g_free);
+    return {digest.get(), length};
+}
+
+/// The file follows a folder that is moved, and a lost file is made again with the same text: either way the player
+/// keeps their account.
+const std::string& IdentifierSeed() {
+    constexpr std::string_view File = "device-id";
+    if (state->Seed.empty())
+        state->Seed = DataFolder::ReadFile(File).value_or("");
+    if (state->Seed.empty()) {
+        state->Seed = Digest(DataFolder::Path(), 32);
+        Guarded("keeping the device's identifier", [&] { DataFolder::WriteFile(File, state->Seed); });
+    }
+    return state->Seed;
+}
+
+std::string_view Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+utsname System() {
+    utsname system{};
+    uname(&system);
+    return system;
+}
+
+bool IsSafeAddress(std::string_view address) {
+    return (address.starts_with("http://") || address.starts_with("https://") || address.starts_with("mailto:")) &&
+           std::ranges::none_of(address, [](unsigned char letter) { return std::iscntrl(letter); });
+}
+
+} // namespace
+
+Settings DesktopSettings() {
+    Settings settings{.Country = "", .TouchesDesktop = true};
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        std::string_view locale = Environment(name);
+        if (locale.empty())
+            continue;
+        locale = locale.substr(0, locale.find_first_of(".@"));
+        const std::size_t separator = locale.find('_');
+        if (locale != "C" && locale != "POSIX")
+            settings.Language = locale.substr(0, separator);
+        if (separator != locale.npos)
+            settings.Country = locale.substr(separator + 1);
+        break;
+    }
+    if (const int level = std::atoi(Environment("VELMORA_API_LEVEL").data()); level > 0)
+        settings.ApiLevel = level;
+    return settings;
+}
+
+void Configure(Settings settings) {
+    state->Host = std::move(settings);
+}
+
+bool IsOnline() {
+    return state->IsOnline;
+}
+
+void SetOnline(bool isOnline) {
+    state->IsOnline = isOnline;
+}
+
+const std::string& Language() {
+    return state->Host.Language;
+}
+
+const std::string& Country() {
+    return state->Host.Country;
+}
+
+int ApiLevel() {
+    return state->Host.ApiLevel;
+}
+
+std::string SecureIdentifier() {
+    return Digest("secure " + IdentifierSeed(), 16);
+}
+
+std::string UniqueIdentifier() {
+    return Digest("unique " + IdentifierSeed(), 32);
+}
+
+std::string Name() {
+    return "Desktop";
+}
+
+std::string Model() {
+    return fmt::format("Desktop {}", System().machine);
+}
+
+std::string OperatingSystem() {
+    const utsname system = System();
+    return fmt::format("{} {}", system.sysname, system.release);
+}
+
+int MemoryMegabytes() {
+    return SDL_GetSystemRAM();
+}
+
+int ProcessorCount() {
+    return static_cast<int>(std::thread::hardware_concurrency());
+}
+
+Rect SafeArea() {
+    return CanvasRect;
+}
+
+std::string Clipboard() {
+    if (!state->Host.TouchesDesktop)
+        return state->Clipboard;
+    return std::unique_ptr<char, void (*)(void*)>(SDL_GetClipboardText(), SDL_free).get();
+}
+
+void SetClipboard(std::string_view text) {
+    state->Clipboard = text;
+    if (state->Host.TouchesDesktop)
+        SDL_SetClipboardText(state->Clipboard.c_str());
+}
+
+void PlayHaptic(HapticPattern pattern) {
+    constexpr std::array Names{"Selection",    "Success",     "Warning",     "Failure",   "LightImpact",
+                               "MediumImpact", "HeavyImpact", "RigidImpact", "SoftImpact"};
+    Log::Info(fmt::format("Haptic: {}", Names.at(static_cast<std::size_t>(pattern))));
+}
+
+bool OpenAddress(std::string_view address) {
+    if (!IsSafeAddress(address)) {
+        Log::Warning(fmt::format("Refused to open {}: it is not a web or mail address", address));
+        return false;
+    }
+    const std::string& opened = state->OpenedAddresses.emplace_back(address);
+    // SDL passes the address to the desktop's opener as one argument, with no shell in between.
+    if (state->Host.TouchesDesktop && SDL_OpenURL(opened.c_str()) != 0) {
+        Log::Warning(fmt::format("{} cannot be opened: {}", opened, SDL_GetError()));
+        return false;
+    }
+    return true;
+}
+
+const std::vector<std::string>& OpenedAddresses() {
+    return state->OpenedAddresses;
+}
+
+} // namespace Korvel::Engine::Device

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace Korvel::Engine {
+
+enum class HapticPattern {
+    Selection,
+    Success,
+    Warning,
+    Failure,
+    LightImpact,
+    MediumImpact,
+    HeavyImpact,
+    RigidImpact,
+    SoftImpact
+};
+
+/// The desktop, seen as the phone that the game was made for.
+namespace Device {
+
+/// What the host tells the engine about the device.
+struct Settings {
+    std::string Language = "en";
+    /// Two capitals, or empty when the locale names no country.
+    std::string Country = "US";
+    int ApiLevel = 33;
+    /// Without it the clipboard is a private one and addresses are only noted, as tests and scripts need.
+    bool TouchesDesktop = false;
+};
+/// The language and country of the user's locale, and the API level of $VELMORA_API_LEVEL.
+Settings DesktopSettings();
+void Configure(Settings settings);
+
+/// The backend lives in the process, so the device is online until someone says otherwise.
+bool IsOnline();
+void SetOnline(bool isOnline);
+
+const std::string& Language();
+const std::string& Country();
+int ApiLevel();
+
+/// Both stay the same for a data folder. The secure one is the key to the player's account, so it is never shown.
+std::string SecureIdentifier();
+std::string UniqueIdentifier();
+
+std::string Name();
+std::string Model();
+std::string OperatingSystem();
+int MemoryMegabytes();
+int ProcessorCount();
+
+/// The part of the canvas that nothing of the device covers.
+Rect SafeArea();
+
+std::string Clipboard();
+void SetClipboard(std::string_view text);
+
+/// A desktop cannot vibrate, so this writes a line to the log.
+void PlayHaptic(HapticPattern pattern);
+
+/// Hands an http, https or mailto address to the desktop. Any other is refused with a warning.
+bool OpenAddress(std::string_view address);
+const std::vector<std::string>& OpenedAddresses();
+
+} // namespace Device
+
+} // namespace Korvel::Engine

@@ -1,0 +1,187 @@
+#include "engine/storage/Preferences.h"
+
+#include <charconv>
+#include <map>
+#include <set>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include "engine/core/Frame.h"
+#include "engine/core/Log.h"
+#include "engine/core/Statics.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Application.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Database.h"
+
+namespace Korvel::Engine::Preferences {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double CommitInterval = 1;
+
+struct State {
+    std::map<std::string, std::string, std::less<>> Values;
+    /// The keys that were set or deleted since the last commit.
+    std::set<std::string, std::less<>> Changed;
+    Event<> Committing;
+    std::unique_ptr<SQLite::Database> File;
+    double LastCommit = 0;
+    bool IsCommitDue = false;
+    bool IsFailing = false;
+};
+
+Static<State> state;
+
+void Load(const fs::path& file) {
+    auto database = OpenDatabase(file, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+    state->Values.clear();
+    for (SQLite::Statement rows(*database, "SELECT key, value FROM prefs"); rows.executeStep();)
+        state->Values[rows.getColumn(0).getString()] = rows.getColumn(1).getString();
+    state->Changed.clear();
+    state->File = std::move(database);
+}
+
+/// Unlike a full disk or a busy file, these will not be better at the next start.
+bool IsDamage(const SQLite::Exception& error) {
+    const int code = error.getErrorCode();
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
+}
+
+void SetAside(const fs::path& file) {
+    std::string aside;
+    for (int number = 1; aside.empty() || fs::exists(aside); ++number)
+        aside = fmt::format("{}.damaged-{}", file.string(), number);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        if (fs::exists(file.string() + suffix))
+            fs::rename(file.string() + suffix, aside + suffix);
+    }
+    Log::Warning(fmt::format("{} cannot be read and has been set aside as {}", file.string(), aside));
+}
+
+void WriteChanges() {
+    try {
+        SQLite::Transaction transaction(*state->File);
+        SQLite::Statement store(*state->File, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
+        SQLite::Statement erase(*state->File, "DELETE FROM prefs WHERE key = ?");
+        for (const std::string& key : state->Changed) {
+            const auto entry = state->Values.find(key);
+            SQLite::Statement& statement = entry == state->Values.end() ? erase : store;
+            statement.bind(1, key);
+            if (entry != state->Values.end())
+                statement.bind(2, entry->second);
+            statement.exec();
+            statement.reset();
+        }
+        transaction.commit();
+    } catch (const SQLite::Exception& error) {
+        throw StorageError(fmt::format("{} cannot be written: {}", state->File->getFilename(),
+                                       error.getErrorCode() == SQLITE_FULL ? "Disk full" : error.what()));
+    }
+}
+
+void Frame_Ended() {
+    if (state->IsCommitDue || (!state->Changed.empty() && Time::Unscaled() >= state->LastCommit + CommitInterval))
+        Commit();
+}
+
+} // namespace
+
+void Open(const fs::path& file) {
+    try {
+        try {
+            Load(file);
+        } catch (const SQLite::Exception& error) {
+            if (!IsDamage(error))
+                throw;
+            SetAside(file);
+            Load(file);
+        }
+    } catch (const std::runtime_error& error) {
+        throw StorageError(fmt::format("{} cannot be opened: {}", file.string(), error.what()));
+    }
+
+    Frame::On(FramePhase::Commit).Subscribe(Frame_Ended);
+    Application::FocusChanged().Subscribe(Commit);
+    Application::PauseChanged().Subscribe(Commit);
+    Application::Quitting().Subscribe(Commit);
+}
+
+bool HasKey(std::string_view key) {
+    return state->Values.contains(key);
+}
+
+std::vector<std::string> Keys() {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : state->Values)
+        keys.push_back(key);
+    return keys;
+}
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+    const auto entry = state->Values.find(key);
+    return entry == state->Values.end() ? std::string(fallback) : entry->second;
+}
+
+int GetInt(std::string_view key, int fallback) {
+    const std::string text = GetString(key);
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? value : fallback;
+}
+
+void SetString(std::string_view key, std::string_view value) {
+    const auto [entry, isNew] = state->Values.try_emplace(std::string(key));
+    if (!isNew && entry->second == value)
+        return;
+    entry->second = value;
+    state->Changed.emplace(key);
+}
+
+void SetInt(std::string_view key, int value) {
+    SetString(key, std::to_string(value));
+}
+
+void DeleteKey(std::string_view key) {
+    if (state->Values.erase(std::string(key)))
+        state->Changed.emplace(key);
+}
+
+void DeleteAll() {
+    for (const std::string& key : Keys())
+        DeleteKey(key);
+}
+
+Event<>& Committing() {
+    return state->Committing;
+}
+
+void FlushPendingSaves() {
+    state->Committing.RaiseGuarded("a pending save");
+}
+
+void CommitSoon() {
+    state->IsCommitDue = true;
+}
+
+void Commit() {
+    FlushPendingSaves();
+    state->IsCommitDue = false;
+    state->LastCommit = Time::Unscaled();
+    try {
+        if (state->File && !state->Changed.empty())
+            WriteChanges();
+        state->Changed.clear();
+        state->IsFailing = false;
+    } catch (const StorageError&) {
+        // Once is enough: the retries come every second.
+        if (!std::exchange(state->IsFailing, true))
+            Log::CurrentException("committing the store");
+    }
+}
+
+} // namespace Korvel::Engine::Preferences

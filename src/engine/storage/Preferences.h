@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Event.h"
+
+/// The key-value store of everything the player owns. It answers from memory, and once it has a file it commits one
+/// consistent snapshot at a time: every second while something has changed, and on focus loss, pause and quit.
+namespace Korvel::Engine::Preferences {
+
+/// Loads the file. One that is damaged is set aside beside it, and the store starts empty. Throws StorageError.
+void Open(const std::filesystem::path& file);
+
+bool HasKey(std::string_view key);
+std::vector<std::string> Keys();
+std::string GetString(std::string_view key, std::string_view fallback = {});
+/// The fallback also stands for a value that is no integer.
+int GetInt(std::string_view key, int fallback = 0);
+
+void SetString(std::string_view key, std::string_view value);
+void SetInt(std::string_view key, int value);
+void DeleteKey(std::string_view key);
+void DeleteAll();
+
+/// Raised before a snapshot is taken. Whoever has put off a save makes it now, or the snapshot would hold an item's
+/// price without the item.
+Event<>& Committing();
+/// Raises Committing, for those who take a snapshot of their own.
+void FlushPendingSaves();
+
+/// Asks for a commit at the end of this frame.
+void CommitSoon();
+/// A failure is logged as an exception, and the changes are tried again at the next commit.
+void Commit();
+
+} // namespace Korvel::Engine::Preferences
