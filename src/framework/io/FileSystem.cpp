@@ -6,9 +6,6 @@
 #include <optional>
 #include <ranges>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include "engine/core/Assets.h"
 
 namespace Korvel::FileSystem {
@@ -22,19 +19,8 @@ std::optional<std::string_view> AssetName(std::string_view path) {
     return path.substr(std::min(path.find_first_not_of('/', scheme + 1), path.size()));
 }
 
-[[noreturn]] void Fail(const char* action, const std::filesystem::path& path, int error) {
-    throw std::filesystem::filesystem_error(action, path, {error, std::generic_category()});
-}
-
-bool WriteThrough(int file, std::string_view text) {
-    while (!text.empty()) {
-        const auto written = ::write(file, text.data(), text.size());
-        if (written >= 0)
-            text.remove_prefix(static_cast<std::size_t>(written));
-        else if (errno != EINTR)
-            return false;
-    }
-    return ::fsync(file) == 0;
+[[noreturn]] void Fail(const char* action, const std::filesystem::path& path) {
+    throw std::filesystem::filesystem_error(action, path, {errno, std::generic_category()});
 }
 
 } // namespace
@@ -44,27 +30,16 @@ std::string ReadAllText(std::string_view filePath) {
         return Assets::ReadText(*asset);
     std::ifstream file(std::filesystem::path(filePath), std::ios::binary);
     if (!file)
-        Fail("Cannot read", filePath, errno);
+        Fail("Cannot read", filePath);
     return {std::istreambuf_iterator<char>(file), {}};
 }
 
-void WriteAllText(const std::filesystem::path& filePath, std::string_view text, std::filesystem::perms permissions) {
+void WriteAllText(const std::filesystem::path& filePath, std::string_view text) {
     if (filePath.has_parent_path())
         std::filesystem::create_directories(filePath.parent_path());
-
-    // The text goes to a new file that has its permissions from the first moment, and replaces the old one only whole.
-    const std::filesystem::path draft = filePath.string() + ".new";
-    std::filesystem::remove(draft);
-    const int file = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(permissions));
-    if (file < 0)
-        Fail("Cannot create", draft, errno);
-    const int error = WriteThrough(file, text) ? 0 : errno;
-    ::close(file);
-    if (error) {
-        std::filesystem::remove(draft);
-        Fail("Cannot write", filePath, error);
-    }
-    std::filesystem::rename(draft, filePath);
+    std::ofstream file(filePath, std::ios::binary);
+    if (!(file << text << std::flush))
+        Fail("Cannot write", filePath);
 }
 
 bool Exists(std::string_view path) {

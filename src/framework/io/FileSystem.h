@@ -13,9 +13,8 @@ namespace Korvel::FileSystem {
 
 /// Throws if the file cannot be read.
 std::string ReadAllText(std::string_view filePath);
-/// Makes the folder if it is missing, and replaces the file in one step. Throws if that fails.
-void WriteAllText(const std::filesystem::path& filePath, std::string_view text,
-                  std::filesystem::perms permissions = std::filesystem::perms(0644));
+/// Makes the folder if it is missing, and replaces the file. Throws if that fails.
+void WriteAllText(const std::filesystem::path& filePath, std::string_view text);
 bool Exists(std::string_view path);
 
 /// The names that the folder's "levels.txt" lists, separated by bars. The pattern is not used.

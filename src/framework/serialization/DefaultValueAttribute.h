@@ -4,7 +4,7 @@
 
 namespace Korvel::Serialization {
 
-/// Repairs one member of a record when CacheSystem loads it. It is attached in the field table with Field::With.
+/// Repairs one member of a record when CacheSystem loads it. It is attached in the field table with Field::WithDefault.
 class DefaultValueAttribute {
 public:
     virtual ~DefaultValueAttribute() = default;

@@ -24,7 +24,7 @@ Field Field::With(DataIgnoreAttribute attribute) && {
     return std::move(*this);
 }
 
-Field Field::With(std::shared_ptr<const DefaultValueAttribute> attribute) && {
+Field Field::WithDefault(std::shared_ptr<const DefaultValueAttribute> attribute) && {
     _defaultValues.push_back(std::move(attribute));
     return std::move(*this);
 }

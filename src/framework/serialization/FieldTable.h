@@ -49,7 +49,7 @@ public:
     /// Lets an empty text count as unset.
     Field UnsetIfEmpty() &&;
     Field With(DataIgnoreAttribute attribute) &&;
-    Field With(std::shared_ptr<const DefaultValueAttribute> attribute) &&;
+    Field WithDefault(std::shared_ptr<const DefaultValueAttribute> attribute) &&;
 
     std::string_view Name() const { return _name; }
     /// Empty for a member that is not saved.
