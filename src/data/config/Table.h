@@ -33,6 +33,9 @@ enum class Table {
     Names,
 };
 
+/// The text of a table as it was shipped with the game. Throws if the file is missing.
+std::string ReadShippedTable(Table table);
+
 /// A table with a cell for each chain and level that it has something to say about.
 template <class Cell>
 using ItemTable = OrderedMap<std::string, OrderedMap<int, Cell>>;

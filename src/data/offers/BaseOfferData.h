@@ -1,0 +1,75 @@
+#pragma once
+
+#include <optional>
+#include <utility>
+
+#include "data/offers/OfferData.h"
+#include "framework/cache/IPrefsData.h"
+#include "framework/json/JsonData.h"
+
+namespace Korvel::Merge {
+
+/// The player's offer of one kind. It is filled from the store, and lasts until that day of the game clock ends.
+class BaseOfferData : public OfferData, public IPrefsData {
+public:
+    virtual std::string GetOfferName() const = 0;
+    /// The first product of this kind in the "Stores" table, and its entry.
+    std::optional<std::pair<std::string, JsonData>> GetData() const;
+
+    /// Refills the offer if its day is over. If the store has none of its kind, the offer is switched off.
+    void Initialize();
+    bool IsAvailable() const { return Enabled && Left() > 0; }
+    float GetRemainingSeconds() const;
+
+    /// Whether the offer has been proposed, so that its button may show.
+    bool Activated() const { return _activated; }
+    /// These two save.
+    void SetActivated(bool activated);
+    void SetLeft(int left) override;
+
+    /// Whether to propose the offer on this occasion, which counts as used.
+    virtual bool IsShowed() = 0;
+
+    void Save() const;
+    void OnReaded() override {}
+    void Reset() override {}
+    const FieldTable& Fields() const override;
+
+    /// When it was last filled; empty before the first time.
+    std::string CreatedTime;
+    std::string Product;
+
+protected:
+    virtual void OnInitialized() { _showed = true; }
+
+    bool _activated = false;
+    bool _showed = false;
+};
+
+/// Proposed at start-up, once for each filling.
+class LoggedInOfferData : public BaseOfferData {
+public:
+    std::string GetOfferName() const override { return "LoggedIn"; }
+    bool IsShowed() override;
+
+private:
+    void OnInitialized() override { _activated = _showed = true; }
+};
+
+/// Proposed when the player runs out of something: on the first occasion, and then on every second one.
+class ShortageOfferData : public BaseOfferData {
+public:
+    bool IsShowed() override;
+};
+
+class OutOfEnergyOfferData : public ShortageOfferData {
+public:
+    std::string GetOfferName() const override { return "OutOfEnergy"; }
+};
+
+class OutOfDiamondOfferData : public ShortageOfferData {
+public:
+    std::string GetOfferName() const override { return "OutOfDiamond"; }
+};
+
+} // namespace Korvel::Merge

@@ -1,0 +1,48 @@
+#include "data/settings/LocalGameSettings.h"
+
+#include <cmath>
+
+#include "data/config/PlayerPrefsKey.h"
+#include "engine/core/Time.h"
+#include "framework/cache/CacheSystem.h"
+#include "framework/serialization/FieldTable.h"
+#include "framework/time/DateTimeParser.h"
+
+namespace Korvel::Merge {
+
+namespace {
+
+/// A stamp that cannot be read counts as none, so that it does not stop every start.
+std::optional<DateTime> LastRun() {
+    try {
+        return DateTimeParser::From(CacheSystem::DataStorage().Read(PlayerPrefsKey::LastTime));
+    } catch (const DateFormatError&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+const FieldTable& LocalGameSettings::Fields() const {
+    static const FieldTable table{
+        {"Tutorial", &LocalGameSettings::_isTutorial},
+        {"Dialogue", &LocalGameSettings::_isDialogue},
+        {"HintDelay", &LocalGameSettings::_hintDelay},
+        {"EnergyRechargeRate", &LocalGameSettings::_energyRechargeRate},
+        {"EnergyRechargeMax", &LocalGameSettings::_energyRechargeMax},
+        {"IsFacebookPurchaseEvent", &LocalGameSettings::_isFacebookPurchaseEvent},
+    };
+    return table;
+}
+
+void LocalGameSettings::Initialize() {
+    _time = DateTime::FromUnixMilliseconds(Engine::Time::UtcMilliseconds());
+    _remainingTime = GetRemainingSeconds(_time, LastRun().value_or(_time));
+}
+
+float LocalGameSettings::GetRemainingSeconds(DateTime time, DateTime lastTime) const {
+    const auto seconds = static_cast<float>((time - lastTime).TotalSeconds());
+    return seconds > 0 && _energyRechargeRate > 0 ? std::fmod(seconds, static_cast<float>(_energyRechargeRate)) : 0;
+}
+
+} // namespace Korvel::Merge
