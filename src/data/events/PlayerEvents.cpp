@@ -1,0 +1,117 @@
+#include "data/events/PlayerEvents.h"
+
+#include "data/catalogues/ShortKeys.h"
+#include "data/counters/StatisticsData.h"
+#include "data/events/GameEventData.h"
+#include "data/events/GameEventPeriod.h"
+#include "data/events/PlayerEventsData.h"
+#include "data/player/PlayerData.h"
+#include "framework/cache/CacheSystem.h"
+#include "framework/serialization/ISerializer.h"
+#include "framework/time/TimerController.h"
+
+namespace Korvel::Merge {
+
+namespace {
+
+template <class T>
+std::shared_ptr<T> Parse(const JsonData* data) {
+    return data ? CacheSystem::Serializer().Deserialize<T>(data->JSON()) : nullptr;
+}
+
+/// An identifier may be a text or a number, and is compared as written.
+std::string TextOf(const JsonData& data, std::string_view key) {
+    const JsonValue* value = data.BaseData()->Find(key);
+    return value ? value->JSON() : std::string();
+}
+
+} // namespace
+
+PlayerEvents::PlayerEvents() {
+    Cache();
+}
+
+void PlayerEvents::Initialize(const std::optional<JsonData>& json, const JsonData& events) {
+    std::vector<std::string> names = events.Keys();
+    std::erase_if(names, [&](const std::string& name) { return !events.GetData(name); });
+    std::ranges::stable_sort(
+        names, {}, [&](const std::string& name) { return events.GetData(name)->GetNumber("Priority").value_or(0); });
+
+    _events = _datas = _removedDatas = {};
+    for (const std::string& name : names) {
+        _events[name] = *events.GetData(name);
+        if (const std::optional<JsonData> run = json ? json->GetData(name) : std::nullopt)
+            _datas[name] = *run;
+    }
+
+    const std::shared_ptr<PlayerEventsData> cache = Cache();
+    for (const std::string& name : cache->Keys()) {
+        if (_datas.Contains(name))
+            continue;
+        if (const JsonData* definition = _events.Find(name))
+            _removedDatas[name] = *definition;
+        cache->Remove(name);
+    }
+
+    // Progress in the same run is newer on the device than on the backend.
+    for (const auto& [name, run] : _datas) {
+        const std::optional<JsonData> progress = run.GetData("PlayerData");
+        if (!progress)
+            continue;
+        if (!cache->Contains(name))
+            cache->Add(name, *progress);
+        else if (TextOf(*progress, "ID") != TextOf(*cache->GetData(name), ShortKeysManager::ToShort("ID")))
+            cache->Update(name, *progress);
+    }
+}
+
+bool PlayerEvents::IsAvailable(const std::string& name) const {
+    const std::optional<int> startLevel = _datas.Get(name).GetInt("StartLevel");
+    return startLevel && PlayerData::Statistics().Level.Value() >= *startLevel;
+}
+
+bool PlayerEvents::IsEnded(const std::string& name) const {
+    const std::shared_ptr<GameEventPeriod> period = GetEventPeriod(name);
+    return period && TimerController::Now() >= DateTimeParser::From(period->End);
+}
+
+std::shared_ptr<GameEventData> PlayerEvents::GetGameEvent(const std::string& name) const {
+    return _datas.Contains(name) ? Parse<GameEventData>(_events.Find(name)) : nullptr;
+}
+
+std::shared_ptr<GameEventData> PlayerEvents::GetRemovedGameEvent(const std::string& name) const {
+    return Parse<GameEventData>(_removedDatas.Find(name));
+}
+
+std::shared_ptr<GameEventPeriod> PlayerEvents::GetEventPeriod(const std::string& name) const {
+    const std::optional<JsonData> period = _datas.Get(name).GetData("Period");
+    return period ? Parse<GameEventPeriod>(&*period) : nullptr;
+}
+
+std::optional<JsonEditableData> PlayerEvents::GetPlayerData(const std::string& name) const {
+    return Cache()->GetData(name);
+}
+
+void PlayerEvents::UpdatePlayerData(const std::string& name, const JsonData& data) {
+    Cache()->Update(name, data);
+}
+
+void PlayerEvents::Remove(const std::string& name) {
+    Cache()->Remove(name);
+}
+
+std::string PlayerEvents::JSON() const {
+    return Cache()->JSON();
+}
+
+std::shared_ptr<PlayerEventsData> PlayerEvents::Cache() {
+    return CacheSystem::Read<PlayerEventsData>();
+}
+
+std::optional<JsonData> PlayerOffers::Get(const std::string& name) {
+    if (_data && !_offers.Contains(name))
+        _offers[name] = _data->GetData(name);
+    return _offers.Get(name);
+}
+
+} // namespace Korvel::Merge

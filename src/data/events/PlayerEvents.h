@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "framework/json/JsonEditableData.h"
+#include "framework/serialization/OrderedMap.h"
+
+namespace Korvel::Merge {
+
+class PlayerEventsData;
+struct GameEventData;
+struct GameEventPeriod;
+
+/// The timed events as they stand for this player: the configuration's definitions, joined with the runs that the
+/// backend reports and the progress that the device has stored.
+class PlayerEvents {
+public:
+    using ByName = OrderedMap<std::string, JsonData>;
+
+    PlayerEvents();
+
+    /// From the backend's runs, if it answered, and the "Events" table.
+    void Initialize(const std::optional<JsonData>& json, const JsonData& events);
+
+    /// The backend's entry for each running event, by priority.
+    const ByName& Datas() const { return _datas; }
+    /// The definitions of the events that the player had begun and that no longer run.
+    const ByName& RemovedDatas() const { return _removedDatas; }
+
+    bool IsAvailable(const std::string& name) const;
+    bool IsEnded(const std::string& name) const;
+    /// These are null where there is none.
+    std::shared_ptr<GameEventData> GetGameEvent(const std::string& name) const;
+    std::shared_ptr<GameEventData> GetRemovedGameEvent(const std::string& name) const;
+    std::shared_ptr<GameEventPeriod> GetEventPeriod(const std::string& name) const;
+
+    std::optional<JsonEditableData> GetPlayerData(const std::string& name) const;
+    void UpdatePlayerData(const std::string& name, const JsonData& data);
+    void Remove(const std::string& name);
+    std::string JSON() const;
+
+private:
+    static std::shared_ptr<PlayerEventsData> Cache();
+
+    ByName _datas;
+    ByName _removedDatas;
+    ByName _events;
+};
+
+/// The parts of an offers object, by name.
+class PlayerOffers {
+public:
+    void Initialize(JsonData data) { _data = std::move(data); }
+    std::optional<JsonData> Get(const std::string& name);
+
+private:
+    std::optional<JsonData> _data;
+    OrderedMap<std::string, std::optional<JsonData>> _offers;
+};
+
+} // namespace Korvel::Merge

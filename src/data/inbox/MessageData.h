@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "framework/serialization/Record.h"
+
+namespace Korvel::Merge {
+
+class Reward;
+struct MessageRule;
+
+/// One message of the inbox.
+class MessageData : public Record {
+public:
+    static std::shared_ptr<MessageData> FromJson(std::string_view json);
+
+    bool IsRead() const { return _isRead; }
+    void SetRead(bool isRead);
+    bool IsClaimed() const { return _isClaimed; }
+    void SetClaimed(bool isClaimed);
+
+    const FieldTable& Fields() const override;
+
+    /// Raised when one of the two flags changes.
+    Event<> Changed;
+
+    std::string ID;
+    std::string Title;
+    std::string Body;
+    std::string Expiration;
+    std::vector<std::shared_ptr<Reward>> Rewards;
+    std::shared_ptr<MessageRule> Rule;
+
+private:
+    bool _isRead = false;
+    bool _isClaimed = false;
+};
+
+} // namespace Korvel::Merge

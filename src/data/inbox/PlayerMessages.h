@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+
+#include "data/counters/Subscriber.h"
+#include "data/inbox/MessageData.h"
+
+namespace Korvel::Merge {
+
+using MessageList = std::vector<std::shared_ptr<MessageData>>;
+
+struct InboxSubscriberData {
+    MessageList Messages;
+};
+
+/// The inbox. It publishes the whole list whenever a message changes.
+class PlayerMessages : public Object, public SubscriberGeneric<InboxSubscriberData> {
+public:
+    /// Throws, and keeps the list, if the text is malformed.
+    void Initialize(std::string_view json);
+    /// Fetches the messages again, and tells whether the list is up to date.
+    void Update(std::function<void(bool)> callback);
+
+    const MessageList& Get() const { return _datas; }
+    int Count() const { return static_cast<int>(_datas.size()); }
+    /// The messages that are unread or unclaimed.
+    int NonInteractionCount() const;
+
+private:
+    void Message_Changed() { Publish({_datas}); }
+
+    MessageList _datas;
+};
+
+} // namespace Korvel::Merge

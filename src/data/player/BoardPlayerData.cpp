@@ -1,0 +1,30 @@
+#include "data/player/BoardPlayerData.h"
+
+#include "data/config/BoardJsonCreator.h"
+#include "data/config/DataService.h"
+#include "data/items/ItemData.h"
+#include "framework/cache/CacheSystem.h"
+#include "framework/serialization/FieldTable.h"
+#include "framework/serialization/ISerializer.h"
+
+namespace Korvel::Merge {
+
+void BoardPlayerData::SetJSON(std::string json) {
+    _json = std::move(json);
+    CacheSystem::Save(*this);
+}
+
+std::shared_ptr<BoardPlayerData::Cells> BoardPlayerData::GetDatas() {
+    if (!_datas && !_json.empty()) {
+        const std::string typed = BoardJsonCreator::Create(_json, DataService::Current().GetDefaults().get());
+        _datas = CacheSystem::Serializer().Deserialize<Cells>(typed);
+    }
+    return _datas;
+}
+
+const FieldTable& BoardPlayerData::Fields() const {
+    static const FieldTable table{{"JSON", &BoardPlayerData::_json}};
+    return table;
+}
+
+} // namespace Korvel::Merge

@@ -1,0 +1,29 @@
+#include "data/player/TutorialsData.h"
+
+#include "framework/cache/CacheSystem.h"
+#include "framework/serialization/FieldTable.h"
+
+namespace Korvel::Merge {
+
+void TutorialsData::Initialize(std::vector<std::string> items) {
+    _items = std::move(items);
+    CacheSystem::Save(*this);
+}
+
+bool TutorialsData::Contains(std::string_view id) const {
+    return std::ranges::find(_items, id) != _items.end();
+}
+
+void TutorialsData::Add(std::string id) {
+    if (Contains(id))
+        return;
+    _items.push_back(std::move(id));
+    CacheSystem::Save(*this);
+}
+
+const FieldTable& TutorialsData::Fields() const {
+    static const FieldTable table{{"Items", &TutorialsData::_items}};
+    return table;
+}
+
+} // namespace Korvel::Merge
