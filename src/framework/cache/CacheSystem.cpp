@@ -45,7 +45,9 @@ bool RepairDefaults(Record& record) {
     for (const auto& field : record.Fields()) {
         for (const auto& attribute : field.DefaultValues()) {
             bool replaced = false;
-            field.Set(record, attribute->GetDefaultValue(field.Get(record), replaced));
+            const std::any value = attribute->GetDefaultValue(field.Get(record), replaced);
+            if (replaced)
+                field.Set(record, value);
             anyReplaced |= replaced;
         }
     }
