@@ -1,0 +1,36 @@
+#include "data/network/NetworkManager.h"
+
+#include "engine/core/Statics.h"
+#include "engine/scene/Scene.h"
+
+namespace Korvel::Merge {
+
+namespace {
+
+Static<Ref<INetwork>> current;
+
+} // namespace
+
+Ref<INetwork> NetworkManager::Current() {
+    return *current;
+}
+
+bool NetworkManager::IsInitialized() {
+    return static_cast<bool>(*current);
+}
+
+bool NetworkManager::IsConnected() {
+    return IsInitialized() && Current()->IsConnected();
+}
+
+void NetworkManager::Initialize() {
+    Current()->Initialize();
+}
+
+void NetworkManager::OnCreated() {
+    Scene::Current().KeepAcrossLoads(GetNode());
+    if (!IsInitialized())
+        *current = _client(GetNode());
+}
+
+} // namespace Korvel::Merge
