@@ -1,0 +1,146 @@
+#include "engine/audio/AudioDevice.h"
+
+#include <array>
+#include <map>
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <SDL_audio.h>
+#include <fmt/format.h>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/core/Statics.h"
+#include "engine/scene/Application.h"
+
+namespace Korvel::Engine::AudioDevice {
+
+namespace {
+
+struct Clip {
+    float Seconds = 0;
+    ALuint Buffer = 0;
+};
+
+struct Channel {
+    ALuint Source = 0;
+    Voice Current{};
+
+    bool Is(ALint wanted) const {
+        ALint actual = 0;
+        alGetSourcei(Source, AL_SOURCE_STATE, &actual);
+        return actual == wanted;
+    }
+    bool IsFree() const { return !Is(AL_PLAYING) && !Is(AL_PAUSED); }
+};
+
+struct State {
+    ALCdevice* Device = nullptr;
+    ALCcontext* Context = nullptr;
+    std::array<Channel, 48> Channels;
+    std::map<std::string, Clip> Clips;
+    std::uint64_t VoiceCount = 0;
+
+    ~State() {
+        if (Context) {
+            for (const Channel& channel : Channels)
+                alDeleteSources(1, &channel.Source);
+            for (const auto& [name, clip] : Clips)
+                alDeleteBuffers(1, &clip.Buffer);
+            alcMakeContextCurrent(nullptr);
+            alcDestroyContext(Context);
+        }
+        if (Device)
+            alcCloseDevice(Device);
+    }
+};
+
+Static<State> state;
+
+Clip ReadClip(const std::string& name) {
+    const std::string asset = fmt::format("sounds/{}.wav", name);
+    SDL_AudioSpec format{};
+    Uint8* bytes = nullptr;
+    Uint32 size = 0;
+    const bool isRead = SDL_LoadWAV(Assets::Require(asset).c_str(), &format, &bytes, &size);
+    const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> samples(bytes, SDL_FreeWAV);
+    if (!isRead || size == 0 || format.format != AUDIO_S16SYS || format.channels > 2)
+        throw AssetError(fmt::format("The asset {} is malformed: it is no 16-bit mono or stereo sound", asset));
+
+    Clip clip{static_cast<float>(size / sizeof(Sint16) / format.channels) / format.freq};
+    if (state->Context) {
+        alGenBuffers(1, &clip.Buffer);
+        alBufferData(clip.Buffer, format.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, bytes, size,
+                     format.freq);
+    }
+    return clip;
+}
+
+const Clip& ClipNamed(const std::string& name) {
+    if (const auto found = state->Clips.find(name); found != state->Clips.end())
+        return found->second;
+    return state->Clips[name] = ReadClip(name);
+}
+
+const Channel* ChannelOf(Voice voice) {
+    const auto found = std::ranges::find(state->Channels, voice, &Channel::Current);
+    return voice == Voice{} || found == state->Channels.end() ? nullptr : &*found;
+}
+
+void Application_PauseChanged(bool isPaused) {
+    for (const Channel& channel : state->Channels) {
+        if (isPaused)
+            alSourcePause(channel.Source);
+        else if (channel.Is(AL_PAUSED))
+            alSourcePlay(channel.Source);
+    }
+}
+
+} // namespace
+
+void Open() {
+    state->Device = alcOpenDevice(nullptr);
+    state->Context = state->Device ? alcCreateContext(state->Device, nullptr) : nullptr;
+    if (!state->Context) {
+        Log::Info("There is no audio device, so the game is silent");
+        return;
+    }
+    alcMakeContextCurrent(state->Context);
+    for (Channel& channel : state->Channels)
+        alGenSources(1, &channel.Source);
+    Application::PauseChanged().Subscribe(&Application_PauseChanged);
+}
+
+float Load(const std::string& clip) {
+    return ClipNamed(clip).Seconds;
+}
+
+Voice Start(const std::string& clip, const VoiceSettings& settings) {
+    const ALuint buffer = ClipNamed(clip).Buffer;
+    if (!state->Context)
+        return {};
+    const auto channel = std::ranges::find_if(state->Channels, &Channel::IsFree);
+    if (channel == state->Channels.end())
+        return {};
+
+    channel->Current = Voice{++state->VoiceCount};
+    alSourcei(channel->Source, AL_BUFFER, static_cast<ALint>(buffer));
+    Adjust(channel->Current, settings);
+    alSourcePlay(channel->Source);
+    return channel->Current;
+}
+
+void Adjust(Voice voice, const VoiceSettings& settings) {
+    if (const Channel* channel = ChannelOf(voice)) {
+        alSourcef(channel->Source, AL_GAIN, settings.Volume);
+        alSourcef(channel->Source, AL_PITCH, settings.Pitch);
+        alSourcei(channel->Source, AL_LOOPING, settings.Loop);
+    }
+}
+
+void Stop(Voice voice) {
+    if (const Channel* channel = ChannelOf(voice))
+        alSourceStop(channel->Source);
+}
+
+} // namespace Korvel::Engine::AudioDevice
