@@ -110,6 +110,17 @@ TEST(ContentNames, EveryNameInTheTablesResolves) {
         ExpectText(advantage, "Common:Advantage/" + advantage.Text());
 }
 
+TEST(ContentNames, EventsAndOffersHaveTheirVisuals) {
+    constexpr int VipEvent = 4;
+    for (const Entry& event : Table("Events").Children()) {
+        event.Expect(Catalogue("EventVisualDatas").Has(event.Key()), "is not in EventVisualDatas");
+        event.Expect(event.Type() == VipEvent || Catalogue("BoardEventVisualDatas").Has(event.Key()),
+                     "is not in BoardEventVisualDatas");
+    }
+    for (const Entry& offer : Table("Stores")["Offers"].Children())
+        offer.Expect(Catalogue("OfferVisualDatas").Has(offer["As"].Text()), "is not in OfferVisualDatas");
+}
+
 TEST(ContentNames, TheChainsAndIdsThatTheCodeNamesExist) {
     const Entry defaults = Table("Defaults");
     for (const auto& [chain, length] :
