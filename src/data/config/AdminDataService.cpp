@@ -1,5 +1,6 @@
 #include "data/config/AdminDataService.h"
 
+#include "data/network/NetworkManager.h"
 #include "framework/cache/CacheSystem.h"
 #include "framework/routines/CoroutineManager.h"
 #include "framework/serialization/ISerializer.h"
@@ -8,6 +9,11 @@ namespace Korvel::Merge {
 
 void AdminDataService::Initialize() {
     CoroutineManager::StartCoroutine(Start(this));
+}
+
+void AdminDataService::NetworkManager_Authenticated() {
+    NetworkManager::Current()->Authenticated.Unsubscribe(this, &AdminDataService::NetworkManager_Authenticated);
+    OnAuthenticated();
 }
 
 Routine AdminDataService::Start(Ref<AdminDataService> service) {

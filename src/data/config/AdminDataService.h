@@ -14,6 +14,8 @@ public:
     void Initialize();
     /// For starting after a sign-in, whose result does not matter.
     void OnAuthenticated() { Initialize(); }
+    /// The same as a handler of the backend client's Authenticated, which it leaves after one call.
+    void NetworkManager_Authenticated();
 
     bool IsInitialized() const override { return !_datas.empty(); }
     /// Throws for a table that has no text.

@@ -1,6 +1,7 @@
 #include "data/prices/Consumer.h"
 
 #include "data/catalogues/ConsumerVisuals.h"
+#include "data/counters/IntValueSubscriber.h"
 #include "data/prices/CounterConsumers.h"
 #include "data/prices/FreeConsumers.h"
 #include "data/rules/CostsRule.h"
@@ -60,6 +61,17 @@ Sprite Consumer::GetIcon() const {
 void Consumer::SetAmount(int amount) {
     if (std::exchange(_amount, amount) != amount)
         AmountChanged.Raise(amount);
+}
+
+void Consumer::Execute(Success success, Action failed) {
+    // Paying may well destroy whatever holds the price.
+    const auto self = KeepAlive();
+    if (!IsActive()) {
+        OnNonExecuted(failed);
+        return;
+    }
+    Subscriber().Subtract(_amount);
+    OnExecuted(success);
 }
 
 void Consumer::OnExecuted(const Success& success) {

@@ -39,8 +39,9 @@ public:
     void SetAmount(int amount);
 
     /// The counter that is paid from.
+    virtual IntValueSubscriber& Subscriber() = 0;
     /// Whether the player can pay right now.
-    bool IsActive();
+    virtual bool IsActive() = 0;
     /// The popup to show when the player cannot pay, for the kinds that have one.
     virtual Ref<Component> GetPopup() { return nullptr; }
     /// Takes the price, or calls `failed` and takes nothing.

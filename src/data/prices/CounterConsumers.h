@@ -8,6 +8,8 @@ namespace Korvel::Merge {
 /// A price that is paid from one of the player's counters, which must hold at least 1 even for an amount of 0.
 class CounterConsumer : public Consumer {
 public:
+    bool IsActive() override;
+
 protected:
     using Consumer::Consumer;
 
@@ -31,25 +33,31 @@ class CurrencyConsumer : public CounterConsumer, public ICurrencyConsumer {
 protected:
     using CounterConsumer::CounterConsumer;
 
+    void OnExecuted(const Success& success) override;
+    virtual void AddStatisticsValue();
     /// Which collector shows the currency.
     virtual RewardType Currency() const = 0;
 };
 
 class EnergyConsumer : public CurrencyConsumer {
 public:
-    explicit EnergyConsumer(int amount = 0) : CurrencyConsumer(amount) {}
+    explicit EnergyConsumer(int amount = 0);
 
     ConsumerType Type() const override { return ConsumerType::Energy; }
+    IntValueSubscriber& Subscriber() override;
+    Ref<Component> GetPopup() override;
 
 private:
     RewardType Currency() const override { return RewardType::Energy; }
+    void OnNonExecuted(const Action& failed) override;
 };
 
 class MoneyConsumer : public CurrencyConsumer {
 public:
-    explicit MoneyConsumer(int amount = 0) : CurrencyConsumer(amount) {}
+    explicit MoneyConsumer(int amount = 0);
 
     ConsumerType Type() const override { return ConsumerType::Money; }
+    IntValueSubscriber& Subscriber() override;
 
 private:
     RewardType Currency() const override { return RewardType::Money; }
@@ -57,12 +65,15 @@ private:
 
 class DiamondConsumer : public CurrencyConsumer {
 public:
-    explicit DiamondConsumer(int amount = 0) : CurrencyConsumer(amount) {}
+    explicit DiamondConsumer(int amount = 0);
 
     ConsumerType Type() const override { return ConsumerType::Diamonds; }
+    IntValueSubscriber& Subscriber() override;
+    Ref<Component> GetPopup() override;
 
 private:
     RewardType Currency() const override { return RewardType::Diamonds; }
+    void AddStatisticsValue() override;
 };
 
 /// So many of the tool that ID names.
@@ -72,6 +83,7 @@ public:
 
     ConsumerType Type() const override { return ConsumerType::Tool; }
     /// Throws if there is no such tool.
+    IntValueSubscriber& Subscriber() override;
     const FieldTable& Fields() const override;
 
     std::string ID;

@@ -9,9 +9,11 @@ struct RewardData;
 /// No price at all.
 class FreeConsumer : public Consumer {
 public:
-    FreeConsumer() : Consumer(0) {}
+    FreeConsumer();
 
     ConsumerType Type() const override { return ConsumerType::Free; }
+    IntValueSubscriber& Subscriber() override { return *_inventory; }
+    bool IsActive() override { return true; }
 
 private:
     std::shared_ptr<IntValueSubscriber> _inventory;
@@ -20,14 +22,19 @@ private:
 /// A price that is paid by watching a video.
 class RewardedVideosConsumer : public Consumer {
 public:
-    RewardedVideosConsumer() : Consumer(0) {}
+    RewardedVideosConsumer();
 
     ConsumerType Type() const override { return ConsumerType::RewardedVideos; }
+    IntValueSubscriber& Subscriber() override { return *_inventory; }
+    bool IsActive() override;
+    Ref<Component> GetPopup() override;
 
     /// Says where in the game the video is shown. Whoever offers the price sets it.
     std::shared_ptr<Merge::RewardData> RewardData;
 
 private:
+    void OnExecuted(const Success& success) override;
+
     std::shared_ptr<IntValueSubscriber> _inventory;
 };
 

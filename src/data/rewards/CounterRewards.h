@@ -13,10 +13,17 @@ public:
     using Reward::Reward;
 
     /// The collector's pivot, unless another end was set.
+    Ref<Node> End() const override;
+    void Cancel() override;
 
     Ref<ICollector> Collector() const;
+    virtual IntValueSubscriber& Subscriber() const = 0;
 
 protected:
+    void OnExecuted(bool isCompleted) override;
+    void OnCompleted() override;
+    virtual void OnStatisticsChanged();
+
 private:
     void UpdateCollector() const;
 };
@@ -25,6 +32,7 @@ class MoneyReward : public IntSubscriberReward, public ICurrencyReward {
 public:
     using IntSubscriberReward::IntSubscriberReward;
     RewardType Type() const override { return RewardType::Money; }
+    IntValueSubscriber& Subscriber() const override;
 
 private:
     int AudioIndex() const override { return 0; }
@@ -34,6 +42,7 @@ class EnergyReward : public IntSubscriberReward, public ICurrencyReward {
 public:
     using IntSubscriberReward::IntSubscriberReward;
     RewardType Type() const override { return RewardType::Energy; }
+    IntValueSubscriber& Subscriber() const override;
 
 private:
     int AudioIndex() const override { return 4; }
@@ -43,18 +52,22 @@ class DiamondReward : public IntSubscriberReward, public ICurrencyReward {
 public:
     using IntSubscriberReward::IntSubscriberReward;
     RewardType Type() const override { return RewardType::Diamonds; }
+    IntValueSubscriber& Subscriber() const override;
 
 private:
     int AudioIndex() const override { return 1; }
+    void OnStatisticsChanged() override;
 };
 
 class XPReward : public IntSubscriberReward {
 public:
     using IntSubscriberReward::IntSubscriberReward;
     RewardType Type() const override { return RewardType::XP; }
+    IntValueSubscriber& Subscriber() const override;
 
 private:
     int AudioIndex() const override { return 2; }
+    void OnStatisticsChanged() override {}
 };
 
 /// So many of the tool that CurrencyType names.
@@ -63,9 +76,11 @@ public:
     using IntSubscriberReward::IntSubscriberReward;
     RewardType Type() const override { return RewardType::Tool; }
     /// Throws if there is no such tool.
+    IntValueSubscriber& Subscriber() const override;
 
 private:
     int AudioIndex() const override { return 2; }
+    void OnStatisticsChanged() override {}
 };
 
 } // namespace Korvel::Merge

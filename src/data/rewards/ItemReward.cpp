@@ -1,6 +1,8 @@
 #include "data/rewards/ItemReward.h"
 
 #include "data/catalogues/ItemVisuals.h"
+#include "data/player/EarnedItemsPlayerData.h"
+#include "data/player/PlayerData.h"
 #include "data/rewards/RewardTargets.h"
 #include "engine/scene/Node.h"
 #include "framework/serialization/FieldTable.h"
@@ -20,6 +22,16 @@ Sprite ItemReward::GetIcon() const {
 Ref<Node> ItemReward::End() const {
     const Ref<Node> end = Reward::End();
     return end ? end : RewardTargets::GetItemTarget();
+}
+
+void ItemReward::OnExecuted(bool) {
+    for (int copy = 0; copy < Amount; ++copy)
+        PlayerData::EarnedItems().Add({ID, Order});
+}
+
+void ItemReward::Cancel() {
+    for (int copy = 0; copy < Amount; ++copy)
+        PlayerData::EarnedItems().Subtract({ID, Order});
 }
 
 } // namespace Korvel::Merge

@@ -21,7 +21,11 @@ public:
     Sprite GetIcon() const override;
     /// The play button, unless another end was set.
     Ref<Node> End() const override;
+    void Cancel() override;
     const FieldTable& Fields() const override;
+
+private:
+    void OnExecuted(bool isCompleted) override;
 };
 
 } // namespace Korvel::Merge

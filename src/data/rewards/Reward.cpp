@@ -5,6 +5,7 @@
 #include "data/rewards/IRewardFlight.h"
 #include "data/rewards/ItemReward.h"
 #include "engine/scene/Node.h"
+#include "framework/audio/AudioService.h"
 #include "framework/serialization/FieldTable.h"
 #include "framework/utilities/StringExtensions.h"
 
@@ -70,6 +71,7 @@ void Reward::Move(Vector2 start, std::string name, std::function<void(Reward&)> 
 void Reward::OnCompleted() {
     if (const Ref<Node> end = End())
         RewardFlight::Current().Shake(*end);
+    AudioService::Current().PlayOneShot("HitHud", AudioIndex());
 }
 
 } // namespace Korvel::Merge

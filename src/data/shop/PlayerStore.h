@@ -1,21 +1,19 @@
 #pragma once
 
+#include "data/counters/Subscriber.h"
 #include "data/shop/ShopData.h"
-#include "framework/messages/EventAggregator.h"
 
 namespace Korvel::Merge {
 
 struct PlayerStoreSubscriberMessage {};
 
 /// What the shop offers today, and how much of it is left. Whoever changes it calls Save.
-class PlayerStore : public Record, public ISubscription {
+class PlayerStore : public Record, public Subscriber {
 public:
     /// Loads what is stored.
     void Initialize();
     void Save();
     void Publish() { _messenger.Publish(PlayerStoreSubscriberMessage{}); }
-    void Subscribe(Ref<Object> subscriber) override { _messenger.Subscribe(subscriber); }
-    void Unsubscribe(Ref<Object> subscriber) override { _messenger.Unsubscribe(subscriber); }
     const FieldTable& Fields() const override;
 
     /// When the store was last refreshed; empty before the first time.
@@ -27,9 +25,6 @@ public:
     std::vector<std::shared_ptr<ShopItemData>> Specials;
     /// By product.
     OrderedMap<std::string, std::shared_ptr<BundlesShopData>> BundlesShop;
-
-private:
-    EventAggregator _messenger;
 };
 
 } // namespace Korvel::Merge
