@@ -89,6 +89,8 @@ std::vector<Polygon> Image::Shape(const Rect& bounds) const {
 }
 
 void Image::Draw(Painter& painter, const DrawState& state) {
+    if (!_sprite && _fit == ImageFit::KeepAspect)
+        return;
     if (Tint().A <= 0 || _fillAmount <= 0 || _dissolve >= 1 || !Painter::IsVisible(state, state.Bounds))
         return;
     if (_grey < 1)

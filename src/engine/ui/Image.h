@@ -15,7 +15,7 @@ enum class ImageFit { Stretch, KeepAspect, Tile };
 /// The way in which a partly filled image grows. The round ones start at twelve o'clock.
 enum class FillDirection { Rightwards, Leftwards, Upwards, Downwards, Clockwise, CounterClockwise };
 
-/// Shows a sprite, or without one its tint as a flat colour.
+/// Shows a sprite, or without one its tint as a flat colour; one that keeps its aspect then shows nothing.
 class Image : public Graphic, public ILayoutElement {
 public:
     /// Like SetSprite, this throws AssetError for a sprite that does not exist.

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/ui/Layout.h"
+
+namespace Korvel::Engine {
+
+/// Sizes its node to what the node's text, picture or layout group asks for.
+class ContentFitter : public Component, public ILayoutController {
+public:
+    struct Wiring {
+        bool Width = false;
+        bool Height = false;
+        Vector2 Least;
+        Vector2 Most{1e6f, 1e6f};
+    };
+
+    explicit ContentFitter(Wiring wiring) : _wiring(wiring) {}
+
+    void FitSelf() override;
+
+private:
+    Wiring _wiring;
+};
+
+/// Keeps its node's width at a multiple of its height.
+class AspectFitter : public Component, public ILayoutController {
+public:
+    enum class Mode { WidthControlsHeight, HeightControlsWidth, FitInParent, CoverParent };
+
+    AspectFitter(Mode mode, float ratio) : _mode(mode), _ratio(ratio) {}
+
+    float Ratio() const { return _ratio; }
+    void SetRatio(float ratio);
+    void SetMode(Mode mode);
+
+    void FitSelf() override;
+
+private:
+    Mode _mode;
+    float _ratio;
+};
+
+} // namespace Korvel::Engine
