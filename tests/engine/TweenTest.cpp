@@ -84,6 +84,18 @@ TEST_F(TweenTest, ASequenceJoinsWaitsAndRewindsForEachLoop) {
     EXPECT_EQ(_trace, "call call complete kill ");
 }
 
+TEST_F(TweenTest, AShakeKeepsWithinItsStrengthAndEndsWhereItBegan) {
+    _node->SetRotation(30);
+    const Tween shake = Tween::ShakeRotation(_node, 10, 0.5f).SetLoops(3);
+    float widest = 0;
+    while (shake.IsActive()) {
+        _application.Step();
+        widest = std::max(widest, std::abs(_node->Rotation() - 30));
+    }
+    EXPECT_NEAR(widest, 7.5f, 2.5f);
+    EXPECT_EQ(_node->Rotation(), 30);
+}
+
 TEST_F(TweenTest, ACallbackMayDestroyTheTarget) {
     const Tween sibling = Traced(Tween::PunchScale(_node, {1, 1}, 1));
     Traced(

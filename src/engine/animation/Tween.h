@@ -50,6 +50,7 @@ public:
     static Tween PunchRotation(Node& node, float degrees, float duration, int swings = 3);
     static Tween ShakePosition(Node& node, Vector2 strength, float duration, int swings = 10);
     static Tween ShakeScale(Node& node, float strength, float duration, int swings = 10);
+    static Tween ShakeRotation(Node& node, float degrees, float duration, int swings = 10);
 
     /// An empty timeline for the five calls below. A tween put into it belongs to it from then on.
     static Tween Sequence(const Object& owner);

@@ -110,4 +110,9 @@ Tween Tween::ShakeScale(Node& node, float strength, float duration, int swings) 
     return Swing<Vector2>(node, &Node::Scale, &Node::SetScale, duration, Jitter({strength, strength}, swings));
 }
 
+Tween Tween::ShakeRotation(Node& node, float degrees, float duration, int swings) {
+    return Swing(node, &Node::Rotation, &Node::SetRotation, duration,
+                 [jitter = Jitter({degrees, 0}, swings)](float t) { return jitter(t).X; });
+}
+
 } // namespace Korvel::Engine
