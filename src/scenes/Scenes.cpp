@@ -1,12 +1,13 @@
 #include "scenes/Scenes.h"
 
 #include "engine/scene/Scene.h"
+#include "scenes/GalleryScene.h"
 
 namespace Korvel::Merge {
 
 void RegisterScenes() {
     Scene& scene = Scene::Current();
-    scene.Register("empty", [](Node&) {});
+    scene.Register("gallery", BuildGalleryScene);
 }
 
 } // namespace Korvel::Merge

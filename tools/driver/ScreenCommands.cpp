@@ -16,7 +16,7 @@ void PrintTree(const Node& node, int depth) {
         const Vector2 center = ToScript(node.Bounds().Center());
         const Ref<Text> label = node.Get<Text>();
         fmt::print("{:{}}{} @{:.0f},{:.0f} {:.0f}x{:.0f}{}\n", "", depth * 2, node.Name(), center.X, center.Y,
-                   node.Bounds().Width(), node.Bounds().Height(), label ? " \"" + label->Value() + '"' : "");
+                   node.Bounds().Width(), node.Bounds().Height(), label ? " \"" + label->PlainText() + '"' : "");
     }
     for (const Ref<Node>& child : node.Children())
         PrintTree(child, depth + 1);

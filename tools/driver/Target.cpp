@@ -79,7 +79,7 @@ std::optional<std::string> Target::ShownText() const {
     for (const Ref<Node>& node : VisibleNodes()) {
         for (const Ref<Text>& label : node->GetAllInChildren<Text>()) {
             if (IsVisible(label->GetNode()))
-                return label->Value();
+                return label->PlainText();
         }
     }
     return std::nullopt;

@@ -1,0 +1,50 @@
+#include "engine/text/Utf8.h"
+
+#include <glib.h>
+
+namespace Korvel::Engine::Utf8 {
+
+namespace {
+
+bool IsContinuation(std::string_view text, std::size_t offset) {
+    return offset < text.size() && (text[offset] & 0xc0) == 0x80;
+}
+
+} // namespace
+
+std::u32string Decode(std::string_view text) {
+    std::u32string characters;
+    for (std::size_t offset = 0; offset < text.size(); offset = Next(text, offset)) {
+        const gunichar character = g_utf8_get_char_validated(&text[offset], static_cast<gssize>(text.size() - offset));
+        if (g_unichar_validate(character))
+            characters += character;
+    }
+    return characters;
+}
+
+std::string Encode(char32_t character) {
+    char bytes[6];
+    return {bytes, static_cast<std::size_t>(g_unichar_to_utf8(character, bytes))};
+}
+
+std::size_t Previous(std::string_view text, std::size_t offset) {
+    while (offset > 0 && IsContinuation(text, --offset)) {
+    }
+    return offset;
+}
+
+std::size_t Next(std::string_view text, std::size_t offset) {
+    while (offset < text.size() && IsContinuation(text, ++offset)) {
+    }
+    return offset;
+}
+
+bool IsLetter(char32_t character) {
+    return g_unichar_isalpha(character);
+}
+
+bool IsDigit(char32_t character) {
+    return g_unichar_isdigit(character);
+}
+
+} // namespace Korvel::Engine::Utf8

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Namespace.h"
+
+namespace Korvel::Engine::Utf8 {
+
+/// Leaves out the bytes that are no part of a valid character.
+std::u32string Decode(std::string_view text);
+std::string Encode(char32_t character);
+
+/// The offsets of the characters on either side of the one at `offset`, held within the text.
+std::size_t Previous(std::string_view text, std::size_t offset);
+std::size_t Next(std::string_view text, std::size_t offset);
+
+/// In any script.
+bool IsLetter(char32_t character);
+bool IsDigit(char32_t character);
+
+} // namespace Korvel::Engine::Utf8
