@@ -1,5 +1,6 @@
 #include "data/inbox/PlayerMessages.h"
 
+#include "data/network/NetworkManager.h"
 #include "framework/cache/CacheSystem.h"
 #include "framework/serialization/ISerializer.h"
 
@@ -13,6 +14,20 @@ void PlayerMessages::Initialize(std::string_view json) {
     std::erase(_datas, nullptr);
     for (const auto& message : _datas)
         message->Changed.Subscribe(this, &PlayerMessages::Message_Changed);
+}
+
+void PlayerMessages::Update(std::function<void(bool)> callback) {
+    if (!callback)
+        callback = [](bool) {};
+    if (!NetworkManager::IsConnected())
+        return callback(true);
+    NetworkManager::Current()->GetMessages(WhileAlive(this, [this, callback](const auto& response) {
+        if (!response.HasErrors()) {
+            Initialize(response.Result);
+            Publish({_datas});
+        }
+        callback(!response.HasErrors());
+    }));
 }
 
 int PlayerMessages::NonInteractionCount() const {

@@ -1,0 +1,67 @@
+#include "flow/startup/GameInitializer.h"
+
+#include "data/catalogues/AvatarDatas.h"
+#include "data/catalogues/Catalogue.h"
+#include "data/catalogues/ConsumerVisuals.h"
+#include "data/catalogues/CooldownColors.h"
+#include "data/catalogues/CurrencyVisuals.h"
+#include "data/catalogues/CustomerVisuals.h"
+#include "data/catalogues/DialogueVisuals.h"
+#include "data/catalogues/EventVisuals.h"
+#include "data/catalogues/ItemVisuals.h"
+#include "data/catalogues/MapVisuals.h"
+#include "data/catalogues/ObstacleVisuals.h"
+#include "data/catalogues/UIDatas.h"
+#include "data/config/DataService.h"
+#include "data/player/PlayerData.h"
+#include "data/player/PlayerInfo.h"
+#include "engine/core/Statics.h"
+#include "framework/cache/CacheSystem.h"
+#include "framework/cache/PlayerPrefsDataStorage.h"
+#include "framework/core/Debugger.h"
+
+namespace Korvel::Merge::GameInitializer {
+
+namespace {
+
+Static<bool> isInit;
+Static<bool> isInitView;
+
+} // namespace
+
+void Init() {
+    if (std::exchange(*isInit, true))
+        return;
+    InitCacheSystem();
+    if (!*isInitView)
+        InitView(DataService::Current().GameSettings().View());
+
+    DialoguesVisualDataManager::Initialize(Catalogue::Load<DialoguesVisualDatas>("DialoguesVisualDatas"));
+    CustomerVisualDataManager::Initialize(Catalogue::Load<CustomerVisualDatas>("CustomerVisualDatas"));
+    ConsumerVisualDataManager::Initialize(Catalogue::Load<ConsumerVisualDatas>("ConsumerVisualDatas"));
+    CooldownColorDataManager::Initialize(Catalogue::Load<CooldownColorDatas>("CooldownColorDatas"));
+    MapsVisualDataManager::Initialize(Catalogue::Load<MapsVisualDatas>("MapsVisualDatas"));
+    AvatarDataManager::Initialize(Catalogue::Load<AvatarDatas>("AvatarDatas"));
+
+    Debugger::SetEnabled(PlayerData::Info().IsAdmin);
+}
+
+void InitCacheSystem() {
+    using namespace Serialization;
+    if (!CacheSystem::IsInitialized()) {
+        CacheSystem::Initialize(std::make_shared<JsonSerializer>(JsonSerializerSettings{.OmitNulls = true}),
+                                std::make_shared<PlayerPrefsDataStorage>());
+    }
+}
+
+void InitView(const std::string& view) {
+    *isInitView = true;
+    CurrencyVisualDataManager::Initialize(view);
+    ItemVisualDataManager::Initialize(view);
+    ObstacleVisualDataManager::Initialize(view);
+    UIDataManager::Initialize(view);
+    BoardEventVisualDataManager::Initialize(view);
+    EventVisualDataManager::Initialize(view);
+}
+
+} // namespace Korvel::Merge::GameInitializer

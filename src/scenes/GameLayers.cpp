@@ -1,0 +1,23 @@
+#include "scenes/GameLayers.h"
+
+namespace Korvel::Merge {
+
+namespace {
+
+Ref<Node> Layer(Node& root, const char* name, std::optional<int> order = {}) {
+    const Ref<Node> layer = root.AddChild(std::string(name) + "Layer", Placement::Fill());
+    layer->SetSortingOrder(order);
+    return layer;
+}
+
+} // namespace
+
+GameLayers::GameLayers(Node& root)
+    : Managers(Layer(root, "Managers")), Map(Layer(root, "Map")), MainMenu(Layer(root, "MainMenu")),
+      Board(Layer(root, "Board")), GameMenu(Layer(root, "GameMenu")), TopBar(Layer(root, "TopBar")),
+      Dialogue(Layer(root, "Dialogue", 90)), Popups(Layer(root, "Popups", 100)), Effects(Layer(root, "Effects", 110)),
+      Overlays(Layer(root, "Overlays", 120)) {
+    Effects->SetReceivesPointer(false);
+}
+
+} // namespace Korvel::Merge

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace Korvel::Merge {
+
+/// The places of the game scene, from the back to the front. Each covers the canvas.
+struct GameLayers {
+    explicit GameLayers(Node& root);
+
+    /// For what has no picture.
+    Ref<Node> Managers;
+    Ref<Node> Map;
+    Ref<Node> MainMenu;
+    Ref<Node> Board;
+    Ref<Node> GameMenu;
+    Ref<Node> TopBar;
+    /// From here on the layers lie above the board's hints and drags and the tutorials' overlay.
+    Ref<Node> Dialogue;
+    Ref<Node> Popups;
+    /// Flying rewards, floating texts and particles. It lets the pointer through.
+    Ref<Node> Effects;
+    /// The fade, the intro, the skip button, the loading overlay and the toast.
+    Ref<Node> Overlays;
+};
+
+} // namespace Korvel::Merge

@@ -1,0 +1,166 @@
+#include "data/player/PlayerData.h"
+
+#include "data/TestTables.h"
+#include "data/catalogues/ShortKeys.h"
+#include "data/counters/CurrencyData.h"
+#include "data/counters/StatisticsCacheData.h"
+#include "data/counters/StatisticsData.h"
+#include "data/counters/ToolsData.h"
+#include "data/events/PlayerEvents.h"
+#include "data/events/PlayerEventsData.h"
+#include "data/inbox/MessageRule.h"
+#include "data/inbox/PlayerMessages.h"
+#include "data/player/CustomersData.h"
+#include "data/player/ItemCollectionData.h"
+#include "data/player/MapPlayerData.h"
+#include "data/player/PlayerCommon.h"
+#include "data/player/PlayerInfo.h"
+#include "data/player/SettingsData.h"
+#include "data/player/StoragePlayerData.h"
+#include "engine/storage/Preferences.h"
+
+namespace Korvel::Merge {
+namespace {
+
+using PlayerDataTest = WithTables;
+
+struct Listener : Object, ISubscriber<MoneySubscriberMessage>, ISubscriber<ToolSubscriberMessage> {
+    void OnReceiveMessage(const MoneySubscriberMessage& message) override { Heard += std::to_string(message.Amount); }
+    void OnReceiveMessage(const ToolSubscriberMessage& message) override { Heard += message.Type; }
+
+    std::string Heard;
+};
+
+TEST_F(PlayerDataTest, ANewPlayersDocumentsKeepTheirStoredForm) {
+    PlayerData::Settings();
+    PlayerData::Map();
+    PlayerData::Common();
+    PlayerData::Currencies().Money.Value();
+    PlayerData::Tools().GetTool("Paints")->Add(2);
+    EXPECT_EQ(CacheSystem::GetJson<SettingsData>(),
+              R"({"LocalNotificationTypeDisabled":{"BoardIsFullNotification":false,"EnergyIsFullNotification":false,)"
+              R"("ProducerReadyNotification":false,"CrateReadyNotification":false},"MuteSfx":false,"MuteMaster":false,)"
+              R"("Vibration":true,"MasterAudioIndex":0,"NotificationsDisabledByUser":true})");
+    EXPECT_EQ(CacheSystem::GetJson<MapPlayerData>(), R"({"EQuests":[],"Quests":[],"Introduction":false,"MapIndex":0})");
+    EXPECT_EQ(CacheSystem::GetJson<PlayerCommon>(), "{}");
+    EXPECT_EQ(CacheSystem::GetJson<CurrencyCacheData>(), R"({"Money":0,"Diamond":200,"Energy":100})");
+    EXPECT_EQ(CacheSystem::GetJson<ToolsCacheData>(), R"({"Bu":0,"Cl":0,"Ds":0,"Pa":2,"Rp":0})");
+}
+
+TEST_F(PlayerDataTest, ACounterPublishesItsSignedChangeLaterAndIgnoresNonPositiveAmounts) {
+    Listener listener;
+    Money& money = PlayerData::Currencies().Money;
+    money.Subscribe(listener);
+    PlayerData::Tools().GetTool("Builds")->Subscribe(listener);
+    money.Add(20);
+    money.Add(-5);
+    money.Subtract(0);
+    money.Subtract(30);
+    PlayerData::Tools().GetTool("Builds")->Add(1);
+    EXPECT_EQ(money.Value(), -10);
+    EXPECT_EQ(listener.Heard, "");
+    App.Step();
+    EXPECT_EQ(listener.Heard, "20-30Builds");
+}
+
+TEST_F(PlayerDataTest, EnergyIsSavedAfterItsLastChangeOrWithTheStore) {
+    const auto stored = [] { return JsonEditableData(CacheSystem::GetJson<CurrencyCacheData>()).GetInt("Energy"); };
+    for (int change = 0; change < 3; ++change) {
+        PlayerData::Currencies().Energy.Subtract(1);
+        App.Run(0.2);
+    }
+    EXPECT_EQ(stored(), 100);
+    App.Run(0.15);
+    EXPECT_EQ(stored(), 97);
+
+    PlayerData::Currencies().Energy.Subtract(1);
+    Preferences::Committing().Raise();
+    EXPECT_EQ(stored(), 96);
+}
+
+TEST_F(PlayerDataTest, StatisticsKeepOneCountryAndReportEachChangeOnce) {
+    PlayerData::Info().CountryCode = "TR";
+    const auto statistics = CacheSystem::Read<StatisticsCacheData>();
+    statistics->Initialize(R"({"Level":0,"XP":5,"XPDE":5,"XPTR":5,"Updated":1})");
+    PlayerData::Statistics().XP.Add(45);
+    EXPECT_EQ(statistics->JSON(), R"({"Level":1,"XPTR":50,"XP":50})");
+    EXPECT_EQ(statistics->GetJson(true), R"({"Level":1,"XPTR":50,"XP":50})");
+    EXPECT_EQ(statistics->GetJson(true), std::nullopt);
+}
+
+TEST_F(PlayerDataTest, TheNextMapOpensItsFirstQuestAndTellsTheStatistics) {
+    CacheSystem::Save<MapPlayerData>(R"({"EQuests":[1],"Quests":[4,5],"Introduction":true,"MapIndex":2})");
+    StatisticsData::SetValue("Quest", 4);
+    PlayerData::Map().Next();
+    EXPECT_EQ(CacheSystem::GetJson<MapPlayerData>(),
+              R"({"EQuests":[],"Quests":[0],"Introduction":false,"MapIndex":3})");
+    EXPECT_EQ(StatisticsData::Map(), 3);
+    EXPECT_EQ(StatisticsData::Quest(), 0);
+}
+
+TEST_F(PlayerDataTest, TheCollectionPacksItsEntriesAndRefusesABadDownloadWhole) {
+    ItemCollectionData& collection = PlayerData::Collection();
+    collection.Initialize({{"A", {32, 1}}});
+    EXPECT_FALSE(collection.ItemCollected("A", 3));
+    EXPECT_TRUE(collection.ItemShowed("A", 3));
+    EXPECT_FALSE(collection.ItemShowed("A", 0));
+    EXPECT_THROW(collection.Initialize({{"B", {14}}}), std::invalid_argument);
+    EXPECT_EQ(collection.GetDatas(), (ItemCollectionData::PackedChains{{"A", {33, 1}}}));
+}
+
+TEST_F(PlayerDataTest, TheLanguageAndTheProfileDoNotEraseEachOther) {
+    PlayerData::Settings().SetLanguage("fr");
+    PlayerData::Common().SetProfileValue("Name", "Ada");
+    PlayerData::Settings().SetLanguage("tr");
+    EXPECT_EQ(PlayerData::Common().JSON(), R"({"Pro":{"Name":"Ada","Lang":"tr"}})");
+}
+
+TEST_F(PlayerDataTest, AStoredProducerComesBackWithAllThatWasStoredForIt) {
+    const auto producer = DataService::Current().GetDefaultData({"RewardCrates", 0});
+    ASSERT_EQ(producer->GetItemType(), ItemType::Producer);
+    PlayerData::Storage().SetItems({nullptr, producer});
+    EXPECT_FALSE(PlayerData::Storage().Update(2, producer));
+
+    CacheSystem::Reset();
+    EXPECT_EQ(PlayerData::Storage().GetEmptySlot(), 0);
+    EXPECT_EQ(Write(PlayerData::Storage().Items().at(1)), Write(producer));
+}
+
+TEST_F(PlayerDataTest, OrdersAreGatheredFromTheTableAndFromWaitingCustomers) {
+    Tables->SetJson(Table::Tasks, R"({"1":{"Ts":[[{"Type":0,"Na":"Marlo","Os":[{"I":"Eggs","O":2}]}]]},
+        "4":{"Ts":[[{"Type":0,"Os":[{"I":"Eggs","O":5},{"I":"Eggs","O":2}]}]]},
+        "6":{"Ts":[[{"Type":0,"Os":[{"I":"Teas","O":1}]}]]}})");
+    EXPECT_EQ(PlayerData::GetPlayerTaskOrders(5, 0, 1), (PlayerData::LevelsByChain{{"Teas", {1}}, {"Eggs", {2}}}));
+    EXPECT_EQ(PlayerData::GetPlayerTaskOrders(4, 0, 1), (PlayerData::LevelsByChain{{"Eggs", {2, 5}}}));
+
+    PlayerData::Customers().Remove({1, 0, 0});
+    EXPECT_EQ(CacheSystem::GetJson<CustomersLevelData>(), R"({"Items":{}})");
+}
+
+TEST_F(PlayerDataTest, EventsKeepNewerProgressAndLeaveOutWhatDoesNotRunOrIsNotDefined) {
+    CacheSystem::Read<PlayerEventsData>()->Reset(
+        JsonEditableData(R"({"Same":{"I":"1","P":9},"Rerun":{"I":"1","P":9},"Over":{"I":"1"},"Unknown":{"I":"1"}})"));
+    PlayerEvents& events = PlayerData::Events();
+    events.Initialize(JsonEditableData(R"({"Same":{"StartLevel":1,"PlayerData":{"ID":"1","I":"1","P":0}},
+                                           "Rerun":{"PlayerData":{"ID":"2","I":"2","P":0}}})"),
+                      JsonEditableData(R"({"Same":{"Priority":2},"Rerun":{"Priority":1},"Over":{},"Idle":{}})"));
+    EXPECT_EQ(events.Datas().Keys(), (std::vector<std::string>{"Rerun", "Same"}));
+    EXPECT_EQ(events.RemovedDatas().Keys(), std::vector<std::string>{"Over"});
+    EXPECT_EQ(events.JSON(), R"({"Same":{"I":"1","P":9},"Rerun":{"ID":"2","I":"2","P":0}})");
+    EXPECT_TRUE(events.IsAvailable("Same"));
+    EXPECT_FALSE(events.IsAvailable("Rerun"));
+}
+
+TEST_F(PlayerDataTest, TheInboxCountsWhatWaitsAndComparesVersionsWithoutTheirDots) {
+    PlayerData::Messages().Initialize(R"([{"Rule":{"Type":1,"Version":"9.9"}},
+        {"IsRead":true,"IsClaimed":true,"Rule":{"Type":1,"Version":"9.9.9"}},
+        {"isread":true,"Rule":{"Type":1,"Version":"next"}}])");
+    const MessageList& messages = PlayerData::Messages().Get();
+    EXPECT_EQ(PlayerData::Messages().NonInteractionCount(), 2);
+    EXPECT_TRUE(messages[0]->Rule->Execute());
+    EXPECT_FALSE(messages[1]->Rule->Execute());
+    EXPECT_FALSE(messages[2]->Rule->Execute());
+}
+
+} // namespace
+} // namespace Korvel::Merge
