@@ -2,16 +2,54 @@
 
 #include <random>
 
+#include "backend/EmbeddedBackend.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/Assets.h"
 #include "engine/core/Random.h"
+#include "engine/device/Device.h"
 #include "engine/scene/Scene.h"
+#include "engine/sdk/Sdk.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Preferences.h"
 #include "scenes/Scenes.h"
 
 namespace Korvel::Merge {
 
-Game::Game(const Options& options, Player player, Time::Source time) {
+namespace {
+
+void ConfigureDevice(const Options& options, Player player) {
+    Device::Settings settings = player == Player::Person ? Device::DesktopSettings() : Device::Settings();
+    if (!options.Language.empty())
+        settings.Language = options.Language;
+    Device::Configure(std::move(settings));
+}
+
+void OverlayTables(const std::filesystem::path& directory) {
+    if (directory.empty())
+        return;
+    if (!std::filesystem::is_directory(directory))
+        throw AssetError("--tables: " + directory.string() + " is not a folder");
+    Assets::Overlay("tables", directory);
+    Assets::Overlay("backend", directory);
+}
+
+} // namespace
+
+Game::Game(const Options& options, Player player, Time::Source time, std::shared_ptr<Backend::Faults> faults) {
     Time::SetSource(std::move(time));
-    Random::Seed(options.Seed ? *options.Seed : std::random_device()());
+    const std::uint64_t seed = options.Seed ? *options.Seed : std::random_device()();
+    Random::Seed(seed);
+    ConfigureDevice(options, player);
+    OverlayTables(options.TablesDirectory);
+
+    DataFolder::Open(options.DataDirectory.empty() ? DataFolder::DefaultPath() : options.DataDirectory);
+    Preferences::Open(DataFolder::Path() / "prefs.db");
+    _backend = std::make_shared<Backend::EmbeddedBackend>(Backend::EmbeddedBackend::Options{
+        .File = options.BackendFile.empty() ? DataFolder::Path() / "backend.db" : options.BackendFile,
+        .Seed = seed,
+        .Faults = std::move(faults),
+    });
+    Sdk::Install<IBackendClient>(_backend);
 
     if (player == Player::Person)
         AudioDevice::Open();

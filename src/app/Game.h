@@ -1,8 +1,15 @@
 #pragma once
 
+#include <memory>
+
 #include "app/Options.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Application.h"
+
+namespace Korvel::Backend {
+class EmbeddedBackend;
+class Faults;
+} // namespace Korvel::Backend
 
 namespace Korvel::Merge {
 
@@ -14,14 +21,16 @@ enum class Player { Person, Script };
 class Game {
 public:
     /// Throws, with one line for the player, if the game cannot start.
-    Game(const Options& options, Player player, Time::Source time);
+    Game(const Options& options, Player player, Time::Source time, std::shared_ptr<Backend::Faults> faults = {});
     ~Game();
 
     Application& Loop() { return _application; }
+    Backend::EmbeddedBackend& GetBackend() { return *_backend; }
     void Quit();
 
 private:
     Application _application;
+    std::shared_ptr<Backend::EmbeddedBackend> _backend;
 };
 
 } // namespace Korvel::Merge

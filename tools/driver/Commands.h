@@ -18,5 +18,7 @@ using Commands = std::vector<Command>;
 Commands InputCommands();
 Commands ScreenCommands();
 Commands DeviceCommands();
+Commands BackendCommands();
+Commands PreferenceCommands();
 
 } // namespace Korvel::Drive

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/device/Device.h"
 #include "engine/text/StringTables.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
@@ -104,6 +105,11 @@ void Driver::Away(double seconds) {
     Step();
 }
 
+void Driver::SetOnline(bool isOnline) {
+    _isOnline = isOnline;
+    Device::SetOnline(isOnline);
+}
+
 void Driver::Launch() {
     Merge::Options options = _options;
     options.Seed = _options.Seed.value_or(1) + 0x10000 * _launchCount++;
@@ -111,7 +117,8 @@ void Driver::Launch() {
     time.LaunchUtcMilliseconds =
         _options.StartTime.value_or(time.LaunchUtcMilliseconds) + std::llround(_launchTime * 1000);
 
-    _game = std::make_unique<Merge::Game>(options, Merge::Player::Script, time);
+    _game = std::make_unique<Merge::Game>(options, Merge::Player::Script, time, _faults);
+    Device::SetOnline(_isOnline);
     _lockedSeconds = 0;
     Canvas::SetScaleFactor(_window.PixelsPerUnit());
 }

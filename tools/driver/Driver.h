@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/Game.h"
+#include "backend/Faults.h"
 #include "driver/Arguments.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -33,6 +34,10 @@ public:
     /// Minimises the game for that long.
     void Away(double seconds);
 
+    /// Like the state of the connection, ordered faults outlast a restart.
+    Backend::Faults& Faults() { return *_faults; }
+    void SetOnline(bool isOnline);
+
     void Launch();
     void Quit();
     /// Stops the game dead, with no callbacks and nothing more saved.
@@ -60,6 +65,8 @@ private:
     Window _window;
     std::unique_ptr<Merge::Game> _game;
     RandomSource _dice;
+    std::shared_ptr<Backend::Faults> _faults = std::make_shared<Backend::Faults>();
+    bool _isOnline = true;
 
     double _launchTime = 0;
     int _launchCount = 0;

@@ -37,7 +37,7 @@ std::string AdminDataService::GetJson(Table table) {
     return text->second;
 }
 
-void AdminDataService::Reset(Action callback) {
+void AdminDataService::Reset(ResetCallback callback) {
     SerializeDataService::Reset(std::move(callback));
     _datas.clear();
     _testProducers.reset();

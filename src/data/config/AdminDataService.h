@@ -22,7 +22,7 @@ public:
     std::string GetJson(Table table) override;
     /// Supplies a table in place of the shipped one. It counts if it is there before the table is first read.
     void SetJson(Table table, std::string json) { _datas[table] = std::move(json); }
-    void Reset(Action callback = {}) override;
+    void Reset(ResetCallback callback = {}) override;
 
     /// Lists of producers to try out, by name; null if none were given.
     std::shared_ptr<const ChainLists> GetTestProducers();

@@ -64,9 +64,10 @@ const IGameSettings& SerializeDataService::GameSettings() const {
     return *_gameSettings;
 }
 
-void SerializeDataService::Reset(Action callback) {
+void SerializeDataService::Reset(ResetCallback callback) {
     *_caches = {};
-    CallIfSet(callback);
+    if (callback)
+        callback(nullptr);
 }
 
 void SerializeDataService::Save(DateTime time, SaveCallback callback) {

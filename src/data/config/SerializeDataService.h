@@ -34,6 +34,8 @@ class SerializeDataService : public Object {
 public:
     /// Told the document that was saved, if any.
     using SaveCallback = std::function<void(std::optional<JsonData>)>;
+    /// Told why a reset failed, or null if it did not.
+    using ResetCallback = std::function<void(const Errors*)>;
     /// The typed tables are null while their text is empty.
     template <class Row>
     using List = std::shared_ptr<const std::vector<std::shared_ptr<Row>>>;
@@ -54,7 +56,7 @@ public:
     const IGameSettings& GameSettings() const;
 
     /// Forgets everything that was parsed.
-    virtual void Reset(Action callback = {});
+    virtual void Reset(ResetCallback callback = {});
     void Save(DateTime time, SaveCallback callback = {});
 
     /// The text of the starting board, with each item's "Type" filled in.

@@ -1,8 +1,6 @@
 #include "data/network/Comparators.h"
 
-#include <charconv>
-#include <string>
-
+#include "data/config/VersionNumber.h"
 #include "engine/scene/Application.h"
 
 namespace Korvel::Merge::Comparators {
@@ -15,14 +13,6 @@ bool Get(std::string_view comparator, int a, int b) {
             return holds;
     }
     return false;
-}
-
-std::optional<int> VersionNumber(std::string_view version) {
-    std::string digits(version);
-    std::erase(digits, '.');
-    int number = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    return error == std::errc() && end == digits.data() + digits.size() ? std::optional(number) : std::nullopt;
 }
 
 bool IsApplicationVersion(std::string_view comparator, std::string_view version) {

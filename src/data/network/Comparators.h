@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 #include "engine/core/Namespace.h"
@@ -11,8 +10,6 @@ namespace Korvel::Merge::Comparators {
 /// "<", "<=", ">", ">=", "==" or "!="; any other comparator holds for nothing.
 bool Get(std::string_view comparator, int a, int b);
 
-/// A version with its dots removed, so 1.2.10 is 1210 and 1.3 is 13. Nothing if that is no integer.
-std::optional<int> VersionNumber(std::string_view version);
 /// False if either version has no number.
 bool IsApplicationVersion(std::string_view comparator, std::string_view version);
 

@@ -1,5 +1,6 @@
 #include "data/network/NetworkManager.h"
 
+#include "data/network/PlayFabNetwork.h"
 #include "engine/core/Statics.h"
 #include "engine/scene/Scene.h"
 
@@ -10,6 +11,9 @@ namespace {
 Static<Ref<INetwork>> current;
 
 } // namespace
+
+NetworkManager::NetworkManager()
+    : _client([](Node& parent) { return parent.AddChild("Network")->Add<PlayFabNetwork>(); }) {}
 
 Ref<INetwork> NetworkManager::Current() {
     return *current;

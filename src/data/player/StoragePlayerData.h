@@ -17,7 +17,8 @@ public:
     /// Each record is of the kind that the configuration gives its item, with all that was stored for that kind.
     const Slots& Items();
     void SetItems(Slots items);
-    /// Takes the slots as they are stored.
+    /// The slots as they are stored.
+    const JsonList& StoredItems() const { return _stored; }
     void SetStoredItems(JsonList items);
 
     /// The first one, or -1.

@@ -2,26 +2,13 @@
 
 #include <cmath>
 
-#include "data/config/PlayerPrefsKey.h"
+#include "data/settings/LastRun.h"
 #include "engine/core/Time.h"
 #include "framework/cache/CacheSystem.h"
 #include "framework/serialization/FieldTable.h"
 #include "framework/time/DateTimeParser.h"
 
 namespace Korvel::Merge {
-
-namespace {
-
-/// A stamp that cannot be read counts as none, so that it does not stop every start.
-std::optional<DateTime> LastRun() {
-    try {
-        return DateTimeParser::From(CacheSystem::DataStorage().Read(PlayerPrefsKey::LastTime));
-    } catch (const DateFormatError&) {
-        return std::nullopt;
-    }
-}
-
-} // namespace
 
 const FieldTable& LocalGameSettings::Fields() const {
     static const FieldTable table{

@@ -2,17 +2,22 @@
 
 #include <array>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Statics.h"
+
 namespace Korvel::Engine::Assets {
 
 namespace fs = std::filesystem;
 
 namespace {
+
+Static<std::map<fs::path, fs::path>> overlays;
 
 /// The build tree and an installed game have the same shape, so the program's own place is enough to find its files.
 const std::array<fs::path, 2>& Roots() {
@@ -28,11 +33,20 @@ bool StaysInside(const fs::path& name) {
 
 } // namespace
 
+void Overlay(std::string folder, fs::path directory) {
+    (*overlays)[folder] = std::move(directory);
+}
+
 std::optional<fs::path> Find(std::string_view name) {
-    if (!StaysInside(name))
+    const fs::path path(name);
+    if (!StaysInside(path))
         return std::nullopt;
+    std::error_code ignored;
+    if (const auto overlay = overlays->find(path.parent_path()); overlay != overlays->end()) {
+        if (fs::exists(overlay->second / path.filename(), ignored))
+            return overlay->second / path.filename();
+    }
     for (const fs::path& root : Roots()) {
-        std::error_code ignored;
         if (fs::exists(root / name, ignored))
             return root / name;
     }

@@ -20,6 +20,9 @@ public:
 /// The read-only files shipped with the game, authored or generated, by their path below the assets folder.
 namespace Assets {
 
+/// Until the game quits, a file in `directory` takes the place of the one of that name in the assets' `folder`.
+void Overlay(std::string folder, std::filesystem::path directory);
+
 std::optional<std::filesystem::path> Find(std::string_view name);
 
 /// These throw AssetError.

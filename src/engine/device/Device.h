@@ -45,7 +45,7 @@ const std::string& Language();
 const std::string& Country();
 int ApiLevel();
 
-/// Both stay the same for a data folder. The secure one is the key to the player's account, so it is never shown.
+/// Both stay the same for a data folder. The secure one is the key to the player's account.
 std::string SecureIdentifier();
 std::string UniqueIdentifier();
 

@@ -140,6 +140,10 @@ std::shared_ptr<IPrefsData> CacheSystem::Reset(std::type_index type, Factory cre
     return data;
 }
 
+void CacheSystem::Forget(std::type_index type) {
+    state->Caches.erase(type);
+}
+
 void CacheSystem::Reset() {
     state->Caches.clear();
 }

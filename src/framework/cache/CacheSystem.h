@@ -48,6 +48,12 @@ public:
         Delete(typeid(T));
     }
 
+    /// Drops the cached object, so that the next read loads a new one.
+    template <PrefsRecord T>
+    static void Forget() {
+        Forget(typeid(T));
+    }
+
     /// A reset record, which takes the place of the cached one if there is one. Nothing is written.
     template <PrefsRecord T>
     static std::shared_ptr<T> Reset() {
@@ -86,6 +92,7 @@ private:
     static std::optional<std::string> TryGetJson(std::type_index type);
     static void Write(std::type_index type, std::string_view json);
     static void Delete(std::type_index type);
+    static void Forget(std::type_index type);
 };
 
 } // namespace Korvel

@@ -1,0 +1,83 @@
+#include "backend/Account.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Time.h"
+
+namespace Korvel::Backend {
+
+std::optional<Account> Account::Find(Store& store, const std::string& deviceId) {
+    const auto rows = store.Run("SELECT id FROM accounts WHERE device = ?", {deviceId});
+    if (rows.empty())
+        return std::nullopt;
+    return Account(store, rows.front()["id"]);
+}
+
+Account Account::Create(Store& store, const std::string& deviceId, RandomSource& random) {
+    // A random base keeps a version that a device holds for another account from matching this one's.
+    constexpr int HighestBaseVersion = 1 << 30;
+
+    std::string id;
+    while (id.empty() || !store.Run("SELECT 1 FROM accounts WHERE id = ?", {id}).empty())
+        id = fmt::format("{:016X}", random.Next());
+    store.Run("INSERT INTO accounts(id, device, created, data_version) VALUES(?, ?, ?, ?)",
+              {id, deviceId, Time::UtcMilliseconds(), random.Range(1, HighestBaseVersion)});
+    return {store, id};
+}
+
+std::int64_t Account::Created() const {
+    return Row()["created"];
+}
+
+std::uint32_t Account::DataVersion() const {
+    return Row()["data_version"];
+}
+
+void Account::RaiseDataVersion() {
+    _store.Run("UPDATE accounts SET data_version = data_version + 1 WHERE id = ?", {_id});
+}
+
+std::string Account::Country() const {
+    return Row()["country"];
+}
+
+void Account::SetCountry(const std::string& country) {
+    _store.Run("UPDATE accounts SET country = ? WHERE id = ?", {country, _id});
+}
+
+void Account::SetExperience(std::int64_t experience) {
+    _store.Run("UPDATE accounts SET xp = ? WHERE id = ?", {experience, _id});
+}
+
+std::optional<std::string> Account::Get(const char* shelf, const std::string& key) const {
+    const auto rows =
+        _store.Run("SELECT value FROM entries WHERE account = ? AND shelf = ? AND key = ?", {_id, shelf, key});
+    if (rows.empty())
+        return std::nullopt;
+    return rows.front()["value"].get<std::string>();
+}
+
+Json Account::GetAll(const char* shelf) const {
+    Json all = Json::object();
+    for (const Json& row :
+         _store.Run("SELECT key, value FROM entries WHERE account = ? AND shelf = ? ORDER BY rowid", {_id, shelf}))
+        all[row["key"].get<std::string>()] = row["value"];
+    return all;
+}
+
+void Account::Set(const char* shelf, const std::string& key, const std::string& value) {
+    _store.Run("INSERT INTO entries(account, shelf, key, value) VALUES(?, ?, ?, ?) "
+               "ON CONFLICT(account, shelf, key) DO UPDATE SET value = excluded.value",
+               {_id, shelf, key, value});
+}
+
+void Account::Clear(const char* shelf) {
+    _store.Run("DELETE FROM entries WHERE account = ? AND shelf = ?", {_id, shelf});
+}
+
+Json Account::Row() const {
+    return _store.Run("SELECT created, data_version, country FROM accounts WHERE id = ?", {_id}).at(0);
+}
+
+} // namespace Korvel::Backend

@@ -1,0 +1,93 @@
+#include "backend/Inbox.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "backend/Documents.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Time.h"
+
+namespace Korvel::Backend::Inbox {
+
+namespace {
+
+constexpr std::int64_t DefaultLifetime = 14 * 24 * Hour;
+
+Json Load(const Account& account, const std::string& id) {
+    const auto text = account.Get(Shelf::Messages, id);
+    if (!text)
+        throw RequestError("There is no message " + id);
+    return Json::parse(*text);
+}
+
+void Save(Account& account, const Json& message) {
+    account.Set(Shelf::Messages, message.at("ID"), ToText(message));
+}
+
+void MarkRead(Account& account, Json message) {
+    message["IsRead"] = true;
+    Save(account, message);
+}
+
+void Claim(Account& account, const std::string& id) {
+    Json message = Load(account, id);
+    if (message["IsClaimed"] == true)
+        throw RequestError("The message " + id + " has been claimed already");
+    message["IsClaimed"] = true;
+    MarkRead(account, std::move(message));
+}
+
+Json Unexpired(const Account& account) {
+    const std::string now = ToDateText(Time::UtcMilliseconds());
+    Json messages = Json::array();
+    for (const Json& text : account.GetAll(Shelf::Messages)) {
+        if (Json message = Json::parse(text.get<std::string>()); message["Expiration"] > now)
+            messages.push_back(std::move(message));
+    }
+    return messages;
+}
+
+} // namespace
+
+void Deliver(Account& account, const Json& message) {
+    Json whole{{"ID", fmt::format("Message{}", account.GetAll(Shelf::Messages).size() + 1)},
+               {"IsRead", false},
+               {"IsClaimed", false},
+               {"Title", ""},
+               {"Body", ""},
+               {"Expiration", ToDateText(Time::UtcMilliseconds() + DefaultLifetime)},
+               {"Rewards", Json::array()},
+               {"Rule", {{"Type", 0}}}};
+    whole.update(message);
+    if (!whole["Expiration"].is_string() || !whole["Rewards"].is_array() || !whole["Rule"].contains("Type"))
+        throw RequestError("A message needs an expiration date, a list of rewards and a rule with a type");
+    Save(account, whole);
+}
+
+void DeliverWelcome(Account& account) {
+    Deliver(account, Assets::ReadJson("backend/Welcome.json"));
+}
+
+Json GetMessages(Account& account, const Json&) {
+    return ToText(Unexpired(account));
+}
+
+Json ReadMessage(Account& account, const Json& parameters) {
+    MarkRead(account, Load(account, parameters.at("ID")));
+    return nullptr;
+}
+
+Json ClaimMessage(Account& account, const Json& parameters) {
+    Claim(account, parameters.at("ID"));
+    return nullptr;
+}
+
+Json ReadAndClaimAllMessages(Account& account, const Json& parameters) {
+    for (const std::string& id : parameters.at("IDs").get<std::vector<std::string>>())
+        Claim(account, id);
+    for (const Json& message : Unexpired(account))
+        MarkRead(account, message);
+    return nullptr;
+}
+
+} // namespace Korvel::Backend::Inbox

@@ -1,0 +1,73 @@
+#include "backend/Profile.h"
+
+#include <nlohmann/json.hpp>
+
+#include "backend/Documents.h"
+#include "backend/TitleData.h"
+#include "engine/core/Time.h"
+#include "engine/device/Device.h"
+
+namespace Korvel::Backend::Profile {
+
+namespace {
+
+/// Nothing can be bought with real money here.
+constexpr std::int64_t ValueToDate = 0;
+
+std::vector<std::string> Tags(const Account& account) {
+    const Json all = account.GetAll(Shelf::Tags);
+    std::vector<std::string> tags;
+    for (const auto& tag : all.items())
+        tags.push_back(tag.key());
+    return tags;
+}
+
+std::string Text(const Account& account) {
+    return ToText({{"PlayerId", account.Id()},
+                   {"Created", ToDateText(account.Created())},
+                   {"Country", account.Country()},
+                   {"Tags", Tags(account)},
+                   {"TotalValueToDateInUSD", ValueToDate}});
+}
+
+} // namespace
+
+SignInResult SignIn(Account& account) {
+    const auto previous = account.Get(Shelf::Profile, LastSignIn);
+    account.Set(Shelf::Profile, LastSignIn, std::to_string(Time::UtcMilliseconds()));
+    account.SetCountry(Device::Country());
+
+    SignInResult result{
+        .PlayerId = account.Id(),
+        .NewlyCreated = !previous,
+        .Entity = {account.Id(), "player"},
+        .Created = account.Created(),
+        .SignInTime = Time::UtcMilliseconds(),
+        .DataVersion = account.DataVersion(),
+        .Profile = {{.Tags = Tags(account), .TotalValueToDateInUSD = ValueToDate, .Text = Text(account)}},
+        .ReadOnlyData = account.GetAll(Shelf::ReadOnly).get<SignInResult::Entries>(),
+        .TitleData = {{"GameSettings", TitleData::Text("GameSettings")}},
+    };
+    if (previous)
+        result.PreviousSignInTime = std::stoll(*previous);
+    if (!Device::Country().empty())
+        result.Profile->Locations.push_back(Device::Country());
+    if (const auto common = account.Get(Shelf::Data, "Common"))
+        result.UserData["Common"] = *common;
+    return result;
+}
+
+Json GetPlayerProfile(Account& account, const Json&) {
+    return {{"DisplayName", account.Get(Shelf::Profile, DisplayName).value_or("")},
+            {"Avatar", account.Get(Shelf::Profile, Avatar).value_or("")},
+            {"Segments", ""},
+            {"Version", 1},
+            {"Data", Text(account)}};
+}
+
+Json SaveAttribution(Account& account, const Json& parameters) {
+    account.Set(Shelf::Attribution, parameters.at("Tag"), ToText(parameters.at("JSON")));
+    return nullptr;
+}
+
+} // namespace Korvel::Backend::Profile

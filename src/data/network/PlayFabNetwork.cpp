@@ -1,0 +1,262 @@
+#include "data/network/PlayFabNetwork.h"
+
+#include "data/network/GameUtilities.h"
+#include "data/network/PlayerPrefsData.h"
+#include "data/network/SignInReader.h"
+#include "engine/core/TimedCall.h"
+#include "engine/device/Device.h"
+#include "engine/scene/Application.h"
+#include "engine/sdk/Sdk.h"
+#include "framework/cache/CacheSystem.h"
+#include "framework/io/ConnectionChecker.h"
+#include "framework/json/JsonValue.h"
+#include "framework/serialization/ISerializer.h"
+
+namespace Korvel::Merge {
+
+namespace {
+
+constexpr float EventsInterval = 5;
+constexpr float RequestInterval = 3;
+constexpr int ProfileAttempts = 10;
+constexpr std::string_view PreviewTitleId = "velmora-preview";
+
+IBackendClient& Client() {
+    return Sdk::Get<IBackendClient>();
+}
+
+std::optional<Errors> GetErrors(const IBackendClient::Failure& failure) {
+    if (!failure)
+        return std::nullopt;
+    return Errors{failure->Code == BackendError::Banned, failure->Code, failure->Message};
+}
+
+Errors FunctionErrors(const std::string& stackTrace) {
+    return {.Message = R"({"message": ")" + stackTrace + R"("})"};
+}
+
+IBackendClient::Done Forward(NetworkCallback callback) {
+    return [callback = std::move(callback)](const IBackendClient::Failure& failure) {
+        if (callback)
+            callback({{GetErrors(failure)}});
+    };
+}
+
+void ReadResult(const std::string& text, NetworkResponse& response) {
+    if (const auto data = CacheSystem::Serializer().Deserialize<JsonData>(text))
+        response.Data = *data;
+}
+
+template <class T>
+void ReadResult(const std::string& text, TypedNetworkResponse<T>& response) {
+    if (const auto result = CacheSystem::Serializer().Deserialize<T>(text))
+        response.Result = std::move(*result);
+}
+
+template <class Response>
+void ExecuteCloudScript(const char* function, const JsonMap& parameters,
+                        std::function<void(const Response&)> callback) {
+    const auto answer = [callback](const IBackendClient::Failure& failure, const FunctionResult& result) {
+        Response response;
+        try {
+            if (failure)
+                response.Errors = GetErrors(failure);
+            else if (result.StackTrace)
+                response.Errors = FunctionErrors(*result.StackTrace);
+            else
+                ReadResult(result.Text, response);
+        } catch (const JsonError& error) {
+            response.Errors = FunctionErrors(error.what());
+        }
+        if (callback)
+            callback(response);
+    };
+    Client().ExecuteFunction({function, parameters.empty() ? "" : JsonValue(parameters).JSON(), true}, answer);
+}
+
+JsonMap AccountParameters(const std::string& playerProfileJSON, const std::string& internalDataJSON) {
+    return {{"Device", Device::UniqueIdentifier()},
+            {"PlayerProfileJSON", playerProfileJSON},
+            {"InternalDataJSON", internalDataJSON}};
+}
+
+void SavePlayerPrefs(const std::string& playerId, const std::string& deviceId) {
+    PlayerPrefsData login;
+    login.ID = playerId;
+    login.DeviceID = deviceId;
+    CacheSystem::Save(login);
+    CacheSystem::Forget<PlayerPrefsData>();
+}
+
+} // namespace
+
+bool PlayFabNetworkSettings::PreviewBuild() const {
+    return Client().TitleId() == PreviewTitleId;
+}
+
+std::string PlayFabNetwork::GetDeviceID() {
+    const std::string id = GameUtilities::GetDeviceID();
+    return id.empty() ? GameUtilities::SetRandomDeviceID() : id;
+}
+
+bool PlayFabNetwork::IsConnected() const {
+    return CacheSystem::HasData<PlayerPrefsData>();
+}
+
+void PlayFabNetwork::Initialize() {
+    _telemetry.Load();
+    if (IsConnected() && CacheSystem::Read<PlayerPrefsData>()->Type == AuthenticationType::Guest)
+        GuestAuthentication([this](const AuthenticationData& result) { OnAuthenticated(result); });
+}
+
+void PlayFabNetwork::GuestAuthentication(AuthenticationCallback callback) {
+    _authentication.emplace();
+    if (!callback)
+        callback = [](const AuthenticationData&) {};
+    const std::string deviceId = GetDeviceID();
+    const auto answer = [this, deviceId, callback](const IBackendClient::Failure& failure, const SignInResult& result) {
+        _authentication->Errors = GetErrors(failure);
+        if (failure)
+            callback(*_authentication);
+        else
+            SignedIn(result, deviceId, callback);
+    };
+    Client().SignIn({.DeviceId = deviceId, .CreateAccount = true}, WhileAlive(this, answer));
+}
+
+void PlayFabNetwork::SignedIn(const SignInResult& result, const std::string& deviceId,
+                              AuthenticationCallback callback) {
+    SavePlayerPrefs(result.PlayerId, deviceId);
+    _authentication->Now = DateTime::FromUnixMilliseconds(result.SignInTime);
+    _authentication->PlayerInfo = ReadPlayerInfo(result);
+    StartRoutine(GetPlayerProfile(result.NewlyCreated, std::move(callback)));
+}
+
+Routine PlayFabNetwork::GetPlayerProfile(bool newlyCreated, AuthenticationCallback callback) {
+    using Response = TypedNetworkResponse<AuthenticationModel>;
+    const JsonMap parameters{{"NewlyCreated", newlyCreated}, {"GameVersion", Application::Version()}};
+    const auto answer = std::make_shared<std::optional<Response>>();
+
+    for (int attempt = 0; attempt < ProfileAttempts; ++attempt) {
+        co_await Wait::Seconds(attempt == 0 ? 0 : RequestInterval);
+        answer->reset();
+        ExecuteCloudScript<Response>("GetPlayerProfile", parameters, [answer](const Response& got) { *answer = got; });
+        co_await Wait::Until([&] { return answer->has_value(); });
+        if (!(*answer)->HasErrors())
+            break;
+    }
+
+    _authentication->Errors = (*answer)->Errors;
+    if (!_authentication->HasErrors())
+        ApplyProfile((*answer)->Result);
+    callback(*_authentication);
+}
+
+void PlayFabNetwork::ApplyProfile(const AuthenticationModel& model) {
+    // A newer sign-in may have begun, and it will ask for the profile itself.
+    const std::shared_ptr<PlayerInfo> info = _authentication->PlayerInfo;
+    if (!info)
+        return;
+    info->Profile.SetDisplayName(model.DisplayName);
+    info->Profile.SetAvatar(model.Avatar);
+    info->Version = model.Version;
+    info->Segments = model.Segments;
+    info->PlayerProfileJSON = model.Data;
+}
+
+void PlayFabNetwork::GetText(const char* function, const TextCallback& callback) {
+    ExecuteCloudScript(function, {}, callback);
+}
+
+void PlayFabNetwork::GetDatas(const std::string& segments, const std::string& purchases, NetworkCallback callback) {
+    ExecuteCloudScript("GetDatas2", {{"Segments", segments}, {"Purchases", purchases}}, callback);
+}
+
+void PlayFabNetwork::GetAccountDetails(const std::string& playerProfileJSON, const std::string& internalDataJSON,
+                                       NetworkCallback callback) {
+    ExecuteCloudScript("GetAccountDetails", AccountParameters(playerProfileJSON, internalDataJSON), callback);
+}
+
+void PlayFabNetwork::GetEventsAndMessages(const std::string& playerProfileJSON, const std::string& internalDataJSON,
+                                          NetworkCallback callback) {
+    ExecuteCloudScript("GetEventsAndMessages", AccountParameters(playerProfileJSON, internalDataJSON), callback);
+}
+
+void PlayFabNetwork::ResetInitial(NetworkCallback callback) {
+    ExecuteCloudScript("ResetInitial", {}, callback);
+}
+
+void PlayFabNetwork::Reset(NetworkCallback callback) {
+    ExecuteCloudScript("Reset", {}, callback);
+}
+
+void PlayFabNetwork::Save(const JsonData& data, const std::string& countryCode, NetworkCallback callback) {
+    ExecuteCloudScript("SaveUserData", {{"Data", data.JSON()}, {"CountryCode", countryCode}}, callback);
+}
+
+void PlayFabNetwork::SavePlayerAttribution(const std::string& network, const JsonMap& datas, NetworkCallback callback) {
+    ExecuteCloudScript("SaveAttribution", {{"Tag", network}, {"JSON", datas}}, callback);
+}
+
+void PlayFabNetwork::SetProfileLanguage(const std::string& code, NetworkCallback callback) {
+    Client().SetProfileLanguage(code, Forward(std::move(callback)));
+}
+
+void PlayFabNetwork::ChangeDisplayName(const std::string& displayName, NetworkCallback callback) {
+    Client().UpdateDisplayName(displayName, Forward(std::move(callback)));
+}
+
+void PlayFabNetwork::UpdateAvatarUrl(const std::string& avatar, NetworkCallback callback) {
+    Client().UpdateAvatarUrl(avatar, Forward(std::move(callback)));
+}
+
+void PlayFabNetwork::RegisterPushNotification(const std::string& token, NetworkCallback callback) {
+    Client().RegisterForPush(token, Forward(std::move(callback)));
+}
+
+void PlayFabNetwork::WriteServerData(const std::string& functionName, const JsonMap& datas, NetworkCallback callback) {
+    if (_authentication && !_authentication->HasErrors())
+        Client().WritePlayerEvent(functionName, JsonValue(datas).JSON(), Forward(std::move(callback)));
+}
+
+void PlayFabNetwork::ClaimMessage(const std::string& id, NetworkCallback callback) {
+    ExecuteCloudScript("ClaimMessage", {{"ID", id}}, callback);
+}
+
+void PlayFabNetwork::ReadMessage(const std::string& id, NetworkCallback callback) {
+    ExecuteCloudScript("ReadMessage", {{"ID", id}}, callback);
+}
+
+void PlayFabNetwork::ReadAndClaimAllMessages(const std::vector<std::string>& ids, NetworkCallback callback) {
+    ExecuteCloudScript("ReadAndClaimAllMessages", {{"IDs", ids}}, callback);
+}
+
+void PlayFabNetwork::ClaimEvents(const std::string& json, NetworkCallback callback) {
+    ExecuteCloudScript("ClaimEvents", {{"Events", json}}, callback);
+}
+
+void PlayFabNetwork::GetLeaderboard(const std::string& name, int start, int max, LeaderboardCallback callback) {
+    ExecuteCloudScript("GetLeaderboard", {{"Name", name}, {"Start", start}, {"Max", max}}, callback);
+}
+
+void PlayFabNetwork::GetLeaderboardAroundUser(const std::string& name, int max, LeaderboardCallback callback) {
+    ExecuteCloudScript("GetLeaderboardAroundUser", {{"Name", name}, {"Max", max}}, callback);
+}
+
+void PlayFabNetwork::OnStart() {
+    Network::OnStart();
+    TimedCall::Every(*this, EventsInterval, [this] { UpdateTime(); });
+}
+
+void PlayFabNetwork::UpdateTime() {
+    if (!_authentication || _authentication->HasErrors() || !_authentication->PlayerInfo ||
+        !ConnectionChecker::IsConnect())
+        return;
+    try {
+        _telemetry.WriteEvents(_authentication->PlayerInfo->Entity.value());
+    } catch (const std::exception&) {
+        // Telemetry is never worth a fault in the game; the queue is as it was, for the next tick.
+    }
+}
+
+} // namespace Korvel::Merge

@@ -1,0 +1,17 @@
+#include "data/settings/LastRun.h"
+
+#include "data/config/PlayerPrefsKey.h"
+#include "framework/cache/CacheSystem.h"
+#include "framework/time/DateTimeParser.h"
+
+namespace Korvel::Merge {
+
+std::optional<DateTime> LastRun() {
+    try {
+        return DateTimeParser::From(CacheSystem::DataStorage().Read(PlayerPrefsKey::LastTime));
+    } catch (const DateFormatError&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace Korvel::Merge

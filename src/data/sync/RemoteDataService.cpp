@@ -1,0 +1,299 @@
+#include "data/sync/RemoteDataService.h"
+
+#include "data/config/BoardJsonCreator.h"
+#include "data/config/PlayerPrefsKey.h"
+#include "data/events/PlayerEvents.h"
+#include "data/events/PlayerEventsData.h"
+#include "data/inbox/PlayerMessages.h"
+#include "data/items/ItemData.h"
+#include "data/network/Comparators.h"
+#include "data/network/NetworkManager.h"
+#include "data/player/BoardPlayerData.h"
+#include "data/player/PlayerData.h"
+#include "data/player/PlayerInfo.h"
+#include "data/player/SettingsData.h"
+#include "data/settings/ActiveLanguage.h"
+#include "data/settings/GameSettingsData.h"
+#include "data/sync/AccountDetails.h"
+#include "data/sync/OfflineEnergy.h"
+#include "data/sync/SaveDocument.h"
+#include "data/sync/StoredRecords.h"
+#include "engine/core/Assets.h"
+#include "engine/storage/Preferences.h"
+#include "framework/core/Debugger.h"
+#include "framework/io/FileSystem.h"
+#include "framework/routines/CoroutineManager.h"
+#include "framework/utilities/Utils.h"
+
+namespace Korvel::Merge {
+
+namespace {
+
+std::optional<JsonData> TryParse(std::string_view text) {
+    try {
+        return JsonEditableData(text);
+    } catch (const JsonError&) {
+        return std::nullopt;
+    }
+}
+
+std::string MessagesOf(const JsonData& answer) {
+    std::string text = answer.GetString("Messages").value_or("");
+    CacheSystem::Serializer().Deserialize<MessageList>(text);
+    return text;
+}
+
+const JsonData& DataOf(const NetworkResponse& response) {
+    if (!response.Data)
+        throw JsonError("The answer is empty");
+    return *response.Data;
+}
+
+void WriteCustomException(const std::string& title, const Errors& errors, const std::string& language = {}) {
+    JsonMap body{{"Title", title}, {"ErrorCode", errors.ErrorCode}, {"Message", errors.Message}};
+    if (!language.empty())
+        body.Set("Language", language);
+    NetworkManager::Current()->WriteServerData("custom_exception", body, {});
+}
+
+} // namespace
+
+void RemoteDataService::Initialize() {
+    StoredRecords::Repair();
+    NetworkManager::Initialize();
+    if (NetworkManager::IsConnected())
+        NetworkManager::Current()->Authenticated.Subscribe(this, &RemoteDataService::Network_Authenticated);
+    else
+        NetworkManager::Current()->GuestAuthentication(WhileAlive(this, &RemoteDataService::Network_Authenticated));
+}
+
+std::string RemoteDataService::GetJson(Table table) {
+    return _datas ? _datas->GetString(EnumName(table)).value_or("") : "";
+}
+
+void RemoteDataService::Network_Authenticated(const AuthenticationData& result) {
+    NetworkManager::Current()->Authenticated.Unsubscribe(this);
+    CoroutineManager::StartCoroutine(Synchronize(result));
+}
+
+Routine RemoteDataService::Synchronize(AuthenticationData result) {
+    const auto self = KeepAlive();
+    Authenticated.Raise(*this, result);
+    if (!Admit(result))
+        co_return;
+    const PlayerInfo& player = *result.PlayerInfo;
+
+    co_await GetDatas();
+    _gameSettings->SetTime(result.Now);
+    SetGameSettings(_gameSettings);
+    if (GetSettings().GetBoolean("Maintenance").value_or(false)) {
+        OnMaintenance();
+        co_return;
+    }
+    co_await PrepareUpdate();
+    co_await SetDisplayName();
+
+    if (std::int64_t{player.DataVersion} == Preferences::GetInt(PlayerPrefsKey::DataVersion, -1)) {
+        co_await Upload();
+    } else {
+        NetworkManager::Current()->GetAccountDetails(player.PlayerProfileJSON, _internalDatas, ExpectAnswer());
+        co_await Answered();
+        if (const std::optional<Errors> errors = PrepareAccountDetails(*_answer)) {
+            OnError("Account Details", *errors);
+            co_return;
+        }
+        // Only now, or the start after a failed download would upload stale records over the backend's.
+        Preferences::SetInt(PlayerPrefsKey::DataVersion, static_cast<int>(player.DataVersion));
+    }
+
+    co_await SetProfileLanguage();
+    AddOfflineEnergy(player, *_gameSettings);
+    Completed.Raise(*this);
+}
+
+bool RemoteDataService::Admit(const AuthenticationData& result) {
+    if (result.HasErrors()) {
+        if (result.Errors->IsBanned)
+            OnBanned();
+        else
+            OnError("Authenticate", *result.Errors);
+        return false;
+    }
+
+    PlayerData::SetInfo(result.PlayerInfo);
+    if (result.PlayerInfo->IsMaintenance)
+        OnUserMaintenance();
+    else if (result.PlayerInfo->ForceDeleted)
+        OnNeedDeleted();
+    else
+        return true;
+    return false;
+}
+
+Routine RemoteDataService::GetDatas() {
+    const PlayerInfo& player = PlayerData::Info();
+    NetworkManager::Current()->GetDatas(player.Segments, player.Purchases.value_or(""), ExpectAnswer());
+    co_await Answered();
+    if (TrySetDatas(_answer->Data))
+        CacheSystem::DataStorage().Write(PlayerPrefsKey::PFDatas, _answer->Data->JSON());
+    else
+        SetCacheDatas();
+}
+
+bool RemoteDataService::TrySetDatas(const std::optional<JsonData>& answer) {
+    const std::optional<JsonData> title = answer ? answer->GetData("Title") : std::nullopt;
+    if (!title)
+        return false;
+    try {
+        _gameSettings =
+            CacheSystem::Serializer().Deserialize<GameSettingsData>(title->GetString("GameSettings").value_or(""));
+    } catch (const std::exception& error) {
+        Debugger::LogError(fmt::format("GameSettings: {}", error.what()));
+        return false;
+    }
+    _datas.emplace(*title);
+    _internalDatas = answer->GetData("InternalTitle").value_or(JsonData()).JSON();
+    return _gameSettings != nullptr;
+}
+
+void RemoteDataService::SetCacheDatas() {
+    if (!TrySetDatas(TryParse(CacheSystem::DataStorage().Read(PlayerPrefsKey::PFDatas))) &&
+        !TrySetDatas(TryParse(FileSystem::ReadAllText("assets://Datas.json"))))
+        throw AssetError("The asset Datas.json is malformed");
+}
+
+Routine RemoteDataService::PrepareUpdate() {
+    const std::optional<JsonData> update = GetSettings().GetData("Update").value_or(JsonData()).GetData("Android");
+    if (!update)
+        co_return;
+
+    _isResumed = false;
+    if (PlayerData::Info().ForceUpdated)
+        OnNeedUpdated(true);
+    else if (Comparators::IsApplicationVersion("<", update->GetString("Version").value_or("")))
+        OnNeedUpdated(update->GetBoolean("Mandatory").value_or(false));
+    else
+        co_return;
+    co_await Wait::Until([this] { return _isResumed; });
+}
+
+Routine RemoteDataService::SetDisplayName() {
+    PlayerProfile& profile = PlayerData::Info().Profile;
+    if (!profile.DisplayName().empty())
+        co_return;
+    profile.SetDisplayName(Utils::GetRandomDisplayName());
+    NetworkManager::Current()->ChangeDisplayName(profile.DisplayName(), ExpectAnswer());
+    co_await Answered();
+}
+
+Routine RemoteDataService::SetProfileLanguage() {
+    std::string language = PlayerData::Settings().Language().value_or("");
+    if (language.empty()) {
+        language = PlayerData::Info().Language.value_or(ActiveLanguageCode());
+        PlayerData::Settings().SetLanguage(language);
+    }
+    PlayerData::Info().Language = language;
+
+    NetworkManager::Current()->SetProfileLanguage(language, ExpectAnswer());
+    co_await Answered();
+    OnProfileLanguageChanged(language);
+    if (_answer->HasErrors())
+        WriteCustomException("Language", *_answer->Errors, ActiveLanguageCode());
+}
+
+std::optional<Errors> RemoteDataService::PrepareAccountDetails(const NetworkResponse& response) {
+    if (response.HasErrors())
+        return response.Errors;
+
+    std::optional<AccountDetails> details;
+    std::string board;
+    try {
+        details.emplace(DataOf(response));
+        MessagesOf(*response.Data);
+        GetEvents();
+        board = response.Data->GetString("Board").value_or("");
+        if (board.empty())
+            board = GetJson(Table::Board);
+        StoredRecords::CheckBoard(board);
+        CacheSystem::Serializer().Deserialize<BoardPlayerData::Cells>(
+            BoardJsonCreator::Create(board, GetDefaults().get()));
+    } catch (const std::exception& error) {
+        return Errors{.Message = error.what()};
+    }
+
+    details->Apply();
+    PrepareEventsAndMessages(response);
+    _datas->AddString("Board", board);
+    PlayerData::Board().SetJSON(GetBoard());
+    _baseline = SaveDocument::GetSaveData(false);
+    return std::nullopt;
+}
+
+std::optional<Errors> RemoteDataService::PrepareEventsAndMessages(const NetworkResponse& response) {
+    if (response.HasErrors())
+        return response.Errors;
+
+    std::string messages;
+    try {
+        messages = MessagesOf(DataOf(response));
+    } catch (const std::exception& error) {
+        return Errors{.Message = error.what()};
+    }
+
+    PlayerData::Events().Initialize(response.Data->GetData("Events"), GetEvents());
+    if (!messages.empty())
+        CacheSystem::DataStorage().Write(PlayerPrefsKey::PFMessages, messages);
+    PlayerData::Messages().Initialize(messages);
+    return std::nullopt;
+}
+
+void RemoteDataService::UseStoredEventsAndMessages() {
+    if (CacheSystem::HasData<PlayerEventsData>())
+        PlayerData::Events().Initialize(JsonEditableData(PlayerData::Events().JSON()), GetEvents());
+    StoredRecords::SetAsideIfMalformed(PlayerPrefsKey::PFMessages,
+                                       [](const std::string& text) { PlayerData::Messages().Initialize(text); });
+}
+
+void RemoteDataService::Reset(ResetCallback callback) {
+    // A save that followed the reset would bring the old game back, or put a blank one in place of the new.
+    _isSavingStopped = true;
+
+    const auto onSuccess = [this, callback](Action next) {
+        return WhileAlive(this, [this, callback, next](const NetworkResponse& response) {
+            if (!response.HasErrors())
+                return next();
+            _isSavingStopped = false;
+            OnError("Reset", *response.Errors);
+            if (callback)
+                callback(&*response.Errors);
+        });
+    };
+    const NetworkCallback wiped = onSuccess([this, callback] { FinishReset(callback); });
+    NetworkManager::Current()->ResetInitial(onSuccess([wiped] { NetworkManager::Current()->Reset(wiped); }));
+}
+
+void RemoteDataService::FinishReset(ResetCallback callback) {
+    const NetworkCallback avatarCleared = WhileAlive(this, [this, callback](const NetworkResponse&) {
+        _datas.reset();
+        SerializeDataService::Reset(callback);
+    });
+    NetworkManager::Current()->ChangeDisplayName(
+        Utils::GetRandomDisplayName(),
+        [avatarCleared](const NetworkResponse&) { NetworkManager::Current()->UpdateAvatarUrl("", avatarCleared); });
+}
+
+void RemoteDataService::OnError(const std::string& title, const Errors& errors) {
+    WriteCustomException(title, errors);
+    SerializeDataService::OnError(title, errors);
+}
+
+NetworkCallback RemoteDataService::ExpectAnswer() {
+    _answer.reset();
+    return WhileAlive(this, [this](const NetworkResponse& response) { _answer = response; });
+}
+
+Wait RemoteDataService::Answered() {
+    return Wait::Until([this] { return _answer.has_value(); });
+}
+
+} // namespace Korvel::Merge

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "data/config/SerializeDataService.h"
+#include "data/network/AuthenticationData.h"
+#include "engine/core/Routine.h"
+#include "framework/json/JsonEditableData.h"
+
+namespace Korvel::Merge {
+
+class GameSettingsData;
+
+/// The configuration source that talks to the backend. At start-up it signs in, fetches the tables and brings the
+/// device's records and the backend's copy into line; after that it saves what changes. Hold it by std::shared_ptr.
+class RemoteDataService : public SerializeDataService {
+public:
+    /// Raised first, with a good result or a bad one.
+    Event<RemoteDataService&, const AuthenticationData&> Authenticated;
+    /// Raised once, unless the start-up ends in one of the base's outcomes.
+    Event<RemoteDataService&> Completed;
+
+    /// Begins the start-up, which needs a NetworkManager and a routine host.
+    void Initialize();
+    /// Goes on after NeedUpdated, when the player has skipped the update.
+    void Resume() { _isResumed = true; }
+
+    bool IsInitialized() const override { return _datas.has_value(); }
+    std::string GetJson(Table table) override;
+
+    /// Wipes the account. If that fails the callback is told why and all is as before; otherwise nothing more is saved
+    /// in this run.
+    void Reset(ResetCallback callback = {}) override;
+
+protected:
+    /// Sends the keys that differ from what the backend is known to have.
+    void OnSaved(DateTime time, SaveCallback callback) override;
+    void OnError(const std::string& title, const Errors& errors) override;
+
+private:
+    void Network_Authenticated(const AuthenticationData& result);
+    Routine Synchronize(AuthenticationData result);
+    bool Admit(const AuthenticationData& result);
+
+    Routine GetDatas();
+    bool TrySetDatas(const std::optional<JsonData>& answer);
+    void SetCacheDatas();
+    Routine PrepareUpdate();
+    Routine SetDisplayName();
+    Routine SetProfileLanguage();
+
+    /// These two give the errors if the answer has any or is malformed, and have then changed nothing.
+    std::optional<Errors> PrepareAccountDetails(const NetworkResponse& response);
+    std::optional<Errors> PrepareEventsAndMessages(const NetworkResponse& response);
+    void UseStoredEventsAndMessages();
+
+    Routine Upload();
+    Routine SaveStatistics(std::vector<JsonData>& failed);
+    Routine SaveData(JsonData part, std::vector<JsonData>& failed);
+    void Send(const JsonData& document, NetworkCallback callback);
+    JsonEditableData GetChangedData(const JsonData& document) const;
+    void MarkUnsent(const JsonData& document);
+
+    void FinishReset(ResetCallback callback);
+
+    /// The start-up makes one call at a time: it passes this as the callback, and then waits until Answered.
+    NetworkCallback ExpectAnswer();
+    Wait Answered();
+
+    std::shared_ptr<GameSettingsData> _gameSettings;
+    /// The text of each table, by its key.
+    std::optional<JsonEditableData> _datas;
+    std::string _internalDatas;
+    /// The save document as the backend is known to have it.
+    JsonEditableData _baseline;
+    std::optional<NetworkResponse> _answer;
+    bool _isResumed = false;
+    bool _isSavingStopped = false;
+};
+
+} // namespace Korvel::Merge

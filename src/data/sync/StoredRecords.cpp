@@ -1,0 +1,122 @@
+#include "data/sync/StoredRecords.h"
+
+#include "data/config/BoardJsonCreator.h"
+#include "data/config/PlayerPrefsKey.h"
+#include "data/counters/CurrencyData.h"
+#include "data/counters/StatisticsCacheData.h"
+#include "data/counters/ToolsData.h"
+#include "data/events/EventsShowData.h"
+#include "data/events/PlayerEventsData.h"
+#include "data/items/ItemData.h"
+#include "data/network/PlayerPrefsData.h"
+#include "data/network/TelemetryPrefsData.h"
+#include "data/offers/BaseOfferData.h"
+#include "data/player/BoardPlayerData.h"
+#include "data/player/CustomersData.h"
+#include "data/player/EarnedItemsPlayerData.h"
+#include "data/player/ItemCollectionData.h"
+#include "data/player/MapPlayerData.h"
+#include "data/player/PlayerCommon.h"
+#include "data/player/SettingsData.h"
+#include "data/player/StoragePlayerData.h"
+#include "data/player/TutorialsData.h"
+#include "data/shop/PlayerStoreData.h"
+#include "engine/core/Log.h"
+#include "engine/storage/Preferences.h"
+
+namespace Korvel::Merge::StoredRecords {
+
+namespace {
+
+JsonData ParseObject(std::string_view json) {
+    const auto object = CacheSystem::Serializer().Deserialize<JsonData>(json);
+    if (!object)
+        throw JsonError("The text is blank");
+    return *object;
+}
+
+/// True if any was malformed.
+bool RepairSaveDocument() {
+    const bool results[]{
+        SetAsideIfMalformed<BoardPlayerData>([](auto& board) { CheckBoard(board.JSON()); }),
+        SetAsideIfMalformed<StatisticsCacheData>([](auto& statistics) { CheckStatistics(statistics.JSON()); }),
+        SetAsideIfMalformed<StoragePlayerData>([](auto& storage) { CheckInventory(storage.StoredItems()); }),
+        SetAsideIfMalformed<PlayerStoreData>([](auto& store) { JsonEditableData{store.JSON()}; }),
+        SetAsideIfMalformed<PlayerEventsData>([](auto& events) {
+            for (const std::string& name : events.Keys())
+                ParseObject(events.GetData(name)->JSON());
+        }),
+        SetAsideIfMalformed<CurrencyCacheData>(),
+        SetAsideIfMalformed<ToolsCacheData>(),
+        SetAsideIfMalformed<MapPlayerData>(),
+        SetAsideIfMalformed<CustomersLevelData>(),
+        SetAsideIfMalformed<CustomersExtraData>(),
+        SetAsideIfMalformed<EarnedItemsPlayerData>(),
+        SetAsideIfMalformed<TutorialsData>(),
+        SetAsideIfMalformed<ItemCollectionData>(),
+        SetAsideIfMalformed<PlayerCommon>(),
+    };
+    return std::ranges::count(results, true) > 0;
+}
+
+void RepairDeviceRecords() {
+    SetAsideIfMalformed<SettingsData>();
+    SetAsideIfMalformed<TelemetryPrefsData>();
+    SetAsideIfMalformed<EventsShowData>();
+    SetAsideIfMalformed<LoggedInOfferData>();
+    SetAsideIfMalformed<OutOfEnergyOfferData>();
+    SetAsideIfMalformed<OutOfDiamondOfferData>();
+    SetAsideIfMalformed<PlayerPrefsData>([](auto& login) {
+        if (login.Type != AuthenticationType::Guest)
+            throw JsonError("No sign-in would ever start for this kind of login");
+    });
+    for (const std::string& key : Preferences::Keys()) {
+        if (key.starts_with("KorvelMerge"))
+            SetAsideIfMalformed(key, ParseObject);
+    }
+}
+
+} // namespace
+
+void Repair() {
+    const bool wasDamaged = RepairSaveDocument();
+    RepairDeviceRecords();
+    if (wasDamaged || !CacheSystem::HasData<BoardPlayerData>() || !CacheSystem::HasData<StatisticsCacheData>())
+        Preferences::DeleteKey(PlayerPrefsKey::DataVersion);
+}
+
+bool SetAsideIfMalformed(const std::string& key, const std::function<void(const std::string&)>& parse) {
+    IDataStorage& storage = CacheSystem::DataStorage();
+    if (!storage.HasKey(key))
+        return false;
+    const std::string text = storage.Read(key);
+    try {
+        parse(text);
+        return false;
+    } catch (const std::exception& error) {
+        Log::Warning(fmt::format("The record {} has been set aside: {}", key, error.what()));
+        storage.Write(BackupPrefix + key, text);
+        storage.Delete(key);
+        return true;
+    }
+}
+
+void CheckBoard(std::string_view json) {
+    ParseObject(json);
+    CacheSystem::Serializer().Deserialize<BoardPlayerData::Cells>(BoardJsonCreator::Create(json, nullptr));
+}
+
+void CheckStatistics(std::string_view json) {
+    const JsonData statistics = ParseObject(json);
+    for (const std::string& name : statistics.Keys()) {
+        if (!statistics.GetInt(name))
+            throw JsonError("The statistic " + name + " is not a number");
+    }
+}
+
+void CheckInventory(const JsonList& slots) {
+    for (const JsonValue& slot : slots)
+        CacheSystem::Serializer().Deserialize<BoardItemData>(slot.JSON());
+}
+
+} // namespace Korvel::Merge::StoredRecords
