@@ -64,10 +64,11 @@ void Painter::DrawSprite(const DrawState& state, const Sprite& sprite, const Rec
 }
 
 void Painter::DrawQuad(const DrawState& state, const Texture* texture, const Rect& rect, const Rect& uv, Color tint) {
-    const std::array<Vertex, 4> corners{{{rect.Min, uv.Min, tint},
+    // Starting at the top left lets the software renderer see a rectangle, which it copies faster and more smoothly.
+    const std::array<Vertex, 4> corners{{{{rect.Min.X, rect.Max.Y}, {uv.Min.X, uv.Max.Y}, tint},
+                                         {rect.Min, uv.Min, tint},
                                          {{rect.Max.X, rect.Min.Y}, {uv.Max.X, uv.Min.Y}, tint},
-                                         {rect.Max, uv.Max, tint},
-                                         {{rect.Min.X, rect.Max.Y}, {uv.Min.X, uv.Max.Y}, tint}}};
+                                         {rect.Max, uv.Max, tint}}};
     if (tint.A > 0)
         DrawPolygon(state, texture, corners);
 }

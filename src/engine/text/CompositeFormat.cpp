@@ -72,7 +72,7 @@ std::string FormatNumber(long double number, const NumberShape& shape) {
     while (std::ssize(decimals) > shape.LeastDecimals && decimals.back() == '0')
         decimals.pop_back();
     for (auto at = std::ssize(whole) - 3; shape.IsGrouped && at > 0; at -= 3)
-        whole.insert(at, ",");
+        whole.insert(whole.begin() + at, ',');
     return fmt::format("{}{}{}{}", isNegative ? "-" : "", whole, decimals.empty() ? "" : ".", decimals);
 }
 
