@@ -4,9 +4,7 @@
 
 #include "data/settings/LastRun.h"
 #include "engine/core/Time.h"
-#include "framework/cache/CacheSystem.h"
 #include "framework/serialization/FieldTable.h"
-#include "framework/time/DateTimeParser.h"
 
 namespace Korvel::Merge {
 

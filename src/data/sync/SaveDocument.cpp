@@ -97,7 +97,8 @@ JsonEditableData GetSavedStatistics(bool isReplaced, JsonEditableData document) 
     const std::string text = statistics ? statistics->GetJson(isReplaced).value_or("") : "";
     if (!text.empty()) {
         document.AddString(Statistics, text);
-        AddCurrencies(document);
+        if (!document.ContainsKey(Currencies))
+            AddCurrencies(document);
     }
     return document;
 }

@@ -1,0 +1,215 @@
+#include <fstream>
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "TemporaryFolder.h"
+#include "backend/Documents.h"
+#include "backend/EmbeddedBackend.h"
+#include "backend/Operator.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Time.h"
+#include "engine/device/Device.h"
+#include "engine/scene/Application.h"
+#include "engine/storage/DataFolder.h"
+
+namespace Korvel::Backend {
+namespace {
+
+using testing::ElementsAre;
+
+const Json Refused = "refused";
+
+class Server : public testing::Test {
+protected:
+    Server() { SignIn("phone"); }
+
+    SignInResult SignIn(const std::string& device) {
+        SignInResult result;
+        Client.SignIn({device, true}, [&](const auto&, const SignInResult& got) { result = got; });
+        App.Step();
+        return result;
+    }
+
+    /// The function's result, Refused if it threw, or the code of the failure.
+    Json Call(const std::string& name, const Json& parameters = Json::object()) {
+        Json result = "unanswered";
+        Client.ExecuteFunction({name, parameters.dump()}, [&](const auto& failure, const FunctionResult& got) {
+            result = failure            ? Json(failure->Code)
+                     : got.StackTrace   ? Refused
+                     : got.Text.empty() ? Json()
+                                        : Json::parse(got.Text);
+        });
+        App.Step();
+        return result;
+    }
+
+    Json Save(const Json& records) {
+        Json texts = Json::object();
+        for (const auto& [key, value] : records.items())
+            texts[key] = value.dump();
+        return Call("SaveUserData", {{"Data", texts.dump()}});
+    }
+
+    Json Event(const char* name) { return Call("GetEventsAndMessages")["Events"][name]; }
+    Json Messages() { return Json::parse(Call("GetMessages").get<std::string>()); }
+
+    Application App;
+    std::shared_ptr<Faults> Orders = std::make_shared<Faults>();
+    EmbeddedBackend Client{{.Faults = Orders}};
+    Operator Desk{Client, "phone"};
+};
+
+TEST_F(Server, AnswersOnALaterFrameInOrderWhateverGoesWrong) {
+    Orders->Delay("GetMessages", 1);
+    Orders->Fail("UpdateAvatarUrl", {.Code = 7});
+    std::vector<int> codes;
+    const auto note = [&](const IBackendClient::Failure& failure, const auto&...) {
+        codes.push_back(failure ? failure->Code : -1);
+    };
+    Client.ExecuteFunction({"GetMessages"}, note);
+    Client.UpdateAvatarUrl("1", note);
+    Client.UpdateAvatarUrl("2", note);
+    Client.ExecuteFunction({"Unknown"}, note);
+    App.Run(0.9);
+    EXPECT_TRUE(codes.empty());
+    App.Run(1);
+    EXPECT_THAT(codes, ElementsAre(-1, 7, -1, BackendError::InvalidRequest));
+
+    Device::SetOnline(false);
+    EXPECT_EQ(Call("GetPlayerProfile"), BackendError::Unreachable);
+    Device::SetOnline(true);
+    EXPECT_EQ(Call("GetPlayerProfile")["Avatar"], "2");
+    Desk.Ban();
+    EXPECT_EQ(Call("GetPlayerProfile"), 1002);
+}
+
+TEST_F(Server, OnlySavesResetsAndDataEditsRaiseTheVersion) {
+    const SignInResult first = SignIn("tablet");
+    EXPECT_TRUE(first.NewlyCreated);
+    Call("ClaimMessage", {{"ID", "Welcome"}});
+    Call("ClaimEvents", {{"Events", "{}"}});
+    Call("ResetInitial");
+    Client.UpdateDisplayName("Ada", {});
+    Operator(Client, "tablet").Tag("Admin");
+    const SignInResult second = SignIn("tablet");
+    EXPECT_FALSE(second.NewlyCreated);
+    EXPECT_EQ(second.PreviousSignInTime, first.SignInTime);
+    EXPECT_EQ(second.DataVersion, first.DataVersion);
+
+    EXPECT_EQ(Save({{"Earned", Json::array()}})["DataVersion"], first.DataVersion + 1);
+    Call("Reset");
+    Operator(Client, "tablet").SetData("Earned", "[]");
+    EXPECT_EQ(SignIn("tablet").DataVersion, first.DataVersion + 3);
+}
+
+TEST_F(Server, AnAccountReadsAsNewKeyByKeyAndEachKeyHasItsForm) {
+    const Json fresh = Call("GetAccountDetails");
+    EXPECT_EQ(fresh["Statistics"].dump(), R"({"Level":1})");
+    EXPECT_EQ(fresh["Map"]["Quests"].dump(), "[0]");
+    EXPECT_EQ(fresh["Inventory"], "[null,null,null,null]");
+    EXPECT_EQ(fresh["Currencies"], Assets::ReadJson("tables/Currencies.json"));
+
+    Save({{"Statistics", {{"XP", 5}, {"Map", 1}}}, {"Customers", Json::object()}, {"Store", Json::object()}});
+    Save({{"Statistics", {{"XP", 9}}}});
+    const Json saved = Call("GetAccountDetails");
+    EXPECT_EQ(saved["Statistics"].dump(), R"({"Level":1,"XP":9,"Map":1})");
+    EXPECT_EQ(saved["Customers"], "{}");
+    EXPECT_EQ(saved["Store"], Json::object());
+    EXPECT_EQ(saved["Map"], fresh["Map"]);
+
+    EXPECT_EQ(Save({{"Customers", {{"1", 2}}}, {"Statistics", {{"XP", "many"}}}}), Refused);
+    EXPECT_EQ(Call("SaveUserData", {{"Data", "{"}}), Refused);
+    EXPECT_EQ(Call("GetAccountDetails"), saved);
+
+    Call("Reset");
+    EXPECT_EQ(Call("GetAccountDetails"), fresh);
+}
+
+TEST_F(Server, TheShippedTitleDataIsWhatTheBackendServes) {
+    const Json served = Call("GetDatas2")["Title"];
+    const Json shipped = Assets::ReadJson("Datas.json")["Title"];
+    EXPECT_EQ(served.size(), 24u);
+    for (const auto& [key, text] : served.items())
+        EXPECT_EQ(Json::parse(text.get<std::string>()), Json::parse(shipped.at(key).get<std::string>())) << key;
+}
+
+TEST_F(Server, AMessagePaysOnce) {
+    Desk.SendMessage(R"({"ID":"Sorry"})");
+    Desk.SendMessage(R"({"ID":"News"})");
+    EXPECT_EQ(Call("ClaimMessage", {{"ID", "Welcome"}}), Json());
+    EXPECT_EQ(Call("ClaimMessage", {{"ID", "Welcome"}}), Refused);
+    EXPECT_EQ(Call("ReadAndClaimAllMessages", {{"IDs", Json::array({"Sorry", "Welcome"})}}), Refused);
+    EXPECT_EQ(Messages()[0]["IsRead"], true);
+    EXPECT_EQ(Messages()[1]["IsClaimed"], false);
+
+    EXPECT_EQ(Call("ReadAndClaimAllMessages", {{"IDs", Json::array()}}), Json());
+    EXPECT_EQ(Messages()[2]["IsRead"], true);
+    EXPECT_EQ(Messages()[2]["IsClaimed"], false);
+
+    Time::Skip(15 * 24 * 3600);
+    EXPECT_EQ(Call("GetMessages"), "[]");
+    EXPECT_EQ(Call("ClaimMessage", {{"ID", "Sorry"}}), Json());
+}
+
+TEST_F(Server, AnEventRunKeepsItsProgressAndItsUnpaidTiersUntilTheNextRun) {
+    constexpr double Day = 24 * 3600;
+    const Json first = Event("CrackerHunt");
+    EXPECT_EQ(first["Period"]["Start"], "2026-01-05T00:00:00Z");
+    Json data = first["PlayerData"];
+    EXPECT_EQ(data["ID"], data["I"]);
+    EXPECT_EQ(data["Rws"].dump(), "[-1,-1,-1,-1,-1]");
+
+    data["Rws"] = {1, 0, -1, -1, -1};
+    Call("ClaimEvents", {{"Events", Json{{"CrackerHunt", data}}.dump()}});
+    data["Rws"][0] = 0;
+    data["Progress"] = 15;
+    Save({{"Events", {{"CrackerHunt", data}}}});
+
+    Time::Skip(6.25 * Day);
+    EXPECT_EQ(Event("CrackerHunt")["Period"], first["Period"]);
+    EXPECT_EQ(Event("CrackerHunt")["PlayerData"]["Rws"].dump(), "[1,0,-1,-1,-1]");
+    EXPECT_EQ(Event("CoinRush"), Json());
+
+    SignIn("tablet");
+    EXPECT_EQ(Event("CrackerHunt")["Period"]["Start"], "2026-01-12T00:00:00Z");
+
+    SignIn("phone");
+    Time::Skip(2 * Day);
+    EXPECT_NE(Event("CrackerHunt")["PlayerData"]["ID"], data["ID"]);
+    EXPECT_EQ(Event("CrackerHunt")["PlayerData"]["Progress"], 0);
+    EXPECT_FALSE(Event("VipVisit")["PlayerData"]["Os"].empty());
+}
+
+TEST_F(Server, LeaderboardsRankTheRealAccounts) {
+    const std::tuple<const char*, const char*, int> players[]{{"a", "TR", 5}, {"b", "US", 9}, {"c", "TR", 5}};
+    for (const auto& [name, country, experience] : players) {
+        Device::Configure({.Country = country});
+        SignIn(name);
+        Client.UpdateDisplayName(name, {});
+        Save({{"Statistics", {{"XP", experience}}}});
+    }
+    const auto board = [&](const char* function, const char* name, int start, int max) {
+        std::string rows;
+        for (const Json& row : Call(function, {{"Name", name}, {"Start", start}, {"Max", max}}))
+            rows += row["Position"].dump() + row["DisplayName"].get<std::string>() + row["Score"].dump() + " ";
+        return rows;
+    };
+    EXPECT_EQ(board("GetLeaderboard", "XP", 0, 3), "1b9 2a5 3c5 ");
+    EXPECT_EQ(board("GetLeaderboard", "XPTR", 1, 100), "2c5 ");
+    EXPECT_EQ(board("GetLeaderboard", "XP' OR 1=1 --", 0, 100), "");
+    EXPECT_EQ(board("GetLeaderboardAroundUser", "XP", 0, 1), "3c5 ");
+    EXPECT_EQ(board("GetLeaderboardAroundUser", "XPUS", 0, 1), "2c5 ");
+}
+
+TEST(AccountFile, ADamagedOneIsAnErrorThatNamesIt) {
+    const TemporaryFolder folder;
+    const Application app;
+    std::ofstream(folder.Path / "backend.db") << std::string(5000, 'x');
+    EXPECT_THAT([&] { Store store(folder.Path / "backend.db"); },
+                testing::ThrowsMessage<StorageError>(testing::HasSubstr("backend.db")));
+    EXPECT_EQ(std::filesystem::file_size(folder.Path / "backend.db"), 5000u);
+}
+
+} // namespace
+} // namespace Korvel::Backend

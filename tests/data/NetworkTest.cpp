@@ -1,0 +1,94 @@
+#include "WithBackend.h"
+#include "data/network/SignInReader.h"
+#include "data/network/TelemetryEventWriter.h"
+#include "data/player/PlayerData.h"
+#include "data/player/PlayerInfo.h"
+#include "engine/device/Device.h"
+
+namespace Korvel::Merge {
+namespace {
+
+class Client : public WithBackend {
+protected:
+    static void Report(const char* name, std::size_t size) {
+        TelemetryEventWriter::Write(name, std::string(size - 2, 'x'));
+    }
+};
+
+TEST_F(Client, ASignInDescribesThePlayer) {
+    EXPECT_FALSE(NetworkManager::IsConnected());
+    Operator().Tag("title.Tester");
+    Start();
+    EXPECT_TRUE(PlayerData::Info().IsNewPlayer);
+    Restart(2.5 * 24 * 3600);
+    Restart(3600);
+
+    const PlayerInfo& player = PlayerData::Info();
+    EXPECT_TRUE(NetworkManager::IsConnected());
+    EXPECT_FALSE(player.IsNewPlayer);
+    EXPECT_TRUE(player.IsTester);
+    EXPECT_FALSE(player.IsAdmin);
+    EXPECT_EQ(player.CountryCode, "US");
+    EXPECT_EQ(player.ElapsedDays, 2);
+    EXPECT_EQ(player.Elapsed.Hours(), 1);
+}
+
+TEST_F(Client, AThemeAppliesToTheVersionsThatItNames) {
+    const std::pair<const char*, bool> cases[]{{"", true},   {"1|>=", true},     {"99999|>=", false}, {"99999|<", true},
+                                               {"1", false}, {"1|about", false}, {"one|!=", false}};
+    for (const auto& [condition, applies] : cases) {
+        const std::string settings = fmt::format(R"({{"Template":{{"View":"Winter","Version":"{}"}}}})", condition);
+        const auto player = ReadPlayerInfo({.UserData = {{"Common", "{"}}, .TitleData = {{"GameSettings", settings}}});
+        EXPECT_EQ(player->View.has_value(), applies) << condition;
+    }
+}
+
+TEST_F(Client, AnswersComeTypedAndFailuresAsErrors) {
+    Start();
+    INetwork& network = NetworkManager::Current();
+    std::vector<std::string> answers;
+    const auto note = [&](const NetworkResponse& response) {
+        const Errors errors = response.Errors.value_or(Errors{.Message = "fine"});
+        answers.push_back(fmt::format("{} {} {}", errors.ErrorCode, errors.IsBanned, errors.Message));
+    };
+    Faults->Fail("ReadMessage", {.Code = 1002});
+    network.GetLeaderboardAroundUser("XP", 1,
+                                     [&](const auto& response) { answers.push_back(response.Result.at(0).ID); });
+    network.ReadAndClaimAllMessages({"Welcome"}, note);
+    network.ClaimMessage("Welcome", note);
+    network.ReadMessage("Welcome", note);
+    network.SavePlayerAttribution("Organic", {{"adid", "1"}}, note);
+    network.ClaimEvents("{}", {});
+    App->Step();
+    EXPECT_THAT(answers, testing::ElementsAre(PlayerData::Info().ID, "0 false fine",
+                                              R"(0 false {"message": "The message Welcome has been claimed already"})",
+                                              "1002 true ReadMessage is out of order", "0 false fine"));
+}
+
+TEST_F(Client, TelemetryGoesOutInBatchesOnceEachWhateverComesBetween) {
+    Report("early", 10);
+    Launch();
+    Report("huge", 10000);
+    for (int count = 0; count < 3; ++count)
+        Report("large", 4000);
+    Faults->Fail("WriteTelemetry", {});
+    Faults->Delay("WriteTelemetry", 7);
+    Start();
+
+    Device::SetOnline(false);
+    App->Run(20);
+    Device::SetOnline(true);
+    App->Run(60);
+
+    std::vector<std::size_t> batches;
+    for (const Json& request : Requests("WriteTelemetry"))
+        batches.push_back(request["Events"].size());
+    EXPECT_THAT(batches, testing::ElementsAre(1, 1, 2, 1));
+    EXPECT_EQ(Requests("WriteTelemetry").at(0)["Events"][0], "custom.korvel.events.early");
+    EXPECT_EQ(Events("early").size(), 1u);
+    EXPECT_EQ(Events("huge").size(), 0u);
+    EXPECT_EQ(Events("large").size(), 3u);
+}
+
+} // namespace
+} // namespace Korvel::Merge
