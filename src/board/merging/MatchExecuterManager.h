@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "board/merging/MatchExecutor.h"
+#include "engine/core/Event.h"
+
+namespace Korvel::Merge {
+
+struct Product;
+
+/// Decides what happens when one item is dropped on another: a merge, a swap, or nothing.
+namespace MatchExecuterManager {
+
+/// The rules of one chain, by level.
+using RuleTable = std::map<int, std::shared_ptr<MatchExecutor>>;
+
+/// A drop was accepted: the target, and the dragged item. The game mode then calls Execute.
+Event<Item&, Item&>& Matched();
+
+void Initialize(Board& board);
+/// Stops handling the board's drops.
+void Reset();
+
+/// Adds to the rules that the chain has.
+void AddExecutor(const std::string& id, const RuleTable& table);
+void RemoveExecutor(const std::string& id);
+bool Contains(const Product& product);
+/// The default rule for an item that has none of its own.
+std::shared_ptr<MatchExecutor> Get(const Product& product);
+
+/// The one test of whether two items merge, for drops, highlights and hints alike.
+bool IsSame(Item& item, Item& other);
+MatchExecutor::Items Execute(Item& target, Item& dragged);
+
+} // namespace MatchExecuterManager
+
+} // namespace Korvel::Merge

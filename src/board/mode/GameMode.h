@@ -1,0 +1,124 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/Board.h"
+#include "framework/audio/AudioType.h"
+#include "framework/transitions/ITransition.h"
+
+namespace Korvel {
+class DragAndDropManager;
+}
+
+namespace Korvel::Merge {
+
+class BoardOrderSelectManager;
+class BoardSelectorManager;
+class HintManager;
+class InfoBar;
+class InventoryButton;
+class Obstacle;
+class SearchItemManager;
+class UIButton;
+struct BoardItemData;
+struct Product;
+
+struct GameModeMatchedEventArgs {
+    /// The target and the dragged item. Both may be back in the pool, or may have become one of the new items.
+    std::vector<Ref<Item>> MatchedItems;
+    std::vector<Ref<Item>> NewItems;
+};
+
+/// The controller of the board screen: it builds the board, sets up every new item, and runs and announces merges.
+class GameMode : public BaseComponent {
+public:
+    /// By the text of the cell; an empty cell may be null.
+    using Records = OrderedMap<std::string, std::shared_ptr<ItemData>>;
+
+    struct Wiring {
+        Ref<ITransition> Transition;
+        Ref<Merge::Board> Board;
+        Ref<UIButton> BackButton;
+        /// These belong to the layer above, which reaches them through the game mode.
+        Ref<Merge::InfoBar> InfoBar;
+        Ref<Merge::InventoryButton> InventoryButton;
+    };
+
+    Event<GameMode&> Initialized;
+    Event<GameMode&, const GameModeMatchedEventArgs&> Matched;
+    Event<GameMode&, Item&, const ItemData&> ItemCreated;
+
+    explicit GameMode(Wiring wiring) : _wiring(wiring) {}
+
+    /// The scene's game mode; null until it has been made.
+    static Ref<GameMode> Current();
+    /// The player's saved board, or for a player without one the starting board, completed from the configuration.
+    static Records LoadBoard();
+
+    /// Only the first call does anything.
+    void Initialize(const Records& records);
+    /// Still false while Initialized is raised.
+    bool IsInitialized() const { return _isInit; }
+    /// Opens the board screen.
+    virtual void Begin();
+    virtual void OnBack();
+    bool IsBackEnabled() const { return _isBackEnabled; }
+    void SetBackEnabled(bool enabled) { _isBackEnabled = enabled; }
+
+    Ref<Item> CreateItem(Coord coord, const Product& record, bool isMatched, bool animate) {
+        return OnCreateItem(coord, record, isMatched, animate);
+    }
+    /// An item that is not yet on the board.
+    Ref<Item> GetItemByData(const Product& record);
+
+    ITransition& Transition() const { return _wiring.Transition; }
+    Board& GetBoard() const { return _wiring.Board; }
+    Ref<UIButton> BackButton() const { return _wiring.BackButton; }
+    Ref<InfoBar> GetInfoBar() const { return _wiring.InfoBar; }
+    Ref<InventoryButton> GetInventoryButton() const { return _wiring.InventoryButton; }
+
+    virtual SearchItemManager& GetSearchItemManager() = 0;
+    virtual HintManager& GetHintManager() = 0;
+    virtual BoardOrderSelectManager& GetOrderSelectManager() = 0;
+    virtual BoardSelectorManager& GetBoardSelectorManager() = 0;
+    virtual DragAndDropManager& GetDragAndDropManager() = 0;
+
+protected:
+    void OnCreated() override;
+    void OnApplicationFocus(bool hasFocus) override;
+
+    virtual void OnInitialize() = 0;
+    virtual Ref<Item> OnCreateItem(Coord coord, const Product& record, bool isMatched, bool animate);
+    virtual void OnItemCreated(Item& item, const ItemData& record) { ItemCreated.Raise(*this, item, record); }
+    virtual void OnMatched(const GameModeMatchedEventArgs& args) { Matched.Raise(*this, args); }
+    virtual void OnBoardAdded(const BoardItemAddRemoveEventArgs& args) = 0;
+    virtual void OnBoardRemoved(const BoardItemAddRemoveEventArgs& args) = 0;
+    virtual void OnBoardMatched(const GameModeMatchedEventArgs& args) = 0;
+
+private:
+    void CreateBoard();
+    void CreateItems(const Records& records);
+
+    void ItemManager_Created(Item& item, const ItemData& record);
+    void ObstacleManager_Added(Obstacle& obstacle);
+    void ObstacleManager_Removed(Obstacle& obstacle);
+    void MatchExecuterManager_Matched(Item& target, Item& dragged);
+    void Board_Added(Board&, const BoardItemAddRemoveEventArgs& args);
+    void Board_Removed(Board&, const BoardItemAddRemoveEventArgs& args);
+    void Board_Ejected(Board&, Item& item);
+
+    Wiring _wiring;
+    bool _isInit = false;
+    bool _isBackEnabled = true;
+};
+
+namespace GameModeAudioService {
+
+/// Silent unless the board screen is showing.
+void PlayOneShot(AudioType type, int order = 0);
+
+} // namespace GameModeAudioService
+
+} // namespace Korvel::Merge

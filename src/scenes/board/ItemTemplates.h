@@ -1,0 +1,18 @@
+#pragma once
+
+#include "board/items/BoardItemView.h"
+
+namespace Korvel::Merge {
+
+class ItemManager;
+
+/// The side of a cell, and so of an item's node.
+constexpr float CellSide = 142;
+
+/// Adds the parts that every item has to the item's node.
+Ref<BoardItemView> BuildItemView(Node& item);
+
+/// The item factory, with a pool of every kind of item.
+Ref<ItemManager> BuildItemManager(Node& parent);
+
+} // namespace Korvel::Merge
