@@ -1,0 +1,46 @@
+#pragma once
+
+#include "framework/core/BaseUIComponent.h"
+#include "widgets/buttons/UIButton.h"
+#include "widgets/popups/IPopup.h"
+
+namespace Korvel::Engine {
+class ShowHide;
+}
+
+namespace Korvel::Merge {
+
+/// The base of the game's popups, over the ShowHide that is already on its node. PopupService finds it by its class.
+class BasePopup : public BaseUIComponent, public IPopup {
+public:
+    explicit BasePopup(Ref<UIButton> closeButton = nullptr) : _closeButton(closeButton) {}
+
+    bool Visible() const override;
+    void Show(bool immediately = false) override;
+    void Hide(bool immediately = false) override { ChangeVisibility(false, immediately); }
+    /// The name of its node.
+    std::string GetName() const override;
+    void ChangeVisibility(bool visible, bool immediately = false) override;
+
+    Ref<UIButton> CloseButton() const { return _closeButton; }
+
+protected:
+    /// An override of any of these six also calls it.
+    void OnCreated() override;
+    /// Only raises the event: hiding is up to whoever listens.
+    virtual void OnCloseButtonClick() { CloseButtonClick.Raise(*this); }
+    virtual void OnPopupShowStarted();
+    virtual void OnPopupShowCompleted() { ShowCompleted.Raise(*this); }
+    virtual void OnPopupHideStarted();
+    virtual void OnPopupHideCompleted() { HideCompleted.Raise(*this); }
+
+    /// Where a popup fills or resets its content, just before ShowStarted and HideStarted.
+    virtual void OnShow() {}
+    virtual void OnHide() {}
+
+private:
+    Ref<UIButton> _closeButton;
+    Ref<ShowHide> _popup;
+};
+
+} // namespace Korvel::Merge
