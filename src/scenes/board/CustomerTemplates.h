@@ -1,0 +1,25 @@
+#pragma once
+
+#include "board/customers/DefaultCustomer.h"
+
+namespace Korvel::Merge {
+
+/// The room that one customer takes in the row.
+constexpr Vector2 CustomerSize{296, 390};
+
+struct CustomerParts {
+    Ref<Node> Root;
+    /// What slides in and out; decorations go under it.
+    Ref<Node> Visual;
+    Ref<ShowHide> Group;
+    Ref<UIButton> DoneButton;
+    Ref<DefaultCustomer> Customer;
+};
+
+/// A bust behind a plate of orders. For a guest the done button and its group are left to the event to work.
+CustomerParts BuildCustomer(Node& parent, std::string name, bool isGuest = false);
+
+/// The customer of the row, and the icons of the reward strip.
+void RegisterCustomerTemplates();
+
+} // namespace Korvel::Merge
