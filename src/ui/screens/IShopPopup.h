@@ -9,8 +9,9 @@ class IShopPopup {
 public:
     virtual ~IShopPopup() = default;
 
-    /// Scrolls the diamonds into view.
+    /// These scroll a section into view. The callback may be empty.
     virtual void FocusDiamonds(float duration, Action completed) = 0;
+    virtual void FocusFlashSales(float duration, Action completed) = 0;
 };
 
 } // namespace Korvel::Merge
