@@ -32,6 +32,8 @@ public:
 
     /// Raised by clicks, and never by SetOn.
     Event<SwitchButton&, bool> Changed;
+    /// The look follows a new state, whoever set it.
+    Event<bool> Restyled;
 
     explicit SwitchButton(Wiring wiring) : _wiring(std::move(wiring)) {}
 
@@ -59,7 +61,7 @@ public:
 
 private:
     void OnCreated() override;
-    void UpdateCaption(SwitchButton& button);
+    void UpdateCaption(bool isOn);
 
     Ref<Text> _text;
     std::string _localizedTextId;
