@@ -2,12 +2,23 @@
 
 #include "engine/scene/Scene.h"
 #include "scenes/GalleryScene.h"
+#include "scenes/GameScene.h"
+#include "scenes/LoadingScene.h"
+#include "scenes/board/CustomerTemplates.h"
+#include "scenes/widgets/CharacterTemplates.h"
+#include "scenes/widgets/RewardTemplates.h"
 #include "scenes/widgets/WidgetsScene.h"
 
 namespace Korvel::Merge {
 
 void RegisterScenes() {
+    RegisterCharacterTemplates();
+    RegisterRewardTemplates();
+    RegisterCustomerTemplates();
+
     Scene& scene = Scene::Current();
+    scene.Register("loading", BuildLoadingScene);
+    scene.Register("game", BuildGameScene);
     scene.Register("gallery", BuildGalleryScene);
     scene.Register("widgets", BuildWidgetsScene);
 }

@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include "board/Board.h"
+#include "board/items/Item.h"
+#include "data/items/MatchIDFactory.h"
 #include "driver/Commands.h"
 #include "driver/Target.h"
 #include "engine/scene/Scene.h"
@@ -45,6 +48,15 @@ void ExpectText(Driver&, Arguments& arguments) {
         throw ScriptError(fmt::format("{} says \"{}\"", target.Name(), *shown));
 }
 
+void ExpectCell(Driver&, Arguments& arguments) {
+    if (!FindBoard())
+        throw ScriptError("there is no board yet");
+    const Ref<Merge::Item> item = FindBoard()->GetItem(Merge::Board::ToCoord(arguments.Word()));
+    const std::string found = item ? Merge::MatchIDFactory::ToID(*item) : "empty";
+    if (found != arguments.Word())
+        throw ScriptError("the cell is " + found);
+}
+
 void ExpectException(Driver& driver, Arguments& arguments) {
     if (!driver.ClaimException(arguments.Rest()))
         throw ScriptError("no such exception was logged");
@@ -59,6 +71,7 @@ Commands ScreenCommands() {
         {"expect visible", ExpectVisibility<true>},
         {"expect hidden", ExpectVisibility<false>},
         {"expect text", ExpectText},
+        {"expect cell", ExpectCell},
         {"expect exception", ExpectException},
     };
 }

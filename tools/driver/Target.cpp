@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "board/items/Item.h"
+#include "board/mode/GameMode.h"
 #include "driver/Arguments.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -27,6 +29,8 @@ void CollectNamed(const Node& parent, std::string_view name, std::vector<Ref<Nod
 } // namespace
 
 Target::Target(std::string text) : _text(std::move(text)) {
+    if (!_text.empty() && std::isdigit(static_cast<unsigned char>(_text[0])) && _text.find('-') != _text.npos)
+        _cell = Merge::Board::ToCoord(_text);
     if (!_text.starts_with('@'))
         return;
     Vector2 point;
@@ -37,6 +41,10 @@ Target::Target(std::string text) : _text(std::move(text)) {
 }
 
 std::vector<Ref<Node>> Target::VisibleNodes() const {
+    if (_cell) {
+        const Ref<Merge::Item> item = FindBoard() ? FindBoard()->GetItem(*_cell) : nullptr;
+        return item && IsVisible(item->GetNode()) ? std::vector<Ref<Node>>{item->GetNode()} : std::vector<Ref<Node>>();
+    }
     const auto isHidden = [](const Ref<Node>& node) { return !IsVisible(node); };
     std::vector<Ref<Node>> nodes{Scene::Root()};
     for (const auto part : std::views::split(_text, '/')) {
@@ -57,6 +65,8 @@ std::vector<Ref<Node>> Target::VisibleNodes() const {
 }
 
 Vector2 Target::Point() const {
+    if (_cell && FindBoard())
+        return FindBoard()->GetWorldPosition(*_cell);
     if (const std::optional<Vector2> point = _point ? _point : TapPoint())
         return *point;
     const std::vector<Ref<Node>> nodes = VisibleNodes();
@@ -68,6 +78,10 @@ Vector2 Target::Point() const {
 std::optional<Vector2> Target::TapPoint() const {
     if (_point)
         return Input::IsEnabled() ? _point : std::nullopt;
+    if (_cell && FindBoard() && FindBoard()->IsEmpty(*_cell)) {
+        const bool isReachable = Input::IsEnabled() && Canvas::HitTest(Point()) == &FindBoard()->GetNode();
+        return isReachable ? std::optional(Point()) : std::nullopt;
+    }
     for (const Ref<Node>& node : VisibleNodes()) {
         if (const std::optional<Vector2> point = Drive::TapPoint(node))
             return point;
@@ -83,6 +97,11 @@ std::optional<std::string> Target::ShownText() const {
         }
     }
     return std::nullopt;
+}
+
+Ref<Merge::Board> FindBoard() {
+    const Ref<Merge::GameMode> mode = Merge::GameMode::Current();
+    return mode && mode->IsInitialized() ? Ref(&mode->GetBoard()) : nullptr;
 }
 
 bool IsVisible(const Node& node) {

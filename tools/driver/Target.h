@@ -5,11 +5,17 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
+#include "framework/grid/Coord.h"
+
+namespace Korvel::Merge {
+class Board;
+}
 
 namespace Korvel::Drive {
 
-/// Something on the screen that a script names: a node path ("EnergyPopup/BuyButton": each name is a descendant of the
-/// one before, and "Row#2" is the second visible one), or a point counted from the canvas's top-left corner
+/// Something on the screen that a script names: a cell of the board ("3-4"), a node path ("EnergyPopup/BuyButton": each
+/// name is a descendant of the one before, and "Row#2" is the second visible one), or a point counted from the canvas's
+/// top-left corner
 /// ("@540,960").
 class Target {
 public:
@@ -28,7 +34,11 @@ public:
 private:
     std::string _text;
     std::optional<Vector2> _point;
+    std::optional<Coord> _cell;
 };
+
+/// Null until the board has been built.
+Ref<Merge::Board> FindBoard();
 
 bool IsVisible(const Node& node);
 /// Where a tap would reach a node now: nothing if input is locked, or the node is hidden or covered.

@@ -86,7 +86,7 @@ public:
 
     BoardItemView& View() const { return _view; }
     const Sprite& GetIcon() const { return View().Icon().GetSprite(); }
-    ItemAnimation& Animation() const { return Ref<ItemAnimation>(_animation); }
+    ItemAnimation& Animation() const;
     const std::shared_ptr<IItemInfo>& Info() const { return _info; }
     void SetInfo(std::shared_ptr<IItemInfo> info);
     /// A new description of the item as it is without an obstacle.

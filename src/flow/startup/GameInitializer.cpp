@@ -15,6 +15,7 @@
 #include "data/config/DataService.h"
 #include "data/player/PlayerData.h"
 #include "data/player/PlayerInfo.h"
+#include "data/sync/StoredRecords.h"
 #include "engine/core/Statics.h"
 #include "framework/cache/CacheSystem.h"
 #include "framework/cache/PlayerPrefsDataStorage.h"
@@ -48,10 +49,11 @@ void Init() {
 
 void InitCacheSystem() {
     using namespace Serialization;
-    if (!CacheSystem::IsInitialized()) {
-        CacheSystem::Initialize(std::make_shared<JsonSerializer>(JsonSerializerSettings{.OmitNulls = true}),
-                                std::make_shared<PlayerPrefsDataStorage>());
-    }
+    if (CacheSystem::IsInitialized())
+        return;
+    CacheSystem::Initialize(std::make_shared<JsonSerializer>(JsonSerializerSettings{.OmitNulls = true}),
+                            std::make_shared<PlayerPrefsDataStorage>());
+    StoredRecords::Repair();
 }
 
 void InitView(const std::string& view) {

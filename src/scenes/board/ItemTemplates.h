@@ -6,8 +6,8 @@ namespace Korvel::Merge {
 
 class ItemManager;
 
-/// The side of a cell, and so of an item's node.
-constexpr float CellSide = 142;
+/// The height of a cell, and so of an item's node, which is a little wider.
+constexpr float CellSide = 130;
 
 /// Adds the parts that every item has to the item's node.
 Ref<BoardItemView> BuildItemView(Node& item);

@@ -1,0 +1,141 @@
+#include "board/mode/GameMode.h"
+
+#include "board/BoardRecordService.h"
+#include "board/items/Item.h"
+#include "board/items/ItemManager.h"
+#include "board/merging/MatchExecuterManager.h"
+#include "board/mode/SearchItemManager.h"
+#include "board/obstacles/ObstacleManager.h"
+#include "data/config/DataService.h"
+#include "data/player/BoardPlayerData.h"
+#include "data/player/PlayerData.h"
+#include "engine/core/Statics.h"
+#include "framework/audio/AudioService.h"
+#include "framework/serialization/EnumName.h"
+#include "framework/transitions/Transitions.h"
+
+namespace Korvel::Merge {
+
+namespace {
+
+Static<Ref<GameMode>> current;
+
+} // namespace
+
+Ref<GameMode> GameMode::Current() {
+    return *current;
+}
+
+GameMode::Records GameMode::LoadBoard() {
+    BoardPlayerData& saved = PlayerData::Board();
+    if (!saved.GetDatas())
+        saved.SetJSON(DataService::Current().GetBoard());
+    const Records records = *saved.GetDatas();
+    for (const auto& [cell, record] : records) {
+        if (record)
+            CopyFrom(*record, *DataService::Current().GetDefaultData(*record), true);
+    }
+    return records;
+}
+
+void GameMode::Initialize(const Records& records) {
+    if (_isInit)
+        return;
+    ItemManager::Created().Subscribe(this, &GameMode::ItemManager_Created);
+    ObstacleManager::Added().Subscribe(this, &GameMode::ObstacleManager_Added);
+    ObstacleManager::Removed().Subscribe(this, &GameMode::ObstacleManager_Removed);
+    MatchExecuterManager::Matched().Subscribe(this, &GameMode::MatchExecuterManager_Matched);
+    CreateBoard();
+    MatchExecuterManager::Initialize(GetBoard());
+    CreateItems(records);
+    OnInitialize();
+    Initialized.Raise(*this);
+    _isInit = true;
+}
+
+void GameMode::Begin() {
+    Transitions::StartGame();
+}
+
+void GameMode::OnBack() {
+    if (_isBackEnabled)
+        Transitions::BackMenu();
+}
+
+Ref<Item> GameMode::GetItemByData(const Product& record) {
+    return ItemManager::CreateFromProduct(record);
+}
+
+void GameMode::OnCreated() {
+    *current = this;
+    Transitions::Register(Transitions::Screen::GameMode, _wiring.Transition);
+    Transition().ChangeVisibility(false, true);
+}
+
+void GameMode::OnApplicationFocus(bool hasFocus) {
+    if (!hasFocus)
+        BoardRecordService::Current().Save(true);
+}
+
+Ref<Item> GameMode::OnCreateItem(Coord coord, const Product& record, bool isMatched, bool animate) {
+    const Ref<Item> item = GetItemByData(record);
+    GetBoard().AddItem(coord, item, animate, isMatched);
+    return item;
+}
+
+void GameMode::CreateBoard() {
+    GetBoard().Removed.Subscribe(this, &GameMode::Board_Removed);
+    GetBoard().Added.Subscribe(this, &GameMode::Board_Added);
+    GetBoard().Ejected.Subscribe(this, &GameMode::Board_Ejected);
+    GetBoard().Initialize();
+}
+
+void GameMode::CreateItems(const Records& records) {
+    for (const auto& [cell, record] : records) {
+        if (record)
+            OnCreateItem(Board::ToCoord(cell), *record, false, false);
+    }
+}
+
+void GameMode::ItemManager_Created(Item& item, const ItemData& record) {
+    item.Initialize(GetBoard());
+    OnItemCreated(item, record);
+}
+
+void GameMode::ObstacleManager_Added(Obstacle& obstacle) {
+    if (auto* searchItem = dynamic_cast<ISearchItem*>(&obstacle))
+        GetSearchItemManager().Add(*searchItem);
+}
+
+void GameMode::ObstacleManager_Removed(Obstacle& obstacle) {
+    if (auto* searchItem = dynamic_cast<ISearchItem*>(&obstacle))
+        GetSearchItemManager().Remove(*searchItem);
+}
+
+void GameMode::MatchExecuterManager_Matched(Item& target, Item& dragged) {
+    const Coord cell = target.GetCoord();
+    const GameModeMatchedEventArgs args{{target, dragged}, MatchExecuterManager::Execute(target, dragged), cell};
+    OnBoardMatched(args);
+    OnMatched(args);
+}
+
+void GameMode::Board_Added(Board&, const BoardItemAddRemoveEventArgs& args) {
+    GetSearchItemManager().Add(args.Item);
+    OnBoardAdded(args);
+}
+
+void GameMode::Board_Removed(Board&, const BoardItemAddRemoveEventArgs& args) {
+    GetSearchItemManager().Remove(args.Item);
+    OnBoardRemoved(args);
+}
+
+void GameMode::Board_Ejected(Board&, Item& item) {
+    GetSearchItemManager().Remove(item);
+}
+
+void GameModeAudioService::PlayOneShot(AudioType type, int order) {
+    if (GameMode::Current() && GameMode::Current()->Transition().Visible())
+        AudioService::Current().PlayOneShot(EnumName(type), order);
+}
+
+} // namespace Korvel::Merge

@@ -1,0 +1,111 @@
+#include "flow/game/GameManager.h"
+
+#include "board/BoardRecordService.h"
+#include "board/collectables/CollectableService.h"
+#include "board/collectables/EnergyCollector.h"
+#include "board/mode/GameMode.h"
+#include "data/analytics/AnalyticsTracker.h"
+#include "data/config/DataService.h"
+#include "data/config/LocalDataService.h"
+#include "data/counters/CurrencyData.h"
+#include "data/network/NetworkManager.h"
+#include "data/player/PlayerData.h"
+#include "data/player/PlayerInfo.h"
+#include "data/player/SettingsData.h"
+#include "flow/startup/GameInitializer.h"
+#include "flow/startup/LoadingComponent.h"
+#include "framework/audio/AudioService.h"
+#include "framework/cache/CacheSystem.h"
+#include "framework/routines/CoroutineManager.h"
+#include "framework/services/AlertService.h"
+#include "framework/services/NotificationService.h"
+#include "framework/services/VibrationService.h"
+#include "framework/transitions/Transitions.h"
+#include "ui/screens/TopBar.h"
+#include "widgets/popups/PopupService.h"
+
+namespace Korvel::Merge {
+
+void GameManager::PrepareScene() {
+    GameInitializer::InitCacheSystem();
+    if (!NetworkManager::IsInitialized())
+        DataService::Initialize(std::make_shared<LocalDataService>());
+    GameInitializer::Init();
+    PopupService::Initialize();
+}
+
+Vector2 GameManager::CellSize() const {
+    return _wiring.Mode->GetBoard().CellSize();
+}
+
+void GameManager::OnCreated() {
+    DataService::Current().Banned.Subscribe(this, [] { PopupService::ShowBannedPopup(); });
+    CoroutineManager::Initialize(this);
+
+    AudioService::Initialize(_wiring.AudioManager);
+    VibrationService::Initialize(_wiring.VibrationManager);
+    NotificationService::Initialize(_wiring.NotificationManager);
+    AlertService::Initialize(_wiring.Alert);
+    CollectableService::Initialize(_wiring.CollectableManager);
+}
+
+void GameManager::OnStart() {
+    StartRoutine(StartUp());
+    BaseGameManager::OnStart();
+}
+
+void GameManager::OnDestroy() {
+    CoroutineManager::Stop();
+    BaseGameManager::OnDestroy();
+}
+
+Routine GameManager::StartUp() {
+    for (ITransition* screen : {&Transitions::MainMenu(), &Transitions::TopBar(), &Transitions::GameMenu()})
+        screen->ChangeVisibility(false, true);
+    PlayerData::Settings().Changed.Subscribe(this, &GameManager::OnSettingsChanged);
+    PrepareCollector();
+    OnSettingsChanged();
+
+    co_await Yielders::Get(2);
+    _wiring.Splash->Hide();
+    AudioService::Current().PlayMaster();
+    Init();
+}
+
+void GameManager::PrepareCollector() {
+    const std::shared_ptr<CurrencyCacheData> stored = CacheSystem::Read<CurrencyCacheData>();
+    if (PlayerData::Info().IsNewPlayer) {
+        const JsonData defaults = DataService::Current().GetDefaultCurrencies();
+        stored->SetEnergy(defaults.GetInt("EN").value_or(stored->Energy()));
+        stored->SetDiamond(defaults.GetInt("DI").value_or(stored->Diamond()));
+        stored->SetMoney(defaults.GetInt("MO").value_or(stored->Money()));
+    }
+    TopBar::GetEnergyCollector()->SetValue(stored->Energy(), true);
+    TopBar::GetDiamondCollector()->SetValue(stored->Diamond(), true);
+    TopBar::GetMoneyCollector()->SetValue(stored->Money(), true);
+}
+
+void GameManager::OnSettingsChanged() {
+    const SettingsData& settings = PlayerData::Settings();
+    AudioService::Current().SetMuteSfx(settings.MuteSfx());
+    AudioService::Current().SetMuteMaster(settings.MuteMaster());
+    AudioService::Current().SetCurrentMasterIndex(settings.MasterAudioIndex());
+    VibrationService::SetEnabled(settings.Vibration());
+}
+
+void GameManager::Init() {
+    _gameMode = _wiring.Mode;
+    _gameMode->Transition().ShowCompleted.Subscribe(this, &GameManager::GameMode_ShowCompleted);
+    _gameMode->Transition().HideStarted.Subscribe(this, &GameManager::GameMode_HideStarted);
+    _gameMode->Transition().HideCompleted.Subscribe(this, &GameManager::GameMode_HideCompleted);
+    _gameMode->Initialize(Merge::GameMode::LoadBoard());
+
+    BoardRecordService::Initialize(std::make_shared<JsonRecordService>(_gameMode->GetBoard()));
+    AnalyticsTracker::Current().OnGameStarted();
+    OnInitialized();
+
+    Transitions::TopBar().ChangeVisibility(true);
+    Begin();
+}
+
+} // namespace Korvel::Merge

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "widgets/BaseGameManager.h"
+
+namespace Korvel {
+class IAlertService;
+class IAudioService;
+class INotificationService;
+class IVibrationService;
+} // namespace Korvel
+
+namespace Korvel::Merge {
+
+class ICollectableService;
+class LoadingSplash;
+
+/// The root of the game scene. It installs the scene's services, brings the game up behind the splash, and then moves
+/// the player between the home screen, the board and the map.
+class GameManager : public BaseGameManager {
+public:
+    struct Wiring {
+        Ref<Merge::GameMode> Mode;
+        Ref<CustomerTaskManager> TaskManager;
+        Ref<LoadingSplash> Splash;
+
+        Ref<IAudioService> AudioManager;
+        Ref<IVibrationService> VibrationManager;
+        Ref<INotificationService> NotificationManager;
+        Ref<IAlertService> Alert;
+        Ref<ICollectableService> CollectableManager;
+    };
+
+    /// What the scene's other components need before they can be made: a data service and the catalogues. A scene that
+    /// was started without the loading scene gets the shipped tables.
+    static void PrepareScene();
+
+    explicit GameManager(Wiring wiring) : _wiring(std::move(wiring)) {}
+
+    Ref<Merge::GameMode> GameMode() const override { return _gameMode; }
+    Ref<Merge::MapManager> MapManager() const override { return nullptr; }
+    Ref<CustomerTaskManager> TaskManager() const override { return _wiring.TaskManager; }
+    Vector2 CellSize() const override;
+
+    /// Opens the board.
+    void Begin();
+
+private:
+    static constexpr char LockKey[] = "GameManager";
+
+    // Starting up: GameManager.cpp.
+    void OnCreated() override;
+    void OnStart() override;
+    void OnDestroy() override;
+    Routine StartUp();
+    void PrepareCollector();
+    void OnSettingsChanged();
+    void Init();
+
+    // Moving between the screens: GameFlow.cpp.
+    void GameMode_ShowCompleted();
+    void GameMode_HideStarted();
+    void GameMode_HideCompleted();
+
+    Wiring _wiring;
+    /// Null until the board is built.
+    Ref<Merge::GameMode> _gameMode;
+};
+
+} // namespace Korvel::Merge

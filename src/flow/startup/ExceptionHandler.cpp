@@ -1,0 +1,35 @@
+#include "flow/startup/ExceptionHandler.h"
+
+#include "data/network/INetwork.h"
+#include "data/network/NetworkManager.h"
+#include "engine/core/LogHook.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Scene.h"
+#include "framework/core/Debugger.h"
+#include "framework/json/JsonValue.h"
+#include "widgets/popups/DialoguePopup.h"
+#include "widgets/popups/PopupService.h"
+#include "widgets/texts/Localization.h"
+
+namespace Korvel::Merge {
+
+void ExceptionHandler::OnCreated() {
+    Scene::Current().KeepAcrossLoads(GetNode());
+    Log::Received().Subscribe(this, &ExceptionHandler::Log_Received);
+}
+
+void ExceptionHandler::Log_Received(const LogEntry& entry) {
+    if (entry.Type != LogType::Exception)
+        return;
+    if (entry.Message.find("Disk full") != std::string::npos) {
+        const Ref<DialoguePopup> popup =
+            PopupService::GetDialoguePopup(Localization::GetDiskFullTitle(), Localization::GetDiskFullDescription());
+        popup->Initialize(ExpressionType::Shocked, Localization::GetOK(), Application::Quit);
+        popup->Show();
+    } else if (const Ref<INetwork> network = NetworkManager::Current()) {
+        network->WriteServerData("client_exceptions", {{"Condition", entry.Message}, {"StackTrace", entry.StackTrace}},
+                                 [](const NetworkResponse&) { Debugger::LogError("FunctionName : ExceptionHandler"); });
+    }
+}
+
+} // namespace Korvel::Merge

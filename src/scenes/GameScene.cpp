@@ -1,0 +1,96 @@
+#include "scenes/GameScene.h"
+
+#include "board/collectables/CollectableManager.h"
+#include "board/customers/CustomerTaskManager.h"
+#include "board/customers/EarnedAndNotepadManager.h"
+#include "board/customers/EarnedItemsComponent.h"
+#include "data/config/DataService.h"
+#include "data/config/DataServiceRecorder.h"
+#include "flow/game/GameManager.h"
+#include "flow/startup/LoadingComponent.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/io/ConnectionChecker.h"
+#include "framework/services/VibrationManager.h"
+#include "framework/time/TimerController.h"
+#include "scenes/GameLayers.h"
+#include "scenes/board/CollectableTemplates.h"
+#include "scenes/board/GameModeTemplate.h"
+#include "scenes/board/ItemTemplates.h"
+#include "scenes/board/NotificationTemplates.h"
+#include "scenes/flow/SplashTemplate.h"
+#include "scenes/framework/AudioManagerTemplate.h"
+#include "scenes/theme/Theme.h"
+#include "scenes/ui/TopBarTemplate.h"
+#include "scenes/widgets/DialogTemplates.h"
+#include "scenes/widgets/OverlayTemplates.h"
+#include "widgets/App.h"
+#include "widgets/overlays/Alert.h"
+#include "widgets/popups/CommonPopups.h"
+#include "widgets/texts/Localization.h"
+
+namespace Korvel::Merge {
+
+namespace {
+
+void AddClock(Node& managers) {
+    using namespace Localization;
+    managers.AddChild("TimerController")
+        ->Add<TimerController>({
+            .StartTime = [] { return DataService::Current().GameSettings().Time(); },
+            .Formats = {GetCommonShortTimeDay(), GetCommonShortTimeHour(), GetCommonShortTimeMinute(),
+                        GetCommonShortTimeSecond()},
+        });
+}
+
+void AddConnectionChecker(const GameLayers& layers) {
+    const auto notice = [overlays = layers.Overlays](Node&) -> Ref<Node> {
+        return Theme::Icon(overlays, "OfflineNotice", Placement::At(Anchor::TopRight, {-70, -230}, {84, 84}), "📵")
+            ->GetNode();
+    };
+    layers.Managers->AddChild("ConnectionChecker")->Add<ConnectionChecker>({notice, ConnectionLostPopup::ShowThen});
+}
+
+Ref<LoadingSplash> BuildLoadingSplash(Node& overlays) {
+    const SplashParts splash = BuildSplash(overlays, "LoadingSplash");
+    return splash.Root->Add<LoadingSplash>(splash.ID);
+}
+
+} // namespace
+
+/// Components are made in this order, and start in it: what others read comes first.
+void BuildGameScene(Node& root) {
+    GameManager::PrepareScene();
+    const GameLayers layers(root);
+    App::Wiring& located = layers.Managers->AddChild("App")->Add<App>({.Canvas = root})->Parts();
+
+    AddClock(layers.Managers);
+    AddConnectionChecker(layers);
+    layers.Managers->AddChild("DataServiceRecorder")->Add<DataServiceRecorder>();
+    BuildItemManager(layers.Managers);
+    BuildParticleManager(layers.Effects);
+
+    BuildTopBar(layers.TopBar);
+    const GameModeParts board = BuildGameMode(layers.Board);
+    located.EarnedItems = board.Customers.EarnedAndNotepad->EarnedItems();
+
+    BuildCommonDialogs(layers.Popups);
+
+    BuildFade(layers.Overlays);
+    located.SkipButton = BuildSkipButton(layers.Overlays);
+    BuildLoading(layers.Overlays);
+
+    located.Manager =
+        layers.Managers->AddChild("GameManager")
+            ->Add<GameManager>({
+                .Mode = board.Mode,
+                .TaskManager = board.Customers.Tasks,
+                .Splash = BuildLoadingSplash(layers.Overlays),
+                .AudioManager = BuildAudioManager(layers.Managers),
+                .VibrationManager = layers.Managers->AddChild("VibrationManager")->Add<VibrationManager>(),
+                .NotificationManager = BuildNotificationManager(layers.Effects),
+                .Alert = BuildAlert(layers.Overlays),
+                .CollectableManager = BuildCollectableManager(layers.Effects),
+            });
+}
+
+} // namespace Korvel::Merge

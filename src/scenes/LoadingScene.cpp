@@ -1,0 +1,30 @@
+#include "scenes/LoadingScene.h"
+
+#include "data/network/NetworkManager.h"
+#include "flow/startup/ExceptionHandler.h"
+#include "flow/startup/LoadingComponent.h"
+#include "flow/startup/LoadingScreen.h"
+#include "scenes/board/NotificationTemplates.h"
+#include "scenes/flow/SplashTemplate.h"
+#include "scenes/widgets/DialogTemplates.h"
+#include "services/analytics/FirebaseInitializer.h"
+
+namespace Korvel::Merge {
+
+void BuildLoadingScene(Node& root) {
+    root.AddChild("NetworkManager")->Add<NetworkManager>();
+    root.AddChild("ExceptionHandler")->Add<ExceptionHandler>();
+    root.AddChild("FirebaseInitializer")->Add<FirebaseInitializer>();
+
+    const SplashParts splash = BuildSplash(root, "LoadingScreen");
+    splash.Container->SetActive(false);
+    BuildDialoguePopup(root);
+    BuildConnectionLostPopup(root);
+    splash.Root->Add<LoadingScreen>({
+        .Label = splash.ID->GetNode().Add<LoadingComponent>(splash.ID),
+        .Container = splash.Container,
+        .NotificationManager = BuildNotificationManager(root),
+    });
+}
+
+} // namespace Korvel::Merge

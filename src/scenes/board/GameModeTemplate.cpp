@@ -1,0 +1,86 @@
+#include "scenes/board/GameModeTemplate.h"
+
+#include "board/mode/MatchTwoGameMode.h"
+#include "board/obstacles/BoosterManager.h"
+#include "board/selection/BoardOrderSelectManager.h"
+#include "board/selection/BoardSelectorManager.h"
+#include "engine/animation/ShowHide.h"
+#include "framework/dragdrop/DragAndDropManager.h"
+#include "framework/transitions/TransitionComponent.h"
+#include "scenes/board/ItemTemplates.h"
+#include "scenes/theme/Theme.h"
+#include "scenes/widgets/Buttons.h"
+
+namespace Korvel::Merge {
+
+namespace {
+
+using namespace Theme;
+
+constexpr int Columns = 7;
+constexpr int Rows = 9;
+constexpr Vector2 Cell{CellSide + 12, CellSide};
+
+void BuildBackground(Node& root) {
+    Node& background = root.AddChild("Background", Placement::Fill());
+    background.Add<Image>("ui/wallpaper", ImageFit::Tile);
+    background.SetHitTarget(true);
+    Plate(background, "Counter", Placement::Band(Anchor::Bottom, 1470), "board/counter");
+}
+
+void BuildCells(Node& cells) {
+    const Grid grid(Columns, Rows, Cell.X, Cell.Y);
+    for (int index = 0; index < Columns * Rows; ++index) {
+        const Vector2 center = grid.GetPosition({index % Columns, index / Columns});
+        Plate(cells, "Cell", Placement::Centered(Cell - Vector2{6, 6}, center), "ui/rounded-small",
+              Color::Hex(index % 2 == 0 ? 0xf6e7c6 : 0xefdbb2));
+    }
+}
+
+Ref<BoardSelector> BuildSelector(Node& parent) {
+    Node& frame = Plate(parent, "BoardItemSelector", Placement::Fill(Insets::All(-5)), "board/selector");
+    frame.SetActive(false);
+    return frame.Add<BoardSelector>();
+}
+
+Ref<BoardOrderedItem> BuildOrderedItem(Node& parent) {
+    Node& marker = Plate(parent, "BoardOrderedItem", Placement::Centered(Cell), "board/wanted");
+    return marker.Add<BoardOrderedItem>({marker.Get<Image>(), "board/wanted", "board/wanted-ready"});
+}
+
+} // namespace
+
+GameModeParts BuildGameMode(Node& parent) {
+    Node& root = parent.AddChild("MatchTwoGameMode", Placement::Fill());
+    BuildBackground(root);
+    Node& table = root.AddChild("Table", Placement::Fill());
+
+    const Placement place = Placement::Centered(Cell * Vector2{Columns, Rows}, {0, -176});
+    Plate(table, "Frame",
+          Placement::Centered(place.SizeDelta + Vector2{40, 48}, place.AnchoredPosition - Vector2{0, 4}),
+          "ui/wood-frame");
+    Node& boardNode = table.AddChild("Board", place);
+    Node& cells = boardNode.AddChild("Cells", Placement::Fill());
+    BuildCells(cells);
+    const Ref<Board> board = boardNode.Add<Board>(Columns, Rows);
+
+    Node& bar = table.AddChild("BottomBar", Placement::Band(Anchor::Bottom, 150, 14, 26));
+    const Ref<UIButton> back =
+        Clickable(IconButton(bar, "BackButton", Placement::Docked(Anchor::Right, {}, {144, 150}), "🏡"));
+
+    // The screen stays active while it is hidden, because its producers and obstacles go on counting.
+    const Ref<ShowHide> element = root.Add<ShowHide>({
+        .Elements = {{root, Motion::Fade(0.25f)}, {table, Motion::Slide({0, -420})}},
+        .DeactivatesWhenHidden = false,
+    });
+    const Ref<GameMode> mode = root.Add<MatchTwoGameMode>({
+        .Screen = {.Transition = root.Add<TransitionComponent>(element), .Board = board, .BackButton = back},
+        .DragAndDrop = root.Add<DragAndDropManager>(),
+        .Selector = root.Add<BoardSelectorManager>(BuildSelector),
+        .OrderSelector = root.Add<BoardOrderSelectManager>({BuildOrderedItem, cells, board}),
+        .Boosters = root.Add<BoosterManager>(),
+    });
+    return {mode, BuildCustomerRow(table)};
+}
+
+} // namespace Korvel::Merge

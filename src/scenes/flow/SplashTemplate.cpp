@@ -1,0 +1,21 @@
+#include "scenes/flow/SplashTemplate.h"
+
+#include "scenes/theme/Theme.h"
+#include "scenes/widgets/Indicators.h"
+
+namespace Korvel::Merge {
+
+SplashParts BuildSplash(Node& parent, std::string name) {
+    using namespace Theme;
+    Node& root = Plate(parent, std::move(name), Placement::Fill(), "brand/splash");
+    root.SetHitTarget(true);
+    Icon(root, "Logo", Placement::At(Anchor::Top, {0, -380}, {900, 315}), "brand/logo");
+
+    Node& container = root.AddChild("Container", Placement::Band(Anchor::Bottom, 260));
+    WaitingLabel(container, "Waiting", Placement::Centered({800, 90}, {0, 50}), "Splash/Loading", Outlined(56));
+    const Ref<Text> id = Label(container, "ID", Placement::At(Anchor::Bottom, {0, 60}, {900, 50}), {}, Outlined(30));
+    id->SetRich(false);
+    return {root, container, id};
+}
+
+} // namespace Korvel::Merge
