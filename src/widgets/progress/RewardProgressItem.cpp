@@ -21,6 +21,13 @@ void RewardProgressItem::Initialize(RewardProgressState state, bool tick, bool i
 
 void RewardProgressItemInitializer::Initialize(int count, const std::vector<std::shared_ptr<Reward>>& rewards) {
     _count->SetText(std::to_string(count));
+    // An item is used again for the next event, whose tier may have another number of rewards.
+    for (const RewardProgressItemDataList& pattern : _rewardPatterns) {
+        for (const auto& [icon, amount] : pattern.Datas) {
+            icon->SetSprite({});
+            amount->SetText({});
+        }
+    }
     if (rewards.empty() || rewards.size() > _rewardPatterns.size())
         return;
 
