@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "data/obstacles/ObstacleData.h"
 #include "framework/core/BaseUIComponent.h"
 
 namespace Korvel::Merge {
 
+class Board;
 class IItemInfo;
 class INotificationCommand;
 class Item;
@@ -53,6 +55,7 @@ protected:
     virtual void OnRemoved();
     void OnDestructed() override;
 
+    Board& GetBoard() const;
     void SetActive(bool isActive) { _isActive = isActive; }
 
     /// These put the item's own description and answer to a tap aside until GiveBack.
@@ -71,6 +74,7 @@ private:
     void Release();
 
     Ref<Item> _item;
+    Ref<Board> _board;
     bool _isActive = false;
     std::optional<std::shared_ptr<IItemInfo>> _info;
     std::shared_ptr<INotificationCommand> _notificationCommand;

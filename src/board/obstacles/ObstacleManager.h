@@ -38,7 +38,7 @@ public:
     static void Reset();
 
 private:
-    static std::vector<Ref<Obstacle>> All();
+    static const std::vector<Ref<Obstacle>>& All();
 
     void OnCreated() override;
     void OnApplicationQuit() override { Reset(); }
