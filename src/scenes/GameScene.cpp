@@ -17,6 +17,7 @@
 #include "scenes/board/GameModeTemplate.h"
 #include "scenes/board/ItemTemplates.h"
 #include "scenes/board/NotificationTemplates.h"
+#include "scenes/board/ObstacleTemplates.h"
 #include "scenes/flow/SplashTemplate.h"
 #include "scenes/framework/AudioManagerTemplate.h"
 #include "scenes/theme/Theme.h"
@@ -67,6 +68,8 @@ void BuildGameScene(Node& root) {
     AddConnectionChecker(layers);
     layers.Managers->AddChild("DataServiceRecorder")->Add<DataServiceRecorder>();
     BuildItemManager(layers.Managers);
+    BuildObstacleManager(layers.Managers);
+    BuildPowerUpManager(layers.Managers);
     BuildParticleManager(layers.Effects);
 
     BuildTopBar(layers.TopBar);

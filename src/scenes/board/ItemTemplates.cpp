@@ -6,6 +6,7 @@
 #include "engine/animation/Particles.h"
 #include "engine/ui/Shine.h"
 #include "framework/pool/PoolManager.h"
+#include "scenes/board/ProducerTemplates.h"
 #include "scenes/theme/Theme.h"
 #include "scenes/widgets/Effects.h"
 
@@ -14,10 +15,6 @@ namespace Korvel::Merge {
 namespace {
 
 using namespace Theme;
-
-Node& ItemNode(Node& parent, std::string name) {
-    return parent.AddChild(std::move(name), Sized(CellSide, CellSide));
-}
 
 Ref<Component> BuildDefaultItem(Node& parent) {
     Node& node = ItemNode(parent, "DefaultItem");
@@ -33,6 +30,10 @@ Ref<Component> BuildBoosterItem(Node& parent) {
 }
 
 } // namespace
+
+Node& ItemNode(Node& parent, std::string name) {
+    return parent.AddChild(std::move(name), Sized(CellSide, CellSide));
+}
 
 Ref<BoardItemView> BuildItemView(Node& item) {
     Node& view = item.AddChild("View", Placement::Fill());
@@ -59,10 +60,15 @@ Ref<BoardItemView> BuildItemView(Node& item) {
 
 Ref<ItemManager> BuildItemManager(Node& parent) {
     Node& node = parent.AddChild("ItemManager", Placement::Fill());
-    return node.Add<ItemManager>(node.Add<PoolManager>({.Items = {
-                                                            {"Default", 48, BuildDefaultItem},
-                                                            {"Booster", 2, BuildBoosterItem},
-                                                        }}));
+    return node.Add<ItemManager>(
+        node.Add<PoolManager>({.Items = {
+                                   {"Default", 48, BuildDefaultItem},
+                                   {"Producer", 4, BuildProducerItem},
+                                   {"Currency", 4, BuildCurrencyItem},
+                                   {"Booster", 2, BuildBoosterItem},
+                                   {"ProgressiveProducer", 1, BuildProgressiveProducerItem},
+                                   {"DisappearProgressiveProducer", 1, BuildDisappearProgressiveProducerItem},
+                               }}));
 }
 
 } // namespace Korvel::Merge
