@@ -25,8 +25,6 @@ void ConfigureDevice(const Options& options, Player player) {
 }
 
 void OverlayTables(const std::filesystem::path& directory) {
-    if (directory.empty())
-        return;
     if (!std::filesystem::is_directory(directory))
         throw AssetError("--tables: " + directory.string() + " is not a folder");
     Assets::Overlay("tables", directory);
@@ -40,7 +38,7 @@ Game::Game(const Options& options, Player player, Time::Source time, std::shared
     const std::uint64_t seed = options.Seed ? *options.Seed : std::random_device()();
     Random::Seed(seed);
     ConfigureDevice(options, player);
-    OverlayTables(options.TablesDirectory);
+    std::ranges::for_each(options.TablesDirectories, OverlayTables);
 
     DataFolder::Open(options.DataDirectory.empty() ? DataFolder::DefaultPath() : options.DataDirectory);
     Preferences::Open(DataFolder::Path() / "prefs.db");

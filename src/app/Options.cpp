@@ -45,7 +45,8 @@ bool ParseOptions(Program program, std::vector<std::string> arguments, Options& 
     parser.add_option("--data-dir", options.DataDirectory, "Where the saves live")->type_name("DIR");
     parser.add_option("--backend", options.BackendFile, "An account file to share between data folders")
         ->type_name("FILE");
-    parser.add_option("--tables", options.TablesDirectory, "Lay these <Key>.json files over the shipped tables")
+    parser.add_option("--tables", options.TablesDirectories, "Lay these <Key>.json files over the shipped tables")
+        ->allow_extra_args(false)
         ->type_name("DIR");
     parser.add_option("--language", options.Language, "The device's language")
         ->check(CLI::IsMember({"en", "fr", "de", "ja", "ko", "pt", "es", "tr"}));

@@ -12,8 +12,8 @@ namespace Korvel::Merge {
 struct Options {
     std::filesystem::path DataDirectory;
     std::filesystem::path BackendFile;
-    /// Tables to lay over the shipped ones.
-    std::filesystem::path TablesDirectory;
+    /// Tables to lay over the shipped ones, each folder over the one before.
+    std::vector<std::filesystem::path> TablesDirectories;
     std::optional<std::uint64_t> Seed;
     /// The date at launch, as milliseconds since 1970.
     std::optional<std::int64_t> StartTime;

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <fstream>
-#include <map>
 #include <set>
 #include <sstream>
 
@@ -17,7 +16,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-Static<std::map<fs::path, fs::path>> overlays;
+/// The latest first.
+Static<std::vector<std::pair<fs::path, fs::path>>> overlays;
 
 /// The build tree and an installed game have the same shape, so the program's own place is enough to find its files.
 const std::array<fs::path, 2>& Roots() {
@@ -34,7 +34,7 @@ bool StaysInside(const fs::path& name) {
 } // namespace
 
 void Overlay(std::string folder, fs::path directory) {
-    (*overlays)[folder] = std::move(directory);
+    overlays->emplace(overlays->begin(), std::move(folder), std::move(directory));
 }
 
 std::optional<fs::path> Find(std::string_view name) {
@@ -42,9 +42,9 @@ std::optional<fs::path> Find(std::string_view name) {
     if (!StaysInside(path))
         return std::nullopt;
     std::error_code ignored;
-    if (const auto overlay = overlays->find(path.parent_path()); overlay != overlays->end()) {
-        if (fs::exists(overlay->second / path.filename(), ignored))
-            return overlay->second / path.filename();
+    for (const auto& [folder, directory] : *overlays) {
+        if (folder == path.parent_path() && fs::exists(directory / path.filename(), ignored))
+            return directory / path.filename();
     }
     for (const fs::path& root : Roots()) {
         if (fs::exists(root / name, ignored))
