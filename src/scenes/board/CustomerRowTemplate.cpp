@@ -66,7 +66,6 @@ Ref<AllCustomerDoneWarning> BuildWarning(Node& content) {
 } // namespace
 
 CustomerRowParts BuildCustomerRow(Node& screen) {
-    RegisterCustomerTemplates();
     const auto row = screen.AddChild(
         "CustomerTaskManager", Placement::Centered({CanvasSize.X, CustomerSize.Y}, {0, Floor + CustomerSize.Y / 2}));
 

@@ -1,5 +1,6 @@
 #include "scenes/board/CustomerTemplates.h"
 
+#include "board/customers/AdminDefaultCustomer.h"
 #include "board/customers/CustomerOrderComponent.h"
 #include "board/customers/CustomerRewardsManager.h"
 #include "engine/animation/ShowHide.h"
@@ -53,7 +54,15 @@ void FitPlate(DefaultCustomer& customer, Node& plate, Node& doneSlot, bool isAni
 }
 
 Ref<Component> BuildDefaultCustomer(Node& parent) {
-    return BuildCustomer(parent, "DefaultCustomer").Customer;
+    const CustomerParts parts = BuildCustomer(parent, "DefaultCustomer");
+    const auto adminButton = [&](const char* name, float y, const char* mark, Tone tone) {
+        return Clickable(
+            RoundButton(parts.Visual, name, Placement::At(Anchor::BottomLeft, {40, y}, {60, 63}), mark, tone));
+    };
+    const auto add = adminButton("AddButton", 246, "ui/plus", Tone::Orange);
+    const auto play = adminButton("AddProducerButton", 178, "ui/arrow-right", Tone::Blue);
+    parts.Root->Add<AdminDefaultCustomer>({.AddButton = add, .AddProducerButton = play, .Customer = parts.Customer});
+    return parts.Customer;
 }
 
 } // namespace

@@ -37,6 +37,7 @@ PillParts Pill(Node& bar, std::string name, float x, Sprite icon, std::string bu
     Icon(pivot, "Icon", Placement::Fill(), std::move(icon));
     Shakeable(pivot);
     const auto counter = Counter(button.Face, "Counter", Placement::Centered({126, 64}, {11, 0}), OneLine(Body(44)));
+    counter->SetText("0");
     const auto plus = Icon(button.Face, "Plus", Placement::At(Anchor::Right, {-32, -1}, {60, 63}), "ui/round-green");
     Icon(plus->GetNode(), "Mark", Placement::Centered({34, 34}, {0, 3}), "ui/plus");
     return {button, plus, root, {counter, pivot}};
