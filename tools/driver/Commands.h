@@ -18,6 +18,7 @@ using Commands = std::vector<Command>;
 Commands InputCommands();
 Commands ScreenCommands();
 Commands DeviceCommands();
+Commands BotCommands();
 Commands BackendCommands();
 Commands PreferenceCommands();
 

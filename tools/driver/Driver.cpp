@@ -52,6 +52,7 @@ void Driver::Step() {
     if (Application::IsPaused())
         return Time::Skip(Application::FixedStep);
     loop.Step();
+    _played += Application::FixedStep;
 
     _lockedSeconds = Input::IsEnabled() ? 0 : _lockedSeconds + Application::FixedStep;
     if (_lockedSeconds >= LongestInputLock)

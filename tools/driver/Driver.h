@@ -46,6 +46,8 @@ public:
     void Idle(double seconds);
     /// Seconds since the first launch, time away included.
     double Elapsed() const;
+    /// The seconds in which frames ran.
+    double Played() const { return _played; }
 
     void SaveScreenshot(const std::filesystem::path& file);
 
@@ -69,6 +71,7 @@ private:
     bool _isOnline = true;
 
     double _launchTime = 0;
+    double _played = 0;
     int _launchCount = 0;
     double _lockedSeconds = 0;
     std::vector<std::string> _exceptions;

@@ -12,8 +12,8 @@ namespace Korvel::Drive {
 namespace {
 
 void Execute(Driver& driver, std::string_view line) {
-    static const std::vector<Commands> groups{InputCommands(), ScreenCommands(), DeviceCommands(), BackendCommands(),
-                                              PreferenceCommands()};
+    static const std::vector<Commands> groups{InputCommands(),  BotCommands(),     ScreenCommands(),
+                                              DeviceCommands(), BackendCommands(), PreferenceCommands()};
 
     Arguments arguments(line);
     for (const Commands& group : groups) {

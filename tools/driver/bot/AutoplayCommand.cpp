@@ -1,0 +1,74 @@
+#include <fmt/format.h>
+
+#include "data/config/DataService.h"
+#include "data/counters/CurrencyData.h"
+#include "data/counters/StatisticsData.h"
+#include "data/player/MapPlayerData.h"
+#include "data/player/PlayerData.h"
+#include "driver/Commands.h"
+#include "driver/Target.h"
+#include "driver/bot/Bot.h"
+
+namespace Korvel::Drive {
+
+using namespace Merge;
+
+namespace {
+
+int Level() {
+    return PlayerData::Statistics().Level.Value();
+}
+
+int MapIndex() {
+    return PlayerData::Map().MapIndex();
+}
+
+/// Empty when the script names no goal.
+std::function<bool()> ReadGoal(Arguments& arguments) {
+    if (arguments.Accept("level"))
+        return [level = arguments.Number()] { return Level() >= level; };
+    if (arguments.Accept("map"))
+        return [map = arguments.Number()] { return MapIndex() >= map; };
+    if (arguments.Accept("end"))
+        return [] { return MapIndex() >= std::ssize(*DataService::Current().GetMaps()); };
+    return {};
+}
+
+void Report(const Driver& driver, std::string_view what) {
+    fmt::print("{}: {:.0f} min played, {:.1f} h in all, {} energy spent, level {}, {} money\n", what,
+               driver.Played() / 60, driver.Elapsed() / 3600, StatisticsData::GetValue("EnergySpent"), Level(),
+               PlayerData::Currencies().Money.Value());
+    std::fflush(stdout);
+}
+
+void Autoplay(Driver& driver, Arguments& arguments) {
+    const double end = driver.Elapsed() + arguments.Number();
+    const std::function<bool()> isReached = ReadGoal(arguments);
+    arguments.ExpectEnd();
+
+    Bot bot(driver);
+    std::optional<int> lastMap;
+    while (driver.Elapsed() < end) {
+        bot.TakeTurn();
+        driver.CheckExceptions();
+        // Until the board is built the player's records may still be on their way from the backend.
+        if (!driver.IsRunning() || !FindBoard())
+            continue;
+        if (std::exchange(lastMap, MapIndex()).value_or(MapIndex()) != MapIndex())
+            Report(driver, fmt::format("Map {} finished", MapIndex() - 1));
+        if (isReached && isReached())
+            return;
+    }
+    if (isReached) {
+        driver.SaveScreenshot("autoplay-missed.png");
+        throw ScriptError("the time ran out before the goal was reached; see autoplay-missed.png");
+    }
+}
+
+} // namespace
+
+Commands BotCommands() {
+    return {{"autoplay", Autoplay}};
+}
+
+} // namespace Korvel::Drive

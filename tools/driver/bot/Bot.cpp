@@ -1,0 +1,136 @@
+#include "driver/bot/Bot.h"
+
+#include "board/customers/CustomerTaskManager.h"
+#include "board/customers/DefaultCustomer.h"
+#include "board/items/Item.h"
+#include "board/mode/GameMode.h"
+#include "data/config/DataService.h"
+#include "data/counters/CurrencyData.h"
+#include "data/player/PlayerData.h"
+#include "driver/Target.h"
+#include "driver/bot/BoardPlan.h"
+#include "engine/ui/Input.h"
+#include "widgets/App.h"
+#include "widgets/buttons/UIButton.h"
+
+namespace Korvel::Drive {
+
+using namespace Merge;
+
+namespace {
+
+constexpr double Pause = 0.35;
+/// Long enough for whatever is animating to finish, before the bot concludes that there is nothing to do.
+constexpr int Patience = 8;
+
+std::vector<Product> Orders() {
+    std::vector<Product> orders;
+    for (const Ref<Customer>& customer : App::GetTaskManager()->Customers()) {
+        if (const Ref<DefaultCustomer> ordering = customer.As<DefaultCustomer>(); ordering && !ordering->IsCompleted())
+            orders.insert(orders.end(), ordering->Orders().begin(), ordering->Orders().end());
+    }
+    return orders;
+}
+
+bool HasEnergy() {
+    return PlayerData::Currencies().Energy.Value() > 0;
+}
+
+bool IsBoardShowing() {
+    return FindBoard() && GameMode::Current()->Transition().Visible();
+}
+
+} // namespace
+
+void Bot::TakeTurn() {
+    if (!_driver.IsRunning())
+        _driver.Launch();
+    const bool hasActed = !Input::IsEnabled() || AnswerPopup() || (IsBoardShowing() ? PlayBoard() : PlayHome());
+    _driver.Wait(Pause);
+    _idleTurns = hasActed ? 0 : _idleTurns + 1;
+    if (_idleTurns < Patience || !IsBoardShowing())
+        return;
+
+    // Out of energy, come back when it is full; otherwise producers are recharging.
+    const IGameSettings& settings = DataService::Current().GameSettings();
+    _driver.Away(HasEnergy() ? 300 : settings.EnergyRechargeRate() * settings.EnergyRechargeMax());
+    _idleTurns = 0;
+}
+
+/// Only the topmost thing can be tapped, so the order here matters only within one popup.
+bool Bot::AnswerPopup() {
+    return TapFirst({"PopupsLayer/OkButton", "PopupsLayer/CloseButton"});
+}
+
+bool Bot::PlayHome() {
+    return TapFirst({"PlayButton"});
+}
+
+bool Bot::PlayBoard() {
+    return Serve() || TapFirst({"CustomerNotepad"}) || Work(BoardPlan(*FindBoard(), Orders()));
+}
+
+bool Bot::Serve() {
+    for (const Ref<Customer>& customer : App::GetTaskManager()->Customers()) {
+        if (!customer->IsTaskReady() || customer->IsCompleted())
+            continue;
+        const Node& button = customer->DoneButton()->GetNode();
+        if (Tap(button))
+            return true;
+        // Pull the row along if the customer is out of sight.
+        if (const Vector2 at = button.Position(); std::abs(at.X) > 400) {
+            _driver.Drag({0, at.Y + 150}, {at.X > 0 ? -200.0f : 200.0f, at.Y + 150});
+            _driver.Wait(1);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Bot::Work(const BoardPlan& plan) {
+    const auto tapItem = [this](const BoardPlan::ItemRef& item) { return item && Tap(item->GetNode()); };
+
+    if (const std::optional<BoardPlan::Merger> merger = plan.FindMerger()) {
+        const std::optional<Vector2> from = TapPoint(merger->Dragged->GetNode());
+        const std::optional<Vector2> to = TapPoint(merger->Target->GetNode());
+        if (from && to)
+            _driver.Drag(*from, *to);
+        return from && to;
+    }
+    if (tapItem(plan.FindCollectable()) || tapItem(plan.FindLocked()))
+        return true;
+    if (!plan.IsCramped() && (tapItem(plan.FindGift()) || TapFirst({"EarnedItemsComponent"})))
+        return true;
+    if (plan.FreeCells() > 0 && tapItem(plan.FindProducer(HasEnergy())))
+        return true;
+    return HasEnergy() && plan.IsCramped() && MakeRoom(plan);
+}
+
+bool Bot::MakeRoom(const BoardPlan& plan) {
+    for (const BoardPlan::ItemRef& item : plan.Spares()) {
+        if (!item->IsSelected() && !Tap(item->GetNode()))
+            continue;
+        _driver.Wait(Pause);
+        if (TapFirst({"InfoBar/SellButton", "InfoBar/RemoveButton"}))
+            return true;
+    }
+    return false;
+}
+
+bool Bot::Tap(const Node& node) {
+    const std::optional<Vector2> point = TapPoint(node);
+    if (point)
+        _driver.Tap(*point);
+    return point.has_value();
+}
+
+bool Bot::TapFirst(std::initializer_list<const char*> targets) {
+    return std::ranges::any_of(targets, [this](const char* name) {
+        const std::optional<Vector2> point = Target(name).TapPoint();
+        if (point)
+            _driver.Tap(*point);
+        return point.has_value();
+    });
+}
+
+} // namespace Korvel::Drive
