@@ -12,6 +12,8 @@
 #include "framework/io/ConnectionChecker.h"
 #include "framework/services/VibrationManager.h"
 #include "framework/time/TimerController.h"
+#include "meta/level/LevelManager.h"
+#include "meta/maps/MapManager.h"
 #include "scenes/GameLayers.h"
 #include "scenes/board/CollectableTemplates.h"
 #include "scenes/board/GameModeTemplate.h"
@@ -20,10 +22,12 @@
 #include "scenes/board/ObstacleTemplates.h"
 #include "scenes/flow/SplashTemplate.h"
 #include "scenes/framework/AudioManagerTemplate.h"
+#include "scenes/meta/MapPopupTemplates.h"
 #include "scenes/theme/Theme.h"
 #include "scenes/ui/TopBarTemplate.h"
 #include "scenes/widgets/DialogTemplates.h"
 #include "scenes/widgets/OverlayTemplates.h"
+#include "ui/screens/TopBar.h"
 #include "widgets/App.h"
 #include "widgets/overlays/Alert.h"
 #include "widgets/popups/CommonPopups.h"
@@ -76,6 +80,8 @@ void BuildGameScene(Node& root) {
     const GameModeParts board = BuildGameMode(layers.Board);
     located.EarnedItems = board.Customers.EarnedAndNotepad->EarnedItems();
 
+    BuildQuestPopups(layers.Popups);
+    BuildCelebrationPopups(layers.Popups);
     BuildCommonDialogs(layers.Popups);
 
     BuildFade(layers.Overlays);
@@ -87,6 +93,9 @@ void BuildGameScene(Node& root) {
             ->Add<GameManager>({
                 .Mode = board.Mode,
                 .TaskManager = board.Customers.Tasks,
+                .MapManager = layers.Managers->AddChild("MapManager")
+                                  ->Add<MapManager>({layers.Map, board.Customers.EarnedAndNotepad}),
+                .LevelManager = layers.Managers->AddChild("LevelManager")->Add<LevelManager>(TopBar::GetXPCollector()),
                 .Splash = BuildLoadingSplash(layers.Overlays),
                 .AudioManager = BuildAudioManager(layers.Managers),
                 .VibrationManager = layers.Managers->AddChild("VibrationManager")->Add<VibrationManager>(),

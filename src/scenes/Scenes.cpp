@@ -5,6 +5,7 @@
 #include "scenes/GameScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/board/CustomerTemplates.h"
+#include "scenes/meta/RoomBuilder.h"
 #include "scenes/widgets/CharacterTemplates.h"
 #include "scenes/widgets/RewardTemplates.h"
 #include "scenes/widgets/WidgetsScene.h"
@@ -14,6 +15,7 @@ namespace Korvel::Merge {
 void RegisterScenes() {
     RegisterCharacterTemplates();
     RegisterRewardTemplates();
+    RegisterMapTemplates();
     RegisterCustomerTemplates();
 
     Scene& scene = Scene::Current();

@@ -9,6 +9,8 @@
 #include "widgets/counters/AnimatedValue.h"
 #include "widgets/progress/Progress.h"
 
+#include <limits>
+
 namespace Korvel::Merge {
 
 void XPCollector::OnCreated() {
@@ -34,7 +36,8 @@ int XPCollector::Min() const {
 }
 
 int XPCollector::Max() const {
-    return static_cast<int>(_wiring.Progress->Max());
+    // The last level ends at the largest int, which a float rounds up past the range.
+    return static_cast<int>(std::min<double>(_wiring.Progress->Max(), std::numeric_limits<int>::max()));
 }
 
 void XPCollector::Prepare(int level, int min, int max, int value) {

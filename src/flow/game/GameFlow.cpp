@@ -2,22 +2,11 @@
 #include "board/customers/CustomerTaskManager.h"
 #include "board/mode/GameMode.h"
 #include "data/analytics/AnalyticsTracker.h"
-#include "data/config/DataService.h"
-#include "data/player/MapPlayerData.h"
-#include "data/player/PlayerData.h"
 #include "flow/game/GameManager.h"
 #include "widgets/popups/CommonPopups.h"
 #include "widgets/popups/PopupService.h"
 
 namespace Korvel::Merge {
-
-namespace {
-
-bool IsAnyMapLeft() {
-    return PlayerData::Map().MapIndex() < std::ssize(*DataService::Current().GetMaps());
-}
-
-} // namespace
 
 void GameManager::Begin() {
     _gameMode->Begin();
@@ -26,11 +15,13 @@ void GameManager::Begin() {
 void GameManager::GameMode_ShowCompleted() {
     if (!IsAnyMapLeft())
         PopupService::GetPopup<GameCompletedPopup>()->Show();
+    ChangeMapVisibility(false);
     _wiring.TaskManager->Initialize(*this);
     AnalyticsTracker::Current().OnScreenChanged("Board");
 }
 
 void GameManager::GameMode_HideStarted() {
+    ChangeMapVisibility(true);
     BoardRecordService::Current().Save(false);
 }
 

@@ -21,6 +21,7 @@
 #include "framework/services/NotificationService.h"
 #include "framework/services/VibrationService.h"
 #include "framework/transitions/Transitions.h"
+#include "meta/level/LevelManager.h"
 #include "ui/screens/TopBar.h"
 #include "widgets/popups/PopupService.h"
 
@@ -64,6 +65,7 @@ Routine GameManager::StartUp() {
         screen->ChangeVisibility(false, true);
     PlayerData::Settings().Changed.Subscribe(this, &GameManager::OnSettingsChanged);
     PrepareCollector();
+    _wiring.LevelManager->Initialize();
     OnSettingsChanged();
 
     co_await Yielders::Get(2);
@@ -99,6 +101,7 @@ void GameManager::Init() {
     _gameMode->Transition().HideStarted.Subscribe(this, &GameManager::GameMode_HideStarted);
     _gameMode->Transition().HideCompleted.Subscribe(this, &GameManager::GameMode_HideCompleted);
     _gameMode->Initialize(Merge::GameMode::LoadBoard());
+    PrepareMapManager();
 
     BoardRecordService::Initialize(std::make_shared<JsonRecordService>(_gameMode->GetBoard()));
     AnalyticsTracker::Current().OnGameStarted();

@@ -12,7 +12,10 @@ class IVibrationService;
 namespace Korvel::Merge {
 
 class ICollectableService;
+class LevelManager;
 class LoadingSplash;
+class MapComponent;
+class NewMapPopup;
 
 /// The root of the game scene. It installs the scene's services, brings the game up behind the splash, and then moves
 /// the player between the home screen, the board and the map.
@@ -21,6 +24,8 @@ public:
     struct Wiring {
         Ref<Merge::GameMode> Mode;
         Ref<CustomerTaskManager> TaskManager;
+        Ref<Merge::MapManager> MapManager;
+        Ref<Merge::LevelManager> LevelManager;
         Ref<LoadingSplash> Splash;
 
         Ref<IAudioService> AudioManager;
@@ -37,12 +42,14 @@ public:
     explicit GameManager(Wiring wiring) : _wiring(std::move(wiring)) {}
 
     Ref<Merge::GameMode> GameMode() const override { return _gameMode; }
-    Ref<Merge::MapManager> MapManager() const override { return nullptr; }
+    Ref<Merge::MapManager> MapManager() const override { return _wiring.MapManager; }
+    Ref<Merge::LevelManager> LevelManager() const { return _wiring.LevelManager; }
     Ref<CustomerTaskManager> TaskManager() const override { return _wiring.TaskManager; }
     Vector2 CellSize() const override;
 
     /// Opens the board.
     void Begin();
+    void ChangeMapVisibility(bool visible);
 
 private:
     static constexpr char LockKey[] = "GameManager";
@@ -60,6 +67,17 @@ private:
     void GameMode_ShowCompleted();
     void GameMode_HideStarted();
     void GameMode_HideCompleted();
+
+    // From quest to quest and from map to map: MapFlow.cpp.
+    static bool IsAnyMapLeft();
+    void PrepareMapManager();
+    void IntroductionDialogue_Completed();
+    void Map_ShowCompleted(MapComponent& map);
+    void MapManager_QuestCompleted();
+    void NextMapQuest();
+    Routine CelebrateMap();
+    void MapManager_PresentationCompleted(MapComponent& map);
+    void Popup_Unlocked(NewMapPopup& popup);
 
     Wiring _wiring;
     /// Null until the board is built.

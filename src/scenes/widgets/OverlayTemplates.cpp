@@ -65,8 +65,8 @@ Ref<UI::Alert> BuildAlert(Node& parent) {
 }
 
 Ref<SkipButton> BuildSkipButton(Node& parent) {
-    const ButtonParts parts = RoundButton(parent, "SkipButton", Placement::At(Anchor::TopRight, {-96, -100}, {112, 118}),
-                                          "ui/arrow-right", Tone::Orange);
+    const ButtonParts parts = RoundButton(
+        parent, "SkipButton", Placement::At(Anchor::TopRight, {-96, -100}, {112, 118}), "ui/arrow-right", Tone::Orange);
     Node& caption =
         Plate(parts.Root, "TextContainer", Placement::At(Anchor::Left, {-216, 2}, {408, 80}), "ui/pill-dark");
     LocalizedLabel(caption, "Label", Placement::Fill({24, 4, 24, 4}), "Skip/Confirm", OneLine(Body(38, White)));
@@ -77,12 +77,11 @@ Ref<SkipButton> BuildSkipButton(Node& parent) {
 
 Ref<ParticleManager> BuildParticleManager(Node& parent) {
     Node& root = parent.AddChild("ParticleManager", Placement::Fill());
-    root.Add<PoolManager>({.Items = {PooledEffect("Merge", 3, Effects::Merge),
-                                     PooledEffect("BoardPoof", 1, Effects::BoardPoof),
-                                     PooledEffect("BubbleExplode", 1, Effects::BubbleExplode),
-                                     PooledEffect("IceBreak", 4, Effects::IceBreak),
-                                     PooledEffect("Renovation", 2, Effects::Renovation),
-                                     PooledEffect("Confetti", 1, Effects::Confetti)}});
+    root.Add<PoolManager>(
+        {.Items = {PooledEffect("Merge", 3, Effects::Merge), PooledEffect("BoardPoof", 1, Effects::BoardPoof),
+                   PooledEffect("BubbleExplode", 1, Effects::BubbleExplode),
+                   PooledEffect("IceBreak", 4, Effects::IceBreak), PooledEffect("GlowStars", 4, Effects::Renovation),
+                   PooledEffect("Confetti", 1, Effects::Confetti)}});
     return root.Add<ParticleManager>();
 }
 

@@ -16,7 +16,7 @@ Ref<Fade> BuildFade(Node& parent);
 Ref<UI::Alert> BuildAlert(Node& parent);
 /// In the top right corner, inactive until a Skippable begins.
 Ref<SkipButton> BuildSkipButton(Node& parent);
-/// With the effects "Merge", "BoardPoof", "BubbleExplode", "IceBreak", "Renovation" and "Confetti".
+/// With the effects "Merge", "BoardPoof", "BubbleExplode", "IceBreak", "GlowStars" and "Confetti".
 Ref<ParticleManager> BuildParticleManager(Node& parent);
 
 } // namespace Korvel::Merge
