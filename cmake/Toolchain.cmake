@@ -8,6 +8,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
 # GCC 12 reports overlaps that do not exist inside std::string when it optimises.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -pthread)
 add_link_options(-pthread)
+# Its optimiser also sees overflows in string copies, and unset members on the unwinding paths of such initialisers.
+add_compile_options("$<$<CONFIG:Release>:-Wno-stringop-overflow;-Wno-maybe-uninitialized>")
 
 find_program(CCACHE ccache)
 if(CCACHE)

@@ -50,6 +50,12 @@ Slots StoreNextStep(const CustomerPlayerData& last, CustomersData& record) {
     return slots;
 }
 
+void StrikeOff(const CustomerPlayerData& slot, CustomersData& record) {
+    record.Remove(slot);
+    if (!record.Items().Find(slot.Level))
+        StoreNextStep(slot, record);
+}
+
 /// The tables may have changed since the slots were stored.
 void DropUnknownSlots(CustomersData& record) {
     for (const CustomerPlayerData& slot : SlotsOf(record)) {
@@ -57,9 +63,7 @@ void DropUnknownSlots(CustomersData& record) {
             continue;
         Log::Warning(fmt::format("Dropped customer {} of step {} of level {}: the {} tasks have no such row.",
                                  slot.Index, slot.Order, slot.Level, EnumName(record.GetCustomersType())));
-        record.Remove(slot);
-        if (!record.Items().Find(slot.Level))
-            StoreNextStep(slot, record);
+        StrikeOff(slot, record);
     }
 }
 
@@ -352,6 +356,8 @@ void CustomerTaskManager::Customer_TaskReady(Customer& customer, bool isReady) {
 }
 
 void CustomerTaskManager::Customer_Done(Customer& customer) {
+    // Stored with the payment, or a game that ends while the customer is leaving would bring them back to pay again.
+    StrikeOff(*customer.Data(), RecordOf(customer.Location()));
     _mode->SetBackEnabled(false);
     CustomerDone.Raise(customer);
     AnalyticsTracker::Current().OnCustomerCompleted(*customer.Data(), customer.Reward().Rewards());

@@ -47,8 +47,8 @@ void Bot::TakeTurn() {
         _driver.Launch();
     const bool hasActed = !Input::IsEnabled() || AnswerPopup() || (IsBoardShowing() ? PlayBoard() : PlayHome());
     _driver.Wait(Pause);
-    _idleTurns = hasActed ? 0 : _idleTurns + 1;
-    if (_idleTurns < Patience || !IsBoardShowing())
+    _idleTurns = hasActed || !IsBoardShowing() ? 0 : _idleTurns + 1;
+    if (_idleTurns < Patience)
         return;
 
     // Out of energy, come back when it is full; otherwise producers are recharging.
@@ -59,7 +59,7 @@ void Bot::TakeTurn() {
 
 /// Only the topmost thing can be tapped, so the order here matters only within one popup.
 bool Bot::AnswerPopup() {
-    return TapFirst({"PopupsLayer/OkButton", "PopupsLayer/CloseButton"});
+    return TapFirst({"OkButton", "PopupsLayer/CloseButton"});
 }
 
 bool Bot::PlayHome() {
