@@ -3,6 +3,8 @@
 #include <random>
 
 #include "backend/EmbeddedBackend.h"
+#include "backend/standins/AnalyticsStandIns.h"
+#include "backend/standins/PublisherStandIns.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Random.h"
@@ -48,6 +50,8 @@ Game::Game(const Options& options, Player player, Time::Source time, std::shared
         .Faults = std::move(faults),
     });
     Sdk::Install<IBackendClient>(_backend);
+    Backend::InstallAnalyticsStandIns();
+    Backend::InstallPublisherStandIns();
 
     if (player == Player::Person)
         AudioDevice::Open();

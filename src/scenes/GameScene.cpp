@@ -23,6 +23,7 @@
 #include "scenes/flow/SplashTemplate.h"
 #include "scenes/framework/AudioManagerTemplate.h"
 #include "scenes/meta/MapPopupTemplates.h"
+#include "scenes/services/AnalyticsTemplate.h"
 #include "scenes/theme/Theme.h"
 #include "scenes/ui/TopBarTemplate.h"
 #include "scenes/widgets/DialogTemplates.h"
@@ -103,6 +104,7 @@ void BuildGameScene(Node& root) {
                 .Alert = BuildAlert(layers.Overlays),
                 .CollectableManager = BuildCollectableManager(layers.Effects),
             });
+    BuildAnalytics(layers.Managers);
 }
 
 } // namespace Korvel::Merge

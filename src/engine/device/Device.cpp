@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cstdlib>
+#include <ctime>
 #include <thread>
 
 #include <SDL.h>
@@ -104,6 +105,23 @@ const std::string& Language() {
 
 const std::string& Country() {
     return state->Host.Country;
+}
+
+std::string LanguageName() {
+    static constexpr std::pair<std::string_view, const char*> names[] = {
+        {"en", "English"}, {"fr", "French"},     {"de", "German"},  {"ja", "Japanese"},
+        {"ko", "Korean"},  {"pt", "Portuguese"}, {"es", "Spanish"}, {"tr", "Turkish"},
+    };
+    for (const auto& [code, name] : names) {
+        if (code == Language())
+            return name;
+    }
+    return "Unknown";
+}
+
+std::string TimeZoneName() {
+    tzset();
+    return tzname[0];
 }
 
 int ApiLevel() {

@@ -43,6 +43,15 @@ void SetOnline(bool isOnline);
 
 const std::string& Language();
 const std::string& Country();
+/// The English name of the language, such as "French"; "Unknown" unless the game speaks it.
+std::string LanguageName();
+/// The standard name of the local time zone.
+std::string TimeZoneName();
+
+/// The platform that the device stands for.
+inline std::string Platform() {
+    return "Android";
+}
 int ApiLevel();
 
 /// Both stay the same for a data folder. The secure one is the key to the player's account.

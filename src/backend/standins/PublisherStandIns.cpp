@@ -1,0 +1,96 @@
+#include "backend/standins/PublisherStandIns.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Time.h"
+#include "engine/sdk/IObjectStore.h"
+#include "engine/sdk/ISecureStorage.h"
+#include "engine/sdk/Sdk.h"
+#include "engine/sdk/ServicesLog.h"
+#include "engine/storage/DataFolder.h"
+
+namespace Korvel::Backend {
+
+namespace {
+
+class LocalSecureStorage : public ISecureStorage {
+    std::optional<std::string> Read(const std::string& key) override { return DataFolder::ReadFile("secure-" + key); }
+    void Write(const std::string& key, const std::string& value) override {
+        DataFolder::WriteFile("secure-" + key, value);
+    }
+};
+
+/// Keeps the installation's one user. Other objects go no further than the services log.
+class LocalObjectStore : public IObjectStore {
+    static constexpr char Service[] = "ObjectStore";
+    static constexpr char UserFile[] = "object-store.json";
+
+    void Open(const Connection& connection) override {
+        ServicesLog::Write(Service, "Open", {{"server", connection.Server}});
+    }
+
+    void SignUp(const std::string& name, const std::string& password, UserAnswer answer) override {
+        ServicesLog::Write(Service, "SignUp");
+        const Json user{{"ID", NewObjectID()},
+                        {"CreatedAt", Time::UtcMilliseconds()},
+                        {"Digest", Digest(name, password)},
+                        {"Fields", "{}"}};
+        DataFolder::WriteFile(UserFile, user.dump());
+        Admit(name, password, std::move(answer));
+    }
+
+    void LogIn(const std::string& name, const std::string& password, UserAnswer answer) override {
+        ServicesLog::Write(Service, "LogIn");
+        Admit(name, password, std::move(answer));
+    }
+
+    void GetLoginSession(std::function<void(std::optional<std::int64_t>)> answer) override {
+        Sdk::AnswerLater([answer, time = _loginTime] { answer(time); });
+    }
+
+    std::string NewObjectID() override { return fmt::format("{:x}-{}", Time::UtcMilliseconds(), ++_objectCount); }
+
+    void Save(const std::string& className, const std::string& objectID, const std::string& fields,
+              std::function<void(bool)> answer) override {
+        ServicesLog::Write(Service, "Save", {{"name", className}, {"id", objectID}, {"fields", Json::parse(fields)}});
+        if (_loginTime && className == UserClass) {
+            Json user = ReadUser();
+            user["Fields"] = fields;
+            DataFolder::WriteFile(UserFile, user.dump());
+        }
+        if (answer)
+            Sdk::AnswerLater([answer, isSaved = _loginTime.has_value()] { answer(isSaved); });
+    }
+
+    void Admit(const std::string& name, const std::string& password, UserAnswer answer) {
+        std::optional<User> admitted;
+        if (const Json user = ReadUser(); user.value("Digest", "") == Digest(name, password)) {
+            admitted = User{user.at("ID"), user.at("CreatedAt"), user.at("Fields")};
+            _loginTime = Time::UtcMilliseconds();
+        }
+        Sdk::AnswerLater([answer, admitted] { answer(admitted); });
+    }
+
+    static Json ReadUser() {
+        const Json user = Json::parse(DataFolder::ReadFile(UserFile).value_or(""), nullptr, false);
+        return user.is_object() ? user : Json::object();
+    }
+
+    /// Enough to recognise a long random password without keeping it.
+    static std::string Digest(const std::string& name, const std::string& password) {
+        return fmt::format("{:x}", std::hash<std::string>()(name + ':' + password));
+    }
+
+    std::optional<std::int64_t> _loginTime;
+    int _objectCount = 0;
+};
+
+} // namespace
+
+void InstallPublisherStandIns() {
+    Sdk::Install<ISecureStorage>(std::make_shared<LocalSecureStorage>());
+    Sdk::Install<IObjectStore>(std::make_shared<LocalObjectStore>());
+}
+
+} // namespace Korvel::Backend
