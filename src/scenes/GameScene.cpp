@@ -25,6 +25,9 @@
 #include "scenes/meta/MapPopupTemplates.h"
 #include "scenes/services/AnalyticsTemplate.h"
 #include "scenes/theme/Theme.h"
+#include "scenes/ui/InfoPopupTemplate.h"
+#include "scenes/ui/InventoryPopupTemplate.h"
+#include "scenes/ui/ShortagePopupTemplates.h"
 #include "scenes/ui/TopBarTemplate.h"
 #include "scenes/widgets/DialogTemplates.h"
 #include "scenes/widgets/OverlayTemplates.h"
@@ -84,6 +87,9 @@ void BuildGameScene(Node& root) {
     BuildQuestPopups(layers.Popups);
     BuildCelebrationPopups(layers.Popups);
     BuildCommonDialogs(layers.Popups);
+    BuildShortagePopups(layers.Popups);
+    BuildInfoPopup(layers.Popups);
+    BuildInventoryPopup(layers.Popups);
 
     BuildFade(layers.Overlays);
     located.SkipButton = BuildSkipButton(layers.Overlays);

@@ -17,7 +17,7 @@ TEST_F(Texts, ItemKeysAreBuiltFromChainAndLevelAndMayBeMissing) {
     EXPECT_NE(Localization::GetItemName({"Pans", 3}), "");
     EXPECT_EQ(Localization::GetItemName({"Pans", 123}), "");
     EXPECT_EQ(Localization::GetItemSpawnerLabel(""), "");
-    EXPECT_EQ(Localization::GetInfoBarUndoSelling("Egg", 4), "You sold Egg for 4.");
+    EXPECT_EQ(Localization::GetItemCollect(4, "coins"), "Tap to collect 4 coins.");
 }
 
 TEST_F(Texts, AnUnknownDeviceLanguageFallsBackToEnglish) {

@@ -5,6 +5,7 @@
 #include "board/customers/CustomerRewardsManager.h"
 #include "engine/animation/ShowHide.h"
 #include "scenes/widgets/Buttons.h"
+#include "ui/board/itempopup/InfoPopupManager.h"
 
 namespace Korvel::Merge {
 namespace {
@@ -23,6 +24,10 @@ Ref<Component> BuildRewardPill(Node& parent, std::string name, float iconSize) {
     return root->Add<CustomerReward>(icon, text);
 }
 
+void ShowItemInfo(const Product& product) {
+    InfoPopupManager::GetPopup(product, true)->Show();
+}
+
 Ref<CustomerOrderComponent> BuildOrder(Node& parent) {
     const ButtonParts button = PictureButton(parent, "CustomerOrderComponent", Sized(OrderSize, OrderSize));
     const auto icon = Icon(button.Face, "Icon", Sized(92, 92));
@@ -35,7 +40,8 @@ Ref<CustomerOrderComponent> BuildOrder(Node& parent) {
                                                      .NormalSelected = "customers/order-found",
                                                      .CompleteSelected = "customers/order-ready",
                                                      .FlashSalesBadge = sale->GetNode(),
-                                                     .Button = Clickable(button)});
+                                                     .Button = Clickable(button),
+                                                     .ShowInfo = ShowItemInfo});
 }
 
 /// The plate is as wide as its orders need. When they are ready it turns green and makes room for the done button.

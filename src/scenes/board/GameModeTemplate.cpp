@@ -9,7 +9,8 @@
 #include "framework/transitions/TransitionComponent.h"
 #include "scenes/board/ItemTemplates.h"
 #include "scenes/theme/Theme.h"
-#include "scenes/widgets/Buttons.h"
+#include "scenes/ui/BoardBarTemplate.h"
+#include "ui/board/inventory/InventoryButton.h"
 
 namespace Korvel::Merge {
 
@@ -64,9 +65,7 @@ GameModeParts BuildGameMode(Node& parent) {
     BuildCells(cells);
     const Ref<Board> board = boardNode.Add<Board>(Columns, Rows);
 
-    Node& bar = table.AddChild("BottomBar", Placement::Band(Anchor::Bottom, 150, 14, 26));
-    const Ref<UIButton> back =
-        Clickable(IconButton(bar, "BackButton", Placement::Docked(Anchor::Right, {}, {144, 150}), "🏡"));
+    const BoardBarParts bar = BuildBoardBar(table, board);
 
     // The screen stays active while it is hidden, because its producers and obstacles go on counting.
     const Ref<ShowHide> element = root.Add<ShowHide>({
@@ -74,11 +73,16 @@ GameModeParts BuildGameMode(Node& parent) {
         .DeactivatesWhenHidden = false,
     });
     const Ref<GameMode> mode = root.Add<MatchTwoGameMode>({
-        .Screen = {.Transition = root.Add<TransitionComponent>(element), .Board = board, .BackButton = back},
+        .Screen = {.Transition = root.Add<TransitionComponent>(element),
+                   .Board = board,
+                   .BackButton = bar.BackButton,
+                   .InfoBar = bar.InfoBar,
+                   .InventoryButton = bar.InventoryButton},
         .DragAndDrop = root.Add<DragAndDropManager>(),
         .Selector = root.Add<BoardSelectorManager>(BuildSelector),
         .OrderSelector = root.Add<BoardOrderSelectManager>({BuildOrderedItem, cells, board}),
         .Boosters = root.Add<BoosterManager>(),
+        .DropTargets = {bar.InventoryButton},
     });
     return {mode, BuildCustomerRow(table)};
 }

@@ -25,11 +25,11 @@ private:
     void OnCreated() override;
     void Prepare(const Product& product, bool isShowConsumer);
     void PrepareProducedFrom(const Product& product);
+    void StartSelling();
     void RefreshFlashSales();
     void StopSelling();
     void ItemInfoCell_Executed(ItemInfoCell& cell, bool isPaid);
 
-    Ref<IFlashSales> _flashSalesManager;
     Ref<InfoPopup> _popup;
 };
 
