@@ -1,5 +1,6 @@
 #include "board/mode/GameMode.h"
 #include "board/selection/BoardSelectorManager.h"
+#include "data/catalogues/MapVisuals.h"
 #include "data/config/DataService.h"
 #include "data/maps/MapData.h"
 #include "data/player/MapPlayerData.h"
@@ -105,6 +106,8 @@ void GameManager::MapManager_PresentationCompleted(MapComponent& map) {
     const MapData& next = *DataService::Current().GetMaps()->at(PlayerData::Map().MapIndex());
     const Ref<NewMapPopup> popup = PopupService::GetPopup<NewMapPopup>();
     popup->SetDescription(Localization::GetMapName(next.ID));
+    if (const auto visuals = MapsVisualDataManager::GetData(next.ID))
+        popup->SetPicture(visuals->MinEmpty);
     popup->Unlocked.Subscribe(this, &GameManager::Popup_Unlocked);
     popup->Show();
 }

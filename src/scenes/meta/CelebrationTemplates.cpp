@@ -30,6 +30,8 @@ Ref<Text> AddBanner(Node& body, float height) {
 /// A padlock that rattles, springs open and drops away from the prize behind it.
 class PadlockAnimation : public Component, public IUnlockAnimation {
 public:
+    void SetPicture(Sprite picture) override { _picture->SetSprite(std::move(picture)); }
+
     void Rewind() override {
         _timeline.Kill();
         _prize->SetScale(0.6f);
@@ -61,7 +63,8 @@ private:
 
     void OnCreated() override {
         Node& node = GetNode();
-        _prize = Icon(node, "Prize", Sized(560, 560), "intro/house")->GetNode();
+        _prize = Card(node, "Prize", Sized(768, 506));
+        _picture = Icon(_prize, "Picture", Placement::Centered({720, 450}, {0, 4}));
         _lock = node.AddChild("Lock");
         _shackle = Plate(_lock, "Shackle", Sized(240, 280), "maps/padlock/shackle");
         Plate(_lock, "Case", Placement::Centered({340, 290}, {0, -70}), "maps/padlock/case");
@@ -70,6 +73,7 @@ private:
     }
 
     Ref<Node> _prize;
+    Ref<Image> _picture;
     Ref<Node> _lock;
     Ref<Node> _shackle;
     Ref<Particles> _confetti;

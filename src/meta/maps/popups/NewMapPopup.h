@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Sprite.h"
 #include "meta/maps/popups/MapCompletedPopup.h"
 
 namespace Korvel::Engine {
@@ -13,6 +14,8 @@ class IUnlockAnimation {
 public:
     virtual ~IUnlockAnimation() = default;
 
+    /// What lies behind the lock.
+    virtual void SetPicture(Sprite picture) = 0;
     virtual void Rewind() = 0;
     virtual void Play() = 0;
 };
@@ -35,6 +38,7 @@ public:
 
     const std::string& Description() const;
     void SetDescription(std::string description);
+    void SetPicture(Sprite picture) { _wiring.Animation->SetPicture(std::move(picture)); }
 
 private:
     void OnCreated() override;
