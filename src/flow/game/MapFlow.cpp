@@ -12,6 +12,7 @@
 #include "meta/maps/MapManager.h"
 #include "meta/maps/popups/NewMapPopup.h"
 #include "meta/maps/popups/QuestPopups.h"
+#include "ui/board/InfoBar.h"
 #include "widgets/App.h"
 #include "widgets/dialogue/DialogueService.h"
 #include "widgets/popups/PopupService.h"
@@ -71,6 +72,7 @@ void GameManager::Map_ShowCompleted(MapComponent& map) {
 
 void GameManager::MapManager_QuestCompleted() {
     _gameMode->GetBoardSelectorManager().Unselect();
+    _gameMode->GetInfoBar()->SetInfo(nullptr);
     QueueCommandExecutor::Begin(WhileAlive(this, &GameManager::NextMapQuest));
 }
 
