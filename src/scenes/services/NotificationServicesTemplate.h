@@ -1,0 +1,10 @@
+#pragma once
+
+#include "services/notifications/LocalNotificationSender.h"
+
+namespace Korvel::Merge {
+
+/// The sender, with the permission's host and the push manager beside it.
+Ref<LocalNotificationSender> BuildNotificationServices(Node& parent);
+
+} // namespace Korvel::Merge
