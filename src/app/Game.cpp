@@ -4,6 +4,8 @@
 
 #include "backend/EmbeddedBackend.h"
 #include "backend/standins/AnalyticsStandIns.h"
+#include "backend/standins/LocalAdMediation.h"
+#include "backend/standins/LocalDeviceServices.h"
 #include "backend/standins/PublisherStandIns.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Assets.h"
@@ -14,6 +16,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
 #include "scenes/Scenes.h"
+#include "scenes/services/AdvertTemplates.h"
 
 namespace Korvel::Merge {
 
@@ -33,6 +36,14 @@ void OverlayTables(const std::filesystem::path& directory) {
     Assets::Overlay("backend", directory);
 }
 
+void InstallDeviceStandIns() {
+    Sdk::Install<IAdMediation>(std::make_shared<Backend::LocalAdMediation>(ShowAdvertCard));
+    Sdk::Install<ILocalNotifications>(std::make_shared<Backend::LocalNotifications>());
+    Sdk::Install<IPushMessaging>(std::make_shared<Backend::LocalPushMessaging>());
+    Sdk::Install<IScreenRecording>(std::make_shared<Backend::LocalScreenRecording>());
+    Sdk::Install<IStoreReview>(std::make_shared<Backend::LocalStoreReview>());
+}
+
 } // namespace
 
 Game::Game(const Options& options, Player player, Time::Source time, std::shared_ptr<Backend::Faults> faults) {
@@ -50,6 +61,7 @@ Game::Game(const Options& options, Player player, Time::Source time, std::shared
         .Faults = std::move(faults),
     });
     Sdk::Install<IBackendClient>(_backend);
+    InstallDeviceStandIns();
     Backend::InstallAnalyticsStandIns();
     Backend::InstallPublisherStandIns();
 

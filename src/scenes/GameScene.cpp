@@ -23,7 +23,9 @@
 #include "scenes/flow/SplashTemplate.h"
 #include "scenes/framework/AudioManagerTemplate.h"
 #include "scenes/meta/MapPopupTemplates.h"
+#include "scenes/services/AdvertTemplates.h"
 #include "scenes/services/AnalyticsTemplate.h"
+#include "scenes/services/NotificationServicesTemplate.h"
 #include "scenes/theme/Theme.h"
 #include "scenes/ui/InfoPopupTemplate.h"
 #include "scenes/ui/InventoryPopupTemplate.h"
@@ -31,6 +33,7 @@
 #include "scenes/ui/TopBarTemplate.h"
 #include "scenes/widgets/DialogTemplates.h"
 #include "scenes/widgets/OverlayTemplates.h"
+#include "services/recording/SmartlookManager.h"
 #include "ui/screens/TopBar.h"
 #include "widgets/App.h"
 #include "widgets/overlays/Alert.h"
@@ -109,7 +112,10 @@ void BuildGameScene(Node& root) {
                 .NotificationManager = BuildNotificationManager(layers.Effects),
                 .Alert = BuildAlert(layers.Overlays),
                 .CollectableManager = BuildCollectableManager(layers.Effects),
+                .Advert = BuildAdvertisementManager(layers.Managers),
+                .NotificationSender = BuildNotificationServices(layers.Managers),
             });
+    layers.Managers->AddChild("SmartlookManager")->Add<SmartlookManager>(located.Manager);
     BuildAnalytics(layers.Managers);
 }
 

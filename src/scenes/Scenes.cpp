@@ -6,6 +6,7 @@
 #include "scenes/LoadingScene.h"
 #include "scenes/board/CustomerTemplates.h"
 #include "scenes/meta/RoomBuilder.h"
+#include "scenes/services/AdvertTemplates.h"
 #include "scenes/widgets/CharacterTemplates.h"
 #include "scenes/widgets/RewardTemplates.h"
 #include "scenes/widgets/WidgetsScene.h"
@@ -15,6 +16,7 @@ namespace Korvel::Merge {
 void RegisterScenes() {
     RegisterCharacterTemplates();
     RegisterRewardTemplates();
+    RegisterAdvertTemplates();
     RegisterMapTemplates();
     RegisterCustomerTemplates();
 

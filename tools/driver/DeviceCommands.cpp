@@ -1,4 +1,10 @@
+#include <sstream>
+
+#include <fmt/format.h>
+
 #include "driver/Commands.h"
+#include "engine/sdk/ServicesLog.h"
+#include "engine/storage/DataFolder.h"
 
 namespace Korvel::Drive {
 
@@ -20,6 +26,21 @@ void ExpectQuit(Driver& driver, Arguments&) {
         throw ScriptError("the game is still running");
 }
 
+/// Counts the lines of the services log, of every launch so far.
+void ExpectCalls(Driver&, Arguments& arguments) {
+    const std::string service = arguments.Word();
+    const std::string start = fmt::format(R"("service":"{}","call":"{}")", service, arguments.Word());
+    const int expected = static_cast<int>(arguments.Number());
+    const std::string part = arguments.IsEmpty() ? std::string() : arguments.Rest();
+
+    std::istringstream log(DataFolder::ReadFile(ServicesLog::FileName).value_or(""));
+    int count = 0;
+    for (std::string line; std::getline(log, line);)
+        count += line.find(start) != line.npos && line.find(part) != line.npos;
+    if (count != expected)
+        throw ScriptError(fmt::format("there were {} such calls", count));
+}
+
 } // namespace
 
 Commands DeviceCommands() {
@@ -30,6 +51,7 @@ Commands DeviceCommands() {
         {"restart", Restart},
         {"kill", Kill},
         {"expect quit", ExpectQuit},
+        {"expect calls", ExpectCalls},
     };
 }
 

@@ -14,6 +14,7 @@
 #include "data/player/SettingsData.h"
 #include "flow/startup/GameInitializer.h"
 #include "flow/startup/LoadingComponent.h"
+#include "framework/adverts/AdvertService.h"
 #include "framework/audio/AudioService.h"
 #include "framework/cache/CacheSystem.h"
 #include "framework/routines/CoroutineManager.h"
@@ -22,6 +23,8 @@
 #include "framework/services/VibrationService.h"
 #include "framework/transitions/Transitions.h"
 #include "meta/level/LevelManager.h"
+#include "services/notifications/LocalNotificationSender.h"
+#include "services/notifications/NotificationPermissionManager.h"
 #include "ui/screens/TopBar.h"
 #include "widgets/popups/PopupService.h"
 
@@ -47,6 +50,7 @@ void GameManager::OnCreated() {
     VibrationService::Initialize(_wiring.VibrationManager);
     NotificationService::Initialize(_wiring.NotificationManager);
     AlertService::Initialize(_wiring.Alert);
+    AdvertService::Initialize(_wiring.Advert);
     CollectableService::Initialize(_wiring.CollectableManager);
 }
 
@@ -105,6 +109,8 @@ void GameManager::Init() {
 
     BoardRecordService::Initialize(std::make_shared<JsonRecordService>(_gameMode->GetBoard()));
     AnalyticsTracker::Current().OnGameStarted();
+    if (NotificationPermissionManager::IsUserAccessAsked())
+        _wiring.NotificationSender->Initialize();
     OnInitialized();
 
     Transitions::TopBar().ChangeVisibility(true);

@@ -3,6 +3,7 @@
 #include "widgets/BaseGameManager.h"
 
 namespace Korvel {
+class IAdvertisementManager;
 class IAlertService;
 class IAudioService;
 class INotificationService;
@@ -14,6 +15,7 @@ namespace Korvel::Merge {
 class ICollectableService;
 class LevelManager;
 class LoadingSplash;
+class LocalNotificationSender;
 class MapComponent;
 class NewMapPopup;
 
@@ -33,6 +35,8 @@ public:
         Ref<INotificationService> NotificationManager;
         Ref<IAlertService> Alert;
         Ref<ICollectableService> CollectableManager;
+        Ref<IAdvertisementManager> Advert;
+        Ref<LocalNotificationSender> NotificationSender;
     };
 
     /// What the scene's other components need before they can be made: a data service and the catalogues. A scene that

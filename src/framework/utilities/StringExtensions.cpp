@@ -66,6 +66,13 @@ std::string FirstCharToLowerCase(std::string_view text, std::string_view culture
     return WithFirst(text, first == L'I' && culture.starts_with("tr") ? L'ı' : std::tolower(first, Unicode()));
 }
 
+std::string Trim(std::string_view text) {
+    constexpr std::string_view Spaces = " \t\r\n";
+    const std::size_t first = text.find_first_not_of(Spaces);
+    return first == text.npos ? std::string()
+                              : std::string(text.substr(first, text.find_last_not_of(Spaces) - first + 1));
+}
+
 bool Operator(std::string_view logic, int x, int y) {
     if (logic == ">")
         return x > y;

@@ -13,6 +13,9 @@ std::string FirstCharToLowerCase(std::string_view text, std::string_view culture
 /// For identifiers: only the letters A to Z change.
 std::string ToLowerInvariant(std::string text);
 
+/// Without the white space at both ends.
+std::string Trim(std::string_view text);
+
 /// Compares by an operator that a table spells out: ">", ">=", "<", "<=", "==" or "!=". Throws for any other.
 bool Operator(std::string_view logic, int x, int y);
 

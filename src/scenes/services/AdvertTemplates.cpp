@@ -1,5 +1,6 @@
 #include "scenes/services/AdvertTemplates.h"
 
+#include "engine/animation/Tween.h"
 #include "engine/scene/Scene.h"
 #include "framework/adverts/AdvertService.h"
 #include "scenes/widgets/Buttons.h"
@@ -76,7 +77,8 @@ void ShowMediationTestSuite() {
 void ShowAdvertCard(std::function<void(bool wasWatched)> ended) {
     Node& card = FullScreenAdvert(Scene::Root(), "AdvertCard");
     LocalizedLabel(card, "Hint", Placement::At(Anchor::Bottom, {0, 300}, {900, 80}), "Advert/Hint", Outlined(44));
-    const Ref<Image> fill = Bar(card, "Progress", Placement::At(Anchor::Bottom, {0, 210}, {760, 48}), Tone::Orange).Fill;
+    const Ref<Image> fill =
+        Bar(card, "Progress", Placement::At(Anchor::Bottom, {0, 210}, {760, 48}), Tone::Orange).Fill;
     fill->SetFillAmount(0);
 
     // The card goes at once, which takes the other way of ending it along.

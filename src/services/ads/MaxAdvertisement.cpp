@@ -2,6 +2,7 @@
 
 #include "data/adverts/RewardData.h"
 #include "data/catalogues/Catalogue.h"
+#include "engine/core/Log.h"
 #include "engine/sdk/Sdk.h"
 #include "framework/core/Debugger.h"
 #include "framework/json/JsonValue.h"
@@ -75,8 +76,10 @@ void MaxAdvertisement::Mediation_Initialized() {
     // A second Init must not make every report count twice.
     if (!std::exchange(_isListening, true)) {
         mediation.Loaded.Subscribe(this, &MaxAdvertisement::Mediation_Loaded);
-        mediation.LoadFailed.Subscribe(this, [this](const std::string& error) { Fail(RewardedResult::LoadFailed, error); });
-        mediation.DisplayFailed.Subscribe(this, [this](const std::string& error) { Fail(RewardedResult::ShowFailed, error); });
+        mediation.LoadFailed.Subscribe(this,
+                                       [this](const std::string& error) { Fail(RewardedResult::LoadFailed, error); });
+        mediation.DisplayFailed.Subscribe(
+            this, [this](const std::string& error) { Fail(RewardedResult::ShowFailed, error); });
         mediation.ReceivedReward.Subscribe(this, &MaxAdvertisement::Mediation_ReceivedReward);
         mediation.Hidden.Subscribe(this, &MaxAdvertisement::Mediation_Hidden);
         mediation.RevenuePaid.Subscribe(this, &MaxAdvertisement::Mediation_RevenuePaid);
