@@ -1,0 +1,47 @@
+#include "flow/tutorials/TutorialManager.h"
+
+#include "data/config/DataService.h"
+#include "data/player/TutorialsData.h"
+#include "flow/tutorials/IdleHints.h"
+#include "flow/tutorials/Tutorial.h"
+#include "framework/cache/CacheSystem.h"
+
+namespace Korvel::Merge {
+
+void TutorialManager::Initialize(GameManager& manager) {
+    _hints = std::make_shared<IdleHints>(*this, manager);
+    if (!DataService::Current().GameSettings().Tutorial()) {
+        GetNode().DestroyChildren();
+        return;
+    }
+    const auto done = CacheSystem::Read<TutorialsData>();
+    for (const Ref<Tutorial>& tutorial : GetNode().GetAllInChildren<Tutorial>()) {
+        if (done->Contains(tutorial->ID())) {
+            tutorial->Destruct();
+        } else {
+            Register(tutorial);
+            tutorial->Initialize(manager);
+        }
+    }
+}
+
+void TutorialManager::Register(Tutorial& tutorial) {
+    tutorial.Saved.Subscribe(this, [](Tutorial& saved) { CacheSystem::Read<TutorialsData>()->Add(saved.ID()); });
+    tutorial.Began.Subscribe(this, &TutorialManager::Tutorial_Began);
+    tutorial.Completed.Subscribe(this, &TutorialManager::Tutorial_Completed);
+}
+
+void TutorialManager::Tutorial_Began(Tutorial& tutorial) {
+    TutorialBegan.Raise(tutorial);
+    if (tutorial.CanSaved() && tutorial.IsRunning()) {
+        _tutorials.push_back(tutorial);
+        _hints->Remove();
+    }
+}
+
+void TutorialManager::Tutorial_Completed(Tutorial& tutorial) {
+    std::erase(_tutorials, &tutorial);
+    _hints->Resume();
+}
+
+} // namespace Korvel::Merge

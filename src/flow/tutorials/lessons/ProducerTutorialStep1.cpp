@@ -1,0 +1,46 @@
+#include "flow/tutorials/lessons/ProducerTutorialStep1.h"
+
+#include "board/mode/GameMode.h"
+#include "board/producers/ProducerItem.h"
+#include "data/analytics/AnalyticsTracker.h"
+
+namespace Korvel::Merge {
+
+void ProducerTutorialStep1::Manager_Initialized() {
+    Mode().Matched.Subscribe(this, &ProducerTutorialStep1::Mode_Matched);
+}
+
+void ProducerTutorialStep1::Mode_Matched(GameMode& mode, const GameModeMatchedEventArgs& args) {
+    _producer = args.NewItems.size() == 1 ? args.NewItems.front().As<BaseProducerItem>() : nullptr;
+    if (_producer && _producer->GetProducer()) {
+        mode.Matched.Unsubscribe(this);
+        Begin();
+    }
+}
+
+Routine ProducerTutorialStep1::Teach() {
+    co_await Wait::NextFrame();
+    if (_producer->GetTapGenerator()) {
+        TutorialOverlay& overlay = CreateOverlay(0);
+        overlay.Mask().SetPosition(Lerp(CellPosition({2, 4}), CellPosition(_producer->GetCoord()), 0.5f));
+        overlay.Info().MoveTo(CellPosition(LowerInfoCell));
+        Step().Raise(*_producer);
+        Step().PointAt(*_producer);
+        EndWhenGone(*_producer);
+        _producer->Produced.Subscribe(this, &ProducerTutorialStep1::Producer_Produced);
+        _producer->NonProduced.Subscribe(this, &Tutorial::End);
+        co_await Wait::Until([this] { return _producer->GetConsumer().Locked(); });
+    }
+    End();
+}
+
+void ProducerTutorialStep1::Producer_Produced() {
+    if (++_producedCount == 2)
+        End();
+}
+
+void ProducerTutorialStep1::OnEnd() {
+    AnalyticsTracker::Current().OnTutorialCompleted(AnalyticsTracker::Tutorial::Step3_TapOnProducer);
+}
+
+} // namespace Korvel::Merge

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "flow/tutorials/OverlayTutorial.h"
+
+namespace Korvel::Merge {
+
+class BaseProducerItem;
+struct GameModeMatchedEventArgs;
+
+/// Points at the first producer that a merge makes, until it has produced twice or can produce no more.
+class ProducerTutorialStep1 : public OverlayTutorial {
+public:
+    using OverlayTutorial::OverlayTutorial;
+
+private:
+    void Manager_Initialized() override;
+    void OnBegin() override { StartRoutine(Teach()); }
+    void OnEnd() override;
+    Routine Teach();
+    void Mode_Matched(GameMode& mode, const GameModeMatchedEventArgs& args);
+    void Producer_Produced();
+
+    Ref<BaseProducerItem> _producer;
+    int _producedCount = 0;
+};
+
+} // namespace Korvel::Merge
