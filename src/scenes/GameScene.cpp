@@ -21,6 +21,7 @@
 #include "scenes/board/NotificationTemplates.h"
 #include "scenes/board/ObstacleTemplates.h"
 #include "scenes/flow/SplashTemplate.h"
+#include "scenes/flow/TutorialTemplates.h"
 #include "scenes/framework/AudioManagerTemplate.h"
 #include "scenes/meta/MapPopupTemplates.h"
 #include "scenes/services/AdvertTemplates.h"
@@ -98,6 +99,7 @@ void BuildGameScene(Node& root) {
     located.SkipButton = BuildSkipButton(layers.Overlays);
     BuildLoading(layers.Overlays);
 
+    located.TutorialManager = BuildTutorialManager(layers.Managers);
     located.Manager =
         layers.Managers->AddChild("GameManager")
             ->Add<GameManager>({
@@ -106,6 +108,7 @@ void BuildGameScene(Node& root) {
                 .MapManager = layers.Managers->AddChild("MapManager")
                                   ->Add<MapManager>({layers.Map, board.Customers.EarnedAndNotepad}),
                 .LevelManager = layers.Managers->AddChild("LevelManager")->Add<LevelManager>(TopBar::GetXPCollector()),
+                .TutorialManager = located.TutorialManager,
                 .Splash = BuildLoadingSplash(layers.Overlays),
                 .AudioManager = BuildAudioManager(layers.Managers),
                 .VibrationManager = layers.Managers->AddChild("VibrationManager")->Add<VibrationManager>(),

@@ -14,6 +14,7 @@
 #include "data/player/SettingsData.h"
 #include "flow/startup/GameInitializer.h"
 #include "flow/startup/LoadingComponent.h"
+#include "flow/tutorials/TutorialManager.h"
 #include "framework/adverts/AdvertService.h"
 #include "framework/audio/AudioService.h"
 #include "framework/cache/CacheSystem.h"
@@ -106,6 +107,7 @@ void GameManager::Init() {
     _gameMode->Transition().HideCompleted.Subscribe(this, &GameManager::GameMode_HideCompleted);
     _gameMode->Initialize(Merge::GameMode::LoadBoard());
     PrepareMapManager();
+    _wiring.TutorialManager->Initialize(*this);
 
     BoardRecordService::Initialize(std::make_shared<JsonRecordService>(_gameMode->GetBoard()));
     AnalyticsTracker::Current().OnGameStarted();

@@ -18,6 +18,7 @@ class LoadingSplash;
 class LocalNotificationSender;
 class MapComponent;
 class NewMapPopup;
+class TutorialManager;
 
 /// The root of the game scene. It installs the scene's services, brings the game up behind the splash, and then moves
 /// the player between the home screen, the board and the map.
@@ -28,6 +29,7 @@ public:
         Ref<CustomerTaskManager> TaskManager;
         Ref<Merge::MapManager> MapManager;
         Ref<Merge::LevelManager> LevelManager;
+        Ref<Merge::TutorialManager> TutorialManager;
         Ref<LoadingSplash> Splash;
 
         Ref<IAudioService> AudioManager;

@@ -10,6 +10,8 @@
 #include "driver/Target.h"
 #include "driver/bot/BoardPlan.h"
 #include "engine/ui/Input.h"
+#include "flow/tutorials/TutorialManager.h"
+#include "flow/tutorials/TutorialPointer.h"
 #include "widgets/App.h"
 #include "widgets/buttons/UIButton.h"
 
@@ -45,7 +47,8 @@ bool IsBoardShowing() {
 void Bot::TakeTurn() {
     if (!_driver.IsRunning())
         _driver.Launch();
-    const bool hasActed = !Input::IsEnabled() || AnswerPopup() || (IsBoardShowing() ? PlayBoard() : PlayHome());
+    const bool hasActed =
+        !Input::IsEnabled() || AnswerPopup() || FollowHand() || (IsBoardShowing() ? PlayBoard() : PlayHome());
     _driver.Wait(Pause);
     _idleTurns = hasActed || !IsBoardShowing() ? 0 : _idleTurns + 1;
     if (_idleTurns < Patience)
@@ -60,6 +63,23 @@ void Bot::TakeTurn() {
 /// Only the topmost thing can be tapped, so the order here matters only within one popup.
 bool Bot::AnswerPopup() {
     return TapFirst({"OkButton", "PopupsLayer/CloseButton"});
+}
+
+/// Idle hints are left alone: the bot has a plan of its own.
+bool Bot::FollowHand() {
+    const Ref<TutorialManager> tutorials = App::GetTutorialManager();
+    if (!tutorials || !tutorials->IsActive())
+        return false;
+    if (TapFirst({"TutorialOverlay/CloseButton"}))
+        return true;
+    const auto hands = App::GetCanvas()->GetAllInChildren<TutorialPointer>();
+    if (hands.empty())
+        return false;
+
+    // When two tutorials run at once, the target of one may lie under the overlay of the other.
+    const auto [start, stop] = hands[_driver.Dice().Range(0, static_cast<int>(hands.size()))]->GetGesture();
+    stop ? _driver.Drag(start, *stop) : _driver.Tap(start);
+    return true;
 }
 
 bool Bot::PlayHome() {

@@ -21,6 +21,7 @@ public:
 private:
     // Each of these says whether it did anything.
     bool AnswerPopup();
+    bool FollowHand();
     bool PlayHome();
     bool PlayBoard();
     bool Serve();
