@@ -3,6 +3,7 @@
 #include "data/network/INetwork.h"
 #include "data/network/NetworkManager.h"
 #include "engine/core/Statics.h"
+#include "engine/sdk/IAttribution.h"
 #include "engine/sdk/IPushMessaging.h"
 #include "engine/sdk/Sdk.h"
 #include "framework/core/Debugger.h"
@@ -26,7 +27,8 @@ void PushNotificationManager::InitializeFirebase() {
     const Ref<PushNotificationManager> manager = *instance;
     if (!manager || manager->HookUp())
         return;
-    FirebaseInitializer::Initialized().Subscribe(manager.Get(), &PushNotificationManager::FirebaseInitializer_Initialized);
+    FirebaseInitializer::Initialized().Subscribe(manager.Get(),
+                                                 &PushNotificationManager::FirebaseInitializer_Initialized);
     FirebaseInitializer::Init();
 }
 
@@ -56,6 +58,8 @@ void PushNotificationManager::Messaging_TokenReceived(const std::string& token) 
     NotificationPermissionHost::Current()->TryToActivateNotificationByUser(true);
     if (!token.empty() && NetworkManager::IsInitialized())
         NetworkManager::Current()->RegisterPushNotification(token, LogRegistration);
+    if (IAttribution* attribution = Sdk::Find<IAttribution>())
+        attribution->SetDeviceToken(token);
 }
 
 } // namespace Korvel::Merge
