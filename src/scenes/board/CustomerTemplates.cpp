@@ -4,8 +4,10 @@
 #include "board/customers/CustomerOrderComponent.h"
 #include "board/customers/CustomerRewardsManager.h"
 #include "engine/animation/ShowHide.h"
+#include "flow/tutorials/TutorialManager.h"
 #include "scenes/widgets/Buttons.h"
 #include "ui/board/itempopup/InfoPopupManager.h"
+#include "widgets/App.h"
 
 namespace Korvel::Merge {
 namespace {
@@ -67,7 +69,10 @@ Ref<Component> BuildDefaultCustomer(Node& parent) {
     };
     const auto add = adminButton("AddButton", 246, "ui/plus", Tone::Orange);
     const auto play = adminButton("AddProducerButton", 178, "ui/arrow-right", Tone::Blue);
-    parts.Root->Add<AdminDefaultCustomer>({.AddButton = add, .AddProducerButton = play, .Customer = parts.Customer});
+    parts.Root->Add<AdminDefaultCustomer>(
+        {.AddButton = add, .AddProducerButton = play, .Customer = parts.Customer, .IsTutorialActive = [] {
+             return App::GetTutorialManager()->IsActive();
+         }});
     return parts.Customer;
 }
 

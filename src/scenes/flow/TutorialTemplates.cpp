@@ -13,7 +13,7 @@
 #include "flow/tutorials/lessons/ProducerTutorialStep1.h"
 #include "scenes/widgets/Buttons.h"
 #include "scenes/widgets/CharacterTemplates.h"
-#include "scenes/widgets/Labels.h"
+#include "widgets/texts/Localization.h"
 #include "widgets/texts/LocalizedText.h"
 
 namespace Korvel::Merge {
@@ -31,14 +31,14 @@ Ref<Component> BuildTutorialOverlay(Node& parent) {
     Node& info = root.AddChild("Info", Sized(980, 196));
     Node& card = Panel(info, "Card", Placement::Fill());
     BuildCharacter(card, "Speaker", Placement::Docked(Anchor::BottomLeft, {22, 14}, {215, 258}), "Veyla", "Happy");
-    const Ref<Text> text = LocalizedLabel(card, "Text", Placement::Fill({256, 20, 44, 28}), {}, Body(44, Ink, TextAlign::Left));
+    const Ref<Text> text = Label(card, "Text", Placement::Fill({256, 20, 44, 28}), {}, Body(44, Ink, TextAlign::Left));
     const Ref<UIButton> close = CloseButton(card, Placement::At(Anchor::TopRight, {-26, -14}, {92, 96}));
     card.SetScale(0.85f);
     Tween::Scale(card, 1, 0.3f).SetEase(Ease::OutBack);
 
     return root.Add<TutorialOverlay>({
         .Mask = mask,
-        .Info = info.Add<TutorialInfo>(text->GetNode().Get<LocalizedText>()),
+        .Info = info.Add<TutorialInfo>(text->GetNode().Add<LocalizedText>(Localization::UI_TEXT, "")),
         .CloseButton = close,
     });
 }
@@ -70,7 +70,8 @@ void AddFirstGame(Node& manager) {
     Add<MergeTutorialStep4>(manager, "MergeTutorialStep4", {320, 178});
     Add<MergeTutorialStep5>(manager, "MergeTutorialStep5", {178, 462});
     Add<TaskReadyTutorialStep1>(manager, "TaskReadyTutorialStep1", {340, 400}, 2);
-    manager.AddChild("TaskReadyTutorialStep2")->Add<TaskReadyTutorialStep2>({"TaskReadyTutorialStep2", {340, 400}, {""}});
+    manager.AddChild("TaskReadyTutorialStep2")
+        ->Add<TaskReadyTutorialStep2>({"TaskReadyTutorialStep2", {340, 400}, {""}});
     Add<NotepadTutorial>(manager, "NotepadTutorial", {170, 180}, 2);
     Add<FirstNextQuestTutorial>(manager, "FirstNextQuestTutorial", {420, 340});
     Add<EarnedItemsTutorialStep1>(manager, "EarnedItemsTutorialStep1", {170, 180}, 2);
