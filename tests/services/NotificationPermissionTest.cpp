@@ -5,7 +5,7 @@
 #include "engine/storage/Preferences.h"
 #include "services/analytics/FirebaseInitializer.h"
 #include "services/notifications/LocalNotificationSender.h"
-#include "services/notifications/NotificationPermissionHost.h"
+#include "services/notifications/NotificationPermissionService.h"
 #include "services/notifications/PushNotificationManager.h"
 
 namespace Korvel::Merge {
@@ -44,10 +44,10 @@ protected:
         Sdk::Install<IDependencyCheck>(std::make_shared<PassingCheck>());
         Node& node = Scene::Root().AddChild("Notifications");
         node.Add<FirebaseInitializer>();
-        node.Add<NotificationPermissionHost>(node.Add<LocalNotificationSender>(nullptr));
+        node.Add<NotificationPermissionService>(node.Add<LocalNotificationSender>(nullptr));
         node.Add<PushNotificationManager>();
         App.Step();
-        NotificationPermissionManager& manager = NotificationPermissionHost::Current();
+        NotificationPermissionManager& manager = NotificationPermissionService::Current();
         manager.NotificationsEnabledChanged.Subscribe([this](bool enabled) { Changes += enabled ? "on " : "off "; });
         return manager;
     }

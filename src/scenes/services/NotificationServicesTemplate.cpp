@@ -1,7 +1,7 @@
 #include "scenes/services/NotificationServicesTemplate.h"
 
 #include "engine/scene/Node.h"
-#include "services/notifications/NotificationPermissionHost.h"
+#include "services/notifications/NotificationPermissionService.h"
 #include "services/notifications/PushNotificationManager.h"
 
 namespace Korvel::Merge {
@@ -9,7 +9,7 @@ namespace Korvel::Merge {
 Ref<LocalNotificationSender> BuildNotificationServices(Node& parent) {
     Node& root = parent.AddChild("LocalNotificationSender");
     const auto sender = root.Add<LocalNotificationSender>(root.Add<LocalNotificationSubscriberInitializer>());
-    root.Add<NotificationPermissionHost>(sender);
+    root.Add<NotificationPermissionService>(sender);
     root.Add<PushNotificationManager>();
     return sender;
 }

@@ -4,7 +4,7 @@
 
 namespace Korvel::Merge {
 
-/// The sender, with the permission's host and the push manager beside it.
+/// The sender, with the permission service and the push manager beside it.
 Ref<LocalNotificationSender> BuildNotificationServices(Node& parent);
 
 } // namespace Korvel::Merge

@@ -9,7 +9,7 @@
 #include "framework/core/Debugger.h"
 #include "framework/routines/Yielders.h"
 #include "services/notifications/LocalNotifications.h"
-#include "services/notifications/NotificationPermissionHost.h"
+#include "services/notifications/NotificationPermissionService.h"
 #include "widgets/App.h"
 
 namespace Korvel::Merge {
@@ -28,7 +28,8 @@ void LocalNotificationSubscriberInitializer::Initialize(LocalNotificationSender&
     _sender = sender;
     AddSubscriber(make_shared<DefaultNotificationSubscriber>(List{make_shared<EnergyIsFullNotification>()}));
     AddSubscriber(make_shared<DefaultNotificationSubscriber>(List{make_shared<BoardIsFullLocalNotification>(board)}));
-    AddSubscriber(make_shared<ProducersUpdateableNotificationSubscriber>(board, make_shared<ProducerReadyNotification>()));
+    AddSubscriber(
+        make_shared<ProducersUpdateableNotificationSubscriber>(board, make_shared<ProducerReadyNotification>()));
     AddSubscriber(make_shared<CratesUpdateableNotificationSubscriber>(board, make_shared<CrateReadyNotification>()));
 }
 
@@ -128,7 +129,7 @@ void LocalNotificationSender::OnApplicationPause(bool isPaused) {
     if (const auto last = isPaused ? std::nullopt : system->LastNotification())
         Debugger::Log(last->Data);
 
-    const auto permission = NotificationPermissionHost::Current();
+    const auto permission = NotificationPermissionService::Current();
     if (isPaused && permission && permission->IsNotificationPermissionGranted())
         CreateNotifications();
     else

@@ -8,7 +8,7 @@
 #include "engine/sdk/Sdk.h"
 #include "framework/core/Debugger.h"
 #include "services/analytics/FirebaseInitializer.h"
-#include "services/notifications/NotificationPermissionHost.h"
+#include "services/notifications/NotificationPermissionService.h"
 
 namespace Korvel::Merge {
 
@@ -55,7 +55,7 @@ void PushNotificationManager::Messaging_TokenReceived(const std::string& token) 
     // A token that was already on its way must not undo the player's no.
     if (NotificationPermissionManager::GetUserAccess() == NotificationPermissionManager::USER_DENIED)
         return;
-    NotificationPermissionHost::Current()->TryToActivateNotificationByUser(true);
+    NotificationPermissionService::Current()->TryToActivateNotificationByUser(true);
     if (!token.empty() && NetworkManager::IsInitialized())
         NetworkManager::Current()->RegisterPushNotification(token, LogRegistration);
     if (IAttribution* attribution = Sdk::Find<IAttribution>())

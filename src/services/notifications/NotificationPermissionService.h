@@ -8,9 +8,9 @@
 namespace Korvel::Merge {
 
 /// Holds the scene's permission manager, and has it look again whenever the game resumes.
-class NotificationPermissionHost : public BaseComponent {
+class NotificationPermissionService : public BaseComponent {
 public:
-    explicit NotificationPermissionHost(Ref<LocalNotificationSender> sender) : _sender(sender) {}
+    explicit NotificationPermissionService(Ref<LocalNotificationSender> sender) : _sender(sender) {}
 
     /// Null while the scene has no service.
     static Ref<NotificationPermissionManager> Current();

@@ -1,4 +1,4 @@
-#include "services/notifications/NotificationPermissionHost.h"
+#include "services/notifications/NotificationPermissionService.h"
 
 #include "engine/core/Statics.h"
 #include "services/notifications/AndroidNotificationPermissionManager.h"
@@ -11,16 +11,16 @@ Static<Ref<NotificationPermissionManager>> current;
 
 } // namespace
 
-Ref<NotificationPermissionManager> NotificationPermissionHost::Current() {
+Ref<NotificationPermissionManager> NotificationPermissionService::Current() {
     return *current;
 }
 
-void NotificationPermissionHost::OnCreated() {
+void NotificationPermissionService::OnCreated() {
     _manager = std::make_shared<AndroidNotificationPermissionManager>(_sender);
     *current = _manager;
 }
 
-void NotificationPermissionHost::OnApplicationPause(bool isPaused) {
+void NotificationPermissionService::OnApplicationPause(bool isPaused) {
     if (!isPaused)
         _manager->CheckSystemPermissions();
 }
