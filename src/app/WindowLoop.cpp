@@ -8,6 +8,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Frame.h"
 #include "engine/core/LogHook.h"
+#include "engine/render/Painter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
 
@@ -104,7 +105,9 @@ void WindowLoop::Handle(const WindowEvent& event) {
 void WindowLoop::Draw() {
     if (!Frame::TakeRedrawRequest())
         return;
-    Canvas::Draw(_window.BeginFrame());
+    Painter& painter = _window.BeginFrame();
+    painter.Textures().SetAllowance(RasterizingAllowance);
+    Canvas::Draw(painter);
     _window.Present();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "app/Game.h"
 #include "engine/render/Window.h"
 
@@ -8,6 +10,9 @@ namespace Korvel::Merge {
 /// Runs the game in a desktop window until the player, the game or a signal ends it.
 class WindowLoop : public Object {
 public:
+    /// What a frame may spend on turning art and text into textures.
+    static constexpr std::chrono::milliseconds RasterizingAllowance{4};
+
     explicit WindowLoop(const Options& options);
 
     /// Throws if the game turns out to lack a required asset.

@@ -1,10 +1,10 @@
-#include <chrono>
 #include <deque>
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "bench/Timing.h"
 #include "engine/animation/Tween.h"
 #include "engine/core/Frame.h"
 #include "engine/render/Artwork.h"
@@ -26,13 +26,6 @@ constexpr int LabelCount = 40;
 constexpr int TweenCount = 20;
 constexpr Vector2 CellSize{140, 140};
 constexpr std::array Icons{"🍳", "🥚", "🥞", "☕", "🥐", "🌷", "🍰", "🔨", "🌱", "🎁", "🫖"};
-
-template <class Work>
-double MillisecondsOf(Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 /// A full board drawn by the engine, and the same quads listed for drawing with SDL alone, in one window.
 class Board : public Object {
@@ -66,12 +59,7 @@ public:
         SDL_RenderPresent(renderer);
     }
 
-    /// Reading a pixel back waits for the renderer, which would otherwise finish one frame during the next.
-    void Finish() {
-        const SDL_Rect corner{0, 0, 1, 1};
-        std::uint32_t pixel = 0;
-        SDL_RenderReadPixels(&_painter.Renderer(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
-    }
+    void Finish() { WaitForRenderer(_painter.Renderer()); }
 
     int Rasterizations() const { return _painter.Textures().Rasterizations(); }
     int Presentations() const { return _presentations; }

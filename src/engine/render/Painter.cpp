@@ -48,6 +48,7 @@ void Painter::Begin(const Viewport& viewport) {
 
     for (const auto& preload : std::exchange(*preloads, {}))
         Guarded("Sprite::Preload", [&] { TextureOf({}, preload.first, preload.second); });
+    _textures.BeginAllowance();
 }
 
 void Painter::Preload(const Sprite& sprite, Vector2 size) {
@@ -104,9 +105,12 @@ void Painter::Flush() {
         const SDL_Rect clip{left, top, RoundToInt(pixels.Max.X) - left, RoundToInt(pixels.Max.Y) - top};
         // SDL reads an empty clip as no clip at all.
         if (clip.w > 0 && clip.h > 0) {
+            SDL_Texture* const texture = _batchTexture ? _batchTexture->Handle() : nullptr;
+            if (Observer)
+                Observer(texture, clip, _vertices, _indices);
             SDL_RenderSetClipRect(&_renderer, &clip);
-            SDL_RenderGeometry(&_renderer, _batchTexture ? _batchTexture->Handle() : nullptr, _vertices.data(),
-                               static_cast<int>(_vertices.size()), _indices.data(), static_cast<int>(_indices.size()));
+            SDL_RenderGeometry(&_renderer, texture, _vertices.data(), static_cast<int>(_vertices.size()),
+                               _indices.data(), static_cast<int>(_indices.size()));
         }
     }
     _vertices.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/render/Viewport.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Vertex;
 
@@ -30,6 +32,10 @@ enum class SpriteLook { Plain, Grey, Silhouette };
 class Painter {
 public:
     static constexpr Rect WholeTexture{{0, 0}, {1, 1}};
+
+    /// Sees each batch on its way to the renderer. The benchmark replays them.
+    std::function<void(SDL_Texture*, const SDL_Rect& clip, const std::vector<SDL_Vertex>&, const std::vector<int>&)>
+        Observer;
 
     explicit Painter(SDL_Renderer& renderer);
     ~Painter();

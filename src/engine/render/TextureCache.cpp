@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "engine/core/Frame.h"
 #include "engine/render/Bitmap.h"
 
 namespace Korvel::Engine {
@@ -53,7 +54,7 @@ const Texture* TextureCache::Find(Key key, Vector2 detail) {
             best = &candidate;
     }
     if (!best)
-        return nullptr;
+        return StandInFor(key);
     best->LastFrame = _frame;
     return best->Content.get();
 }
@@ -67,7 +68,27 @@ const Texture& TextureCache::Add(Key key, Vector2 detail, const Bitmap& bitmap) 
     return *entry->second.Content;
 }
 
+/// The same picture at another resolution, or else nothing to see.
+const Texture* TextureCache::StandInFor(Key key) {
+    if (!_isRationed)
+        return nullptr;
+    const auto now = std::chrono::steady_clock::now();
+    if (!_deadline)
+        _deadline = now + *_allowance;
+    if (now <= *_deadline)
+        return nullptr;
+
+    Frame::RequestRedraw();
+    if (const auto other = _entries.find(key); other != _entries.end())
+        return other->second.Content.get();
+    if (!_blank)
+        _blank = std::make_unique<Texture>(_renderer, Bitmap(1, 1));
+    return _blank.get();
+}
+
 void TextureCache::Trim() {
+    _isRationed = false;
+    _deadline.reset();
     const long lastFrame = _frame++;
     if (_bytes <= _budget)
         return;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/core/Math.h"
@@ -42,12 +44,20 @@ public:
     static float StepFor(float scale);
 
     /// The coarsest texture that has the detail asked for, unless even that one would look jagged scaled down.
+    /// Null asks the caller to rasterise one; once the frame's allowance for that is spent, a stand-in is given
+    /// instead.
     const Texture* Find(Key key, Vector2 detail);
     const Texture& Add(Key key, Vector2 detail, const Bitmap& bitmap);
 
     /// These come between frames, as a batch may still point at a texture.
     void Trim();
     void Clear();
+
+    /// Spreads the rasterising that a new screen needs over its first frames, while it is still fading in. Without an
+    /// allowance every frame is complete, however long it takes.
+    void SetAllowance(std::chrono::microseconds perFrame) { _allowance = perFrame; }
+    /// The allowance counts from the first texture that is missing after this call, and ends with the frame.
+    void BeginAllowance() { _isRationed = _allowance.has_value(); }
 
     void SetBudget(std::size_t bytes) { _budget = bytes; }
     std::size_t Bytes() const { return _bytes; }
@@ -62,12 +72,19 @@ private:
         long LastFrame = 0;
     };
 
+    const Texture* StandInFor(Key key);
+
     SDL_Renderer& _renderer;
     std::unordered_multimap<Key, Entry> _entries;
     std::size_t _budget = 192 << 20;
     std::size_t _bytes = 0;
     long _frame = 0;
     int _rasterizations = 0;
+
+    std::optional<std::chrono::microseconds> _allowance;
+    std::optional<std::chrono::steady_clock::time_point> _deadline;
+    bool _isRationed = false;
+    std::unique_ptr<Texture> _blank;
 };
 
 /// Folds more values into a key.

@@ -1,0 +1,185 @@
+#include <fstream>
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include "app/WindowLoop.h"
+#include "bench/Timing.h"
+#include "driver/Script.h"
+#include "driver/Target.h"
+#include "driver/bot/Bot.h"
+#include "engine/core/Frame.h"
+#include "engine/render/Painter.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
+
+namespace Korvel::Drive {
+namespace {
+
+const std::filesystem::path Data = VELMORA_BENCH_DATA;
+
+/// The real game, played by the driver and drawn as the window would draw it.
+class DrawnGame : public Object {
+public:
+    DrawnGame() : _painter(_window.BeginFrame()) {
+        _painter.Textures().SetAllowance(Merge::WindowLoop::RasterizingAllowance);
+        Player.Launch();
+        Frame::On(FramePhase::Input).Subscribe(this, [this] { _frameStart = std::chrono::steady_clock::now(); });
+        Frame::On(FramePhase::Draw).Subscribe(this, &DrawnGame::Draw);
+    }
+
+    void Play(const std::string& script) { Script::FromText(script).Run(Player); }
+    void OpenBusyBoard() { Script::FromFile(Data / "busy-board.play").Run(Player); }
+
+    /// The milliseconds of each frame that was drawn while the script ran.
+    std::vector<double> FramesOf(const std::string& script) {
+        _frames.clear();
+        Play(script);
+        return _frames;
+    }
+
+    /// One frame by the game, and then the very same quads by SDL alone.
+    std::pair<double, double> CompareFrame() {
+        struct Batch {
+            SDL_Texture* Texture;
+            SDL_Rect Clip;
+            std::vector<SDL_Vertex> Vertices;
+            std::vector<int> Indices;
+        };
+        std::vector<Batch> batches;
+        _painter.Observer = [&](SDL_Texture* texture, const SDL_Rect& clip, const auto& vertices, const auto& indices) {
+            batches.push_back({texture, clip, vertices, indices});
+        };
+        Frame::RequestRedraw();
+        const double game = MillisecondsOf([&] { Player.Step(); });
+        _painter.Observer = {};
+
+        SDL_Renderer* renderer = &_painter.Renderer();
+        const double bare = MillisecondsOf([&] {
+            SDL_RenderSetClipRect(renderer, nullptr);
+            SDL_RenderClear(renderer);
+            for (const auto& [texture, clip, vertices, indices] : batches) {
+                SDL_RenderSetClipRect(renderer, &clip);
+                SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
+                                   indices.data(), static_cast<int>(indices.size()));
+            }
+            SDL_RenderPresent(renderer);
+            WaitForRenderer(*renderer);
+        });
+        return {game, bare};
+    }
+
+    int Rasterizations() const { return _painter.Textures().Rasterizations(); }
+
+    Driver Player{{.TablesDirectories = {Data / "../../tests/play/tables/quiet"}}};
+    /// A long run draws only one frame in so many: enough to fill the caches as play would.
+    int DrawsEvery = 1;
+
+private:
+    void Draw() {
+        if (Time::FrameCount() % DrawsEvery != 0 || !Frame::TakeRedrawRequest())
+            return;
+        Canvas::Draw(_window.BeginFrame());
+        _window.Present();
+        WaitForRenderer(_painter.Renderer());
+        _frames.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _frameStart).count());
+    }
+
+    Window _window{{.Offscreen = true}};
+    Painter& _painter;
+    std::chrono::steady_clock::time_point _frameStart;
+    std::vector<double> _frames;
+};
+
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values.at(values.size() / 2);
+}
+
+double ResidentMegabytes() {
+    double size = 0;
+    double resident = 0;
+    std::ifstream("/proc/self/statm") >> size >> resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+void GameFrame(benchmark::State& state) {
+    DrawnGame game;
+    game.OpenBusyBoard();
+    double engine = 0;
+    double bare = 0;
+    int workedFrames = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        const int work = Layout::ArrangeCount() + game.Rasterizations();
+        const auto [gameTime, bareTime] = game.CompareFrame();
+        engine += gameTime;
+        bare += bareTime;
+        workedFrames += Layout::ArrangeCount() + game.Rasterizations() > work;
+    }
+    state.counters["game_ms"] = engine / state.iterations();
+    state.counters["bare_ms"] = bare / state.iterations();
+    state.counters["ratio"] = engine / bare;
+    state.counters["frames_with_layout_or_raster"] = workedFrames;
+}
+BENCHMARK(GameFrame)->Iterations(600)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// The longest frame of each action, as a multiple of the median animated one.
+void Hitches(benchmark::State& state) {
+    DrawnGame game;
+    game.OpenBusyBoard();
+    for ([[maybe_unused]] auto iteration : state) {
+        const double median = Median(game.FramesOf("wait 3"));
+        state.counters["median_ms"] = median;
+        for (const auto& [name, script] : {
+                 std::pair{"merge", "drag 0-0 1-0\nwait 1"},
+                 {"item_popup",
+                  "tap InfoBar/InfoButton\nuntil InfoPopup/CloseButton\nwait 1\ntap InfoPopup/CloseButton\nwait 1"},
+                 {"inventory", "tap InventoryButton\nuntil InventoryPopup/CloseButton\nwait 1\ntap "
+                               "InventoryPopup/CloseButton\nwait 1"},
+                 {"shop", "tap TopBar/ShopButton\nuntil ShopPopup/CloseButton\nwait 1"},
+             })
+            state.counters[name] = std::ranges::max(game.FramesOf(script)) / median;
+    }
+}
+BENCHMARK(Hitches)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void DriverSpeed(benchmark::State& state) {
+    DrawnGame game;
+    game.DrawsEvery = std::numeric_limits<int>::max();
+    game.OpenBusyBoard();
+    for ([[maybe_unused]] auto iteration : state)
+        state.counters["times_real_time"] = 600'000 / MillisecondsOf([&] { game.Play("monkey 600"); });
+}
+BENCHMARK(DriverSpeed)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// The waits of a launch are game time, which costs the driver nothing; what is left is the game's own work.
+void Launch(benchmark::State& state) {
+    for ([[maybe_unused]] auto iteration : state) {
+        state.counters["work_ms"] = MillisecondsOf([] {
+            DrawnGame game;
+            game.DrawsEvery = 30;
+            game.Play("set pref IntroCompleted 1\nuntil PlayButton");
+        });
+    }
+}
+BENCHMARK(Launch)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// Run it alone, so that no other benchmark's memory is counted.
+void Memory(benchmark::State& state) {
+    DrawnGame game;
+    game.DrawsEvery = 20;
+    game.OpenBusyBoard();
+    Bot bot(game.Player);
+    for ([[maybe_unused]] auto iteration : state) {
+        for (const int minutes : {10, 60}) {
+            while (game.Player.Played() < minutes * 60)
+                bot.TakeTurn();
+            state.counters["mb_at_minute_" + std::to_string(minutes)] = ResidentMegabytes();
+        }
+    }
+}
+BENCHMARK(Memory)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+} // namespace
+} // namespace Korvel::Drive
