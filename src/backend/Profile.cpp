@@ -11,8 +11,9 @@ namespace Korvel::Backend::Profile {
 
 namespace {
 
-/// Nothing can be bought with real money here.
-constexpr std::int64_t ValueToDate = 0;
+std::int64_t GetValueToDate(const Account& account) {
+    return std::stoll(account.Get(Shelf::Profile, ValueToDate).value_or("0"));
+}
 
 std::vector<std::string> Tags(const Account& account) {
     const Json all = account.GetAll(Shelf::Tags);
@@ -27,7 +28,7 @@ std::string Text(const Account& account) {
                    {"Created", ToDateText(account.Created())},
                    {"Country", account.Country()},
                    {"Tags", Tags(account)},
-                   {"TotalValueToDateInUSD", ValueToDate}});
+                   {"TotalValueToDateInUSD", GetValueToDate(account)}});
 }
 
 } // namespace
@@ -44,7 +45,7 @@ SignInResult SignIn(Account& account) {
         .Created = account.Created(),
         .SignInTime = Time::UtcMilliseconds(),
         .DataVersion = account.DataVersion(),
-        .Profile = {{.Tags = Tags(account), .TotalValueToDateInUSD = ValueToDate, .Text = Text(account)}},
+        .Profile = {{.Tags = Tags(account), .TotalValueToDateInUSD = GetValueToDate(account), .Text = Text(account)}},
         .ReadOnlyData = account.GetAll(Shelf::ReadOnly).get<SignInResult::Entries>(),
         .TitleData = {{"GameSettings", TitleData::Text("GameSettings")}},
     };
@@ -55,6 +56,10 @@ SignInResult SignIn(Account& account) {
     if (const auto common = account.Get(Shelf::Data, "Common"))
         result.UserData["Common"] = *common;
     return result;
+}
+
+void AddValueToDate(Account& account, int hundredths) {
+    account.Set(Shelf::Profile, ValueToDate, std::to_string(GetValueToDate(account) + hundredths));
 }
 
 Json GetPlayerProfile(Account& account, const Json&) {

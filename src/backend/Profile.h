@@ -12,11 +12,15 @@ inline constexpr char Avatar[] = "Avatar";
 inline constexpr char Language[] = "Language";
 inline constexpr char PushToken[] = "PushToken";
 inline constexpr char LastSignIn[] = "LastSignIn";
+inline constexpr char ValueToDate[] = "ValueToDate";
 inline constexpr char Banned[] = "Banned";
 inline constexpr char Suspect[] = "Suspect";
 
 /// Notes the time and the country, and tells the game what it needs in order to start.
 SignInResult SignIn(Account& account);
+
+/// Counts a purchase towards the sum of all that the account has bought.
+void AddValueToDate(Account& account, int hundredths);
 
 Json GetPlayerProfile(Account& account, const Json& parameters);
 Json SaveAttribution(Account& account, const Json& parameters);

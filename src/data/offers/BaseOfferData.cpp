@@ -32,14 +32,12 @@ void BaseOfferData::Initialize() {
         return;
 
     const auto data = GetData();
-    if (!data) {
+    if (!data || !data->second.GetInt("Left")) {
         Enabled = false;
         Save();
         return;
     }
     const auto& [product, entry] = *data;
-    if (!entry.GetInt("Left"))
-        throw JsonError(fmt::format("Table Stores: the offer {} lacks its Left", product));
     TempOfferData offer;
     offer.Enabled = true;
     CacheSystem::Serializer().Populate(entry.JSON(), offer);

@@ -16,7 +16,7 @@ public:
     /// The first product of this kind in the "Stores" table, and its entry.
     std::optional<std::pair<std::string, JsonData>> GetData() const;
 
-    /// Refills the offer if its day is over. If the store has none of its kind, the offer is switched off.
+    /// Refills the offer if its day is over. Without a store entry that says how many are left, it is switched off.
     void Initialize();
     bool IsAvailable() const { return Enabled && Left() > 0; }
     float GetRemainingSeconds() const;

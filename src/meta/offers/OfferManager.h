@@ -1,0 +1,65 @@
+#pragma once
+
+#include "data/catalogues/EventVisuals.h"
+#include "framework/core/BaseComponent.h"
+#include "framework/json/JsonData.h"
+#include "framework/time/IUpdateable.h"
+
+namespace Korvel::Merge {
+
+class BaseOfferData;
+class LevelManager;
+class OfferButton;
+class OfferPopup;
+
+/// Runs the day's three offers: their records, their buttons on the home screen, and when they are proposed. An offer
+/// whose day has ended is refilled at the next launch.
+class OfferManager : public BaseComponent, public IUpdateable {
+public:
+    static constexpr char StoreName[] = "Offers";
+
+    struct Wiring {
+        Ref<Node> ButtonsParent;
+        std::shared_ptr<const OfferVisualDatas> Datas;
+        Ref<Merge::LevelManager> LevelManager;
+        Ref<OfferPopup> Popup;
+    };
+
+    /// The player's offers in the form of the "Stores" table; nothing before the first has been filled.
+    static std::optional<JsonData> GetStore();
+
+    explicit OfferManager(Wiring wiring) : _wiring(std::move(wiring)) {}
+
+    /// Once, at start-up. An offer that is due joins the popup queue.
+    void Initialize();
+    /// These two say whether the popup shows.
+    bool ShowOffer(std::shared_ptr<BaseOfferData> offer);
+    bool CreateAndShowOffers();
+
+    OfferPopup& Popup() const;
+
+    void OnUpdated() override;
+    void OnFocused(bool, float) override {}
+
+private:
+    void OnCreated() override;
+    void CreateOffers();
+    /// Null for an offer that is not available, or has no art.
+    std::shared_ptr<const OfferVisualData> GetVisual(const BaseOfferData& offer) const;
+    void CreateButton(const std::shared_ptr<BaseOfferData>& offer);
+    void RemoveButton(const std::string& name);
+    void Propose(const std::shared_ptr<BaseOfferData>& offer);
+    void UpdatePopupTime();
+
+    void LevelManager_Changed();
+    void EnergyPopup_CloseButtonClick();
+    void DiamondPopup_CloseButtonClick();
+    void Store_PurchaseCompleted(const std::string& productId);
+
+    Wiring _wiring;
+    /// The one in the popup.
+    std::shared_ptr<BaseOfferData> _offerData;
+    OrderedMap<std::string, Ref<OfferButton>> _buttons;
+};
+
+} // namespace Korvel::Merge

@@ -1,0 +1,56 @@
+#include "meta/shop/PurchasePopup.h"
+
+#include "data/rewards/RewardPrefabs.h"
+#include "engine/sdk/Sdk.h"
+#include "meta/shop/IAPStoreListenerEx.h"
+#include "meta/shop/StoreManager.h"
+#include "widgets/popups/PopupService.h"
+#include "widgets/popups/RewardsContainer.h"
+#include "widgets/texts/Localization.h"
+
+namespace Korvel::Merge {
+
+namespace {
+
+std::string PriceText(const StoreProduct& product) {
+    const std::string unit = product.CurrencyCode == "USD" ? "$" : product.CurrencyCode + " ";
+    return fmt::format("{}{}.{:02}", unit, product.PriceInHundredths / 100, product.PriceInHundredths % 100);
+}
+
+} // namespace
+
+void PurchasePopup::OnCreated() {
+    BasePopup::OnCreated();
+    _wiring.ConfirmButton->Click.Subscribe(this, &PurchasePopup::ConfirmButton_Click);
+}
+
+void PurchasePopup::Ask(StoreProduct product) {
+    _product = std::move(product);
+    _wiring.Description->SetText(
+        Localization::GetText(Localization::UI_TEXT, "Popup/Purchase/Description", PriceText(_product)));
+    _wiring.Rewards->Clear();
+    _wiring.Rewards->Add<EnumToOfferRewardAttribute>(StoreManager::GetRewards(_product.ID));
+    Show();
+}
+
+void PurchasePopup::ConfirmButton_Click() {
+    if (!Visible())
+        return;
+    Hide(true);
+    _wiring.Listener->Purchase(_product);
+}
+
+void PurchaseButton::Initialize(const std::string& productId) {
+    const IStoreService* store = Sdk::Find<IStoreService>();
+    _product = store ? store->GetProduct(productId) : std::nullopt;
+    SetInteractable(_product.has_value());
+    SetText(_product ? PriceText(*_product) : Localization::GetComingSoon());
+}
+
+void PurchaseButton::OnButtonClick() {
+    UIButton::OnButtonClick();
+    if (_product)
+        PopupService::GetPopup<PurchasePopup>()->Ask(*_product);
+}
+
+} // namespace Korvel::Merge

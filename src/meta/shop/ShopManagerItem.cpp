@@ -1,0 +1,76 @@
+#include "meta/shop/ShopManagerItem.h"
+
+#include "data/player/ItemCollectionData.h"
+#include "data/player/PlayerData.h"
+#include "data/rewards/Reward.h"
+#include "data/shop/PlayerStore.h"
+#include "meta/shop/ShopCompletedPopup.h"
+#include "meta/shop/ShopItemInfo.h"
+#include "widgets/popups/PopupService.h"
+
+namespace Korvel::Merge {
+
+namespace {
+
+constexpr float SecondsBetweenRewards = 0.1f;
+
+} // namespace
+
+void ShopManagerItem::AddItem(int index, const StockData& entry, const std::shared_ptr<Reward>& reward,
+                              const std::shared_ptr<Consumer>& price) {
+    const Ref<BaseShopItem> card = _items.emplace_back(GetItem());
+    card->Initialize(entry.Left, reward, price);
+    card->Executed.Subscribe(this, [this, index](BaseShopItem& sender, bool isPaid) {
+        if (isPaid)
+            OnClaimed(index, sender);
+    });
+
+    const auto product = reward ? ShopItemInfo::GetProduct(*reward) : std::nullopt;
+    if (product && !PlayerData::Collection().HasItem(product->ID, product->Order))
+        PlayerData::Collection().Add({product->ID, product->Order});
+}
+
+void ShopManagerItem::RemoveItems() {
+    for (const auto& card : std::exchange(_items, {}))
+        RemoveCard(card);
+}
+
+void ShopManagerItem::TakeOne(StockData& entry, Ref<BaseShopItem> card) {
+    if (entry.Left)
+        --*entry.Left;
+    if (card)
+        card->Refresh(entry.Left.value_or(0));
+    PlayerData::Store().Save();
+}
+
+void ShopManagerItem::ShowPopup(const std::vector<std::shared_ptr<Reward>>& rewards, std::string title) {
+    const auto popup = PopupService::GetPopup<ShopCompletedPopup>();
+    popup->Continue.Unsubscribe(this);
+    popup->Continue.Subscribe(this, &ShopManagerItem::Popup_Continue);
+    popup->Present(std::move(title), rewards);
+}
+
+void ShopManagerItem::Popup_Continue(ShopCompletedPopup& popup) {
+    popup.Continue.Unsubscribe(this);
+
+    const auto flying = std::make_shared<int>(0);
+    for (const auto& view : popup.Rewards())
+        *flying += std::max(view->Reward()->Count(), 0);
+    if (*flying == 0) {
+        OnRewardsCompleted();
+        return;
+    }
+
+    float delay = 0;
+    for (const auto& view : popup.Rewards()) {
+        // The entry's own reward may be sold again, and must not collect delays.
+        const auto reward = view->Reward()->Clone();
+        reward->Delay += std::exchange(delay, delay + SecondsBetweenRewards);
+        reward->Move(view->GetNode().Position(), {}, WhileAlive(this, [this, flying](Reward&) {
+                         if (--*flying == 0)
+                             OnRewardsCompleted();
+                     }));
+    }
+}
+
+} // namespace Korvel::Merge
