@@ -6,6 +6,7 @@
 #include "backend/standins/AnalyticsStandIns.h"
 #include "backend/standins/LocalAdMediation.h"
 #include "backend/standins/LocalDeviceServices.h"
+#include "backend/standins/LocalStore.h"
 #include "backend/standins/PublisherStandIns.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Assets.h"
@@ -61,6 +62,7 @@ Game::Game(const Options& options, Player player, Time::Source time, std::shared
         .Faults = std::move(faults),
     });
     Sdk::Install<IBackendClient>(_backend);
+    Sdk::Install<IStoreService>(std::make_shared<Backend::LocalStore>(_backend));
     InstallDeviceStandIns();
     Backend::InstallAnalyticsStandIns();
     Backend::InstallPublisherStandIns();

@@ -14,6 +14,7 @@
 #include "framework/time/TimerController.h"
 #include "meta/level/LevelManager.h"
 #include "meta/maps/MapManager.h"
+#include "meta/shop/FlashSalesManager.h"
 #include "scenes/GameLayers.h"
 #include "scenes/board/CollectableTemplates.h"
 #include "scenes/board/GameModeTemplate.h"
@@ -24,6 +25,8 @@
 #include "scenes/flow/TutorialTemplates.h"
 #include "scenes/framework/AudioManagerTemplate.h"
 #include "scenes/meta/MapPopupTemplates.h"
+#include "scenes/meta/OfferTemplates.h"
+#include "scenes/meta/ShopTemplates.h"
 #include "scenes/services/AdvertTemplates.h"
 #include "scenes/services/AnalyticsTemplate.h"
 #include "scenes/services/NotificationServicesTemplate.h"
@@ -94,12 +97,16 @@ void BuildGameScene(Node& root) {
     BuildShortagePopups(layers.Popups);
     BuildInfoPopup(layers.Popups);
     BuildInventoryPopup(layers.Popups);
+    const ShopParts shop = BuildShop(layers);
+    shop.FlashSales->Changed.Subscribe(&*board.Customers.Tasks, &CustomerTaskManager::FlashSales_Changed);
 
     BuildFade(layers.Overlays);
     located.SkipButton = BuildSkipButton(layers.Overlays);
     BuildLoading(layers.Overlays);
 
     located.TutorialManager = BuildTutorialManager(layers.Managers);
+    const auto levels = layers.Managers->AddChild("LevelManager")->Add<LevelManager>(TopBar::GetXPCollector());
+    const auto offers = BuildOffers(layers, layers.MainMenu, levels);
     located.Manager =
         layers.Managers->AddChild("GameManager")
             ->Add<GameManager>({
@@ -109,6 +116,9 @@ void BuildGameScene(Node& root) {
                                   ->Add<MapManager>({layers.Map, board.Customers.EarnedAndNotepad}),
                 .LevelManager = layers.Managers->AddChild("LevelManager")->Add<LevelManager>(TopBar::GetXPCollector()),
                 .TutorialManager = located.TutorialManager,
+                .LevelManager = levels,
+                .OfferManager = offers,
+                .BehindShop = {layers.MainMenu, layers.GameMenu},
                 .Splash = BuildLoadingSplash(layers.Overlays),
                 .AudioManager = BuildAudioManager(layers.Managers),
                 .VibrationManager = layers.Managers->AddChild("VibrationManager")->Add<VibrationManager>(),

@@ -30,4 +30,11 @@ void GameManager::GameMode_HideCompleted() {
     AnalyticsTracker::Current().OnScreenChanged("Home");
 }
 
+void GameManager::SetVisibleBehindShop(bool visible) {
+    if (_gameMode && !_gameMode->Transition().Visible())
+        ChangeMapVisibility(visible);
+    for (const Ref<Node>& menu : _wiring.BehindShop)
+        menu->SetAlpha(visible ? 1 : 0);
+}
+
 } // namespace Korvel::Merge

@@ -24,6 +24,8 @@
 #include "framework/services/VibrationService.h"
 #include "framework/transitions/Transitions.h"
 #include "meta/level/LevelManager.h"
+#include "meta/offers/OfferManager.h"
+#include "meta/shop/ShopPopup.h"
 #include "services/notifications/LocalNotificationSender.h"
 #include "services/notifications/NotificationPermissionManager.h"
 #include "ui/screens/TopBar.h"
@@ -68,6 +70,9 @@ void GameManager::OnDestroy() {
 Routine GameManager::StartUp() {
     for (ITransition* screen : {&Transitions::MainMenu(), &Transitions::TopBar(), &Transitions::GameMenu()})
         screen->ChangeVisibility(false, true);
+    const auto shop = PopupService::GetPopup<ShopPopup>();
+    shop->ShowCompleted.Subscribe(this, &GameManager::ShopPopup_ShowCompleted);
+    shop->HideStarted.Subscribe(this, &GameManager::ShopPopup_HideStarted);
     PlayerData::Settings().Changed.Subscribe(this, &GameManager::OnSettingsChanged);
     PrepareCollector();
     _wiring.LevelManager->Initialize();
@@ -110,6 +115,7 @@ void GameManager::Init() {
     _wiring.TutorialManager->Initialize(*this);
 
     BoardRecordService::Initialize(std::make_shared<JsonRecordService>(_gameMode->GetBoard()));
+    _wiring.OfferManager->Initialize();
     AnalyticsTracker::Current().OnGameStarted();
     if (NotificationPermissionManager::IsUserAccessAsked())
         _wiring.NotificationSender->Initialize();

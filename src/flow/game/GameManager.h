@@ -19,6 +19,7 @@ class LocalNotificationSender;
 class MapComponent;
 class NewMapPopup;
 class TutorialManager;
+class OfferManager;
 
 /// The root of the game scene. It installs the scene's services, brings the game up behind the splash, and then moves
 /// the player between the home screen, the board and the map.
@@ -30,6 +31,9 @@ public:
         Ref<Merge::MapManager> MapManager;
         Ref<Merge::LevelManager> LevelManager;
         Ref<Merge::TutorialManager> TutorialManager;
+        Ref<Merge::OfferManager> OfferManager;
+        /// The menus that need not be drawn while the shop covers them.
+        std::vector<Ref<Node>> BehindShop;
         Ref<LoadingSplash> Splash;
 
         Ref<IAudioService> AudioManager;
@@ -73,6 +77,9 @@ private:
     void GameMode_ShowCompleted();
     void GameMode_HideStarted();
     void GameMode_HideCompleted();
+    void ShopPopup_ShowCompleted() { SetVisibleBehindShop(false); }
+    void ShopPopup_HideStarted() { SetVisibleBehindShop(true); }
+    void SetVisibleBehindShop(bool visible);
 
     // From quest to quest and from map to map: MapFlow.cpp.
     static bool IsAnyMapLeft();

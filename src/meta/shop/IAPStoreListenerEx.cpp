@@ -1,6 +1,7 @@
 #include "meta/shop/IAPStoreListenerEx.h"
 
 #include "data/analytics/AnalyticsTracker.h"
+#include "data/counters/StatisticsData.h"
 #include "data/network/TelemetryEventWriter.h"
 #include "data/player/PlayerData.h"
 #include "data/player/PlayerInfo.h"
@@ -34,6 +35,7 @@ void IAPStoreListenerEx::Purchase(const StoreProduct& product) {
         App::EnabledEventSystem(LockKey);
         if (!isBought || !self)
             return;
+        PlayerData::Statistics().Purchases.Add(1);
         self->ShowRewardPopup(product);
         PurchaseCompleted().Raise(product.ID);
     });

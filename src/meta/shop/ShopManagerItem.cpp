@@ -4,17 +4,12 @@
 #include "data/player/PlayerData.h"
 #include "data/rewards/Reward.h"
 #include "data/shop/PlayerStore.h"
+#include "meta/RewardVolley.h"
 #include "meta/shop/ShopCompletedPopup.h"
 #include "meta/shop/ShopItemInfo.h"
 #include "widgets/popups/PopupService.h"
 
 namespace Korvel::Merge {
-
-namespace {
-
-constexpr float SecondsBetweenRewards = 0.1f;
-
-} // namespace
 
 void ShopManagerItem::AddItem(int index, const StockData& entry, const std::shared_ptr<Reward>& reward,
                               const std::shared_ptr<Consumer>& price) {
@@ -53,24 +48,11 @@ void ShopManagerItem::ShowPopup(const std::vector<std::shared_ptr<Reward>>& rewa
 void ShopManagerItem::Popup_Continue(ShopCompletedPopup& popup) {
     popup.Continue.Unsubscribe(this);
 
-    const auto flying = std::make_shared<int>(0);
+    // The entries' own rewards may be sold again, and must not collect the volley's delays.
+    RewardVolley volley;
     for (const auto& view : popup.Rewards())
-        *flying += std::max(view->Reward()->Count(), 0);
-    if (*flying == 0) {
-        OnRewardsCompleted();
-        return;
-    }
-
-    float delay = 0;
-    for (const auto& view : popup.Rewards()) {
-        // The entry's own reward may be sold again, and must not collect delays.
-        const auto reward = view->Reward()->Clone();
-        reward->Delay += std::exchange(delay, delay + SecondsBetweenRewards);
-        reward->Move(view->GetNode().Position(), {}, WhileAlive(this, [this, flying](Reward&) {
-                         if (--*flying == 0)
-                             OnRewardsCompleted();
-                     }));
-    }
+        volley.Add(view->Reward()->Clone(), view->GetNode().Position());
+    volley.Fly(WhileAlive(this, &ShopManagerItem::OnRewardsCompleted));
 }
 
 } // namespace Korvel::Merge

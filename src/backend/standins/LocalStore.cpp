@@ -1,4 +1,4 @@
-#include "backend/LocalStore.h"
+#include "backend/standins/LocalStore.h"
 
 #include <nlohmann/json.hpp>
 
@@ -17,7 +17,7 @@ namespace {
 bool Book(EmbeddedBackend& backend, const StoreProduct& product) {
     try {
         backend.GetStore().Transact([&] {
-            Account account = backend.AccountOf(Device::UniqueId());
+            Account account = backend.AccountOf(Device::UniqueIdentifier());
             Profile::AddValueToDate(account, product.PriceInHundredths);
         });
         return true;
