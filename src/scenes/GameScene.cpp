@@ -114,9 +114,8 @@ void BuildGameScene(Node& root) {
                 .TaskManager = board.Customers.Tasks,
                 .MapManager = layers.Managers->AddChild("MapManager")
                                   ->Add<MapManager>({layers.Map, board.Customers.EarnedAndNotepad}),
-                .LevelManager = layers.Managers->AddChild("LevelManager")->Add<LevelManager>(TopBar::GetXPCollector()),
-                .TutorialManager = located.TutorialManager,
                 .LevelManager = levels,
+                .TutorialManager = located.TutorialManager,
                 .OfferManager = offers,
                 .BehindShop = {layers.MainMenu, layers.GameMenu},
                 .Splash = BuildLoadingSplash(layers.Overlays),
