@@ -1,9 +1,13 @@
 #include "backend/standins/PublisherStandIns.h"
 
+#include <set>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Time.h"
+#include "engine/device/Device.h"
+#include "engine/sdk/IAdFormats.h"
 #include "engine/sdk/IObjectStore.h"
 #include "engine/sdk/ISecureStorage.h"
 #include "engine/sdk/Sdk.h"
@@ -86,11 +90,65 @@ class LocalObjectStore : public IObjectStore {
     int _objectCount = 0;
 };
 
+/// Has an advert whenever the device is online. It shows nothing: each one is over, and watched, a frame later.
+class LocalAdFormats : public IAdFormats, public Object {
+    static constexpr char Service[] = "AdFormats";
+
+    void Initialize(const std::string&, Action completed) override {
+        ServicesLog::Write(Service, "Initialize");
+        Sdk::AnswerLater(std::move(completed));
+    }
+
+    void Load(FullScreen format, const std::string& unit) override {
+        const AdInfo advert = Describe(format, unit, {});
+        ServicesLog::Write(Service, "Load", {{"name", advert.AdFormat}});
+        Sdk::AnswerLater(WhileAlive(this, [this, format, advert] {
+            if (!Device::IsOnline())
+                return ReportsOf(format).LoadFailed.Raise(advert);
+            _loaded.insert(format);
+            ReportsOf(format).Loaded.Raise(advert);
+        }));
+    }
+
+    bool IsReady(FullScreen format, const std::string&) const override { return _loaded.contains(format); }
+
+    void Show(FullScreen format, const std::string& unit, const std::string& placement, const std::string&) override {
+        const AdInfo advert = Describe(format, unit, placement);
+        ServicesLog::Write(Service, "Show", {{"name", advert.AdFormat}, {"placement", placement}});
+        if (!_loaded.erase(format))
+            return;
+        Sdk::AnswerLater(WhileAlive(this, [this, format, advert] {
+            ReportsOf(format).RevenuePaid.Raise(advert);
+            if (format == FullScreen::Rewarded)
+                Rewarded.ReceivedReward.Raise(advert);
+            ReportsOf(format).Hidden.Raise(advert);
+        }));
+    }
+
+    void CreateBanner(const std::string&, BannerPosition) override { ServicesLog::Write(Service, "CreateBanner"); }
+    void SetBannerParameter(const std::string&, const std::string& key, const std::string& value) override {
+        ServicesLog::Write(Service, "SetBannerParameter", {{"name", key}, {"value", value}});
+    }
+    void ShowBanner(const std::string&, const std::string& placement, Color) override {
+        ServicesLog::Write(Service, "ShowBanner", {{"placement", placement}});
+    }
+    void HideBanner(const std::string&) override { ServicesLog::Write(Service, "HideBanner"); }
+
+    Reports& ReportsOf(FullScreen format) { return format == FullScreen::Rewarded ? Rewarded : Interstitial; }
+
+    static AdInfo Describe(FullScreen format, const std::string& unit, const std::string& placement) {
+        return {"Local", unit, format == FullScreen::Rewarded ? "REWARDED" : "INTER", 0.01, "exact", placement};
+    }
+
+    std::set<FullScreen> _loaded;
+};
+
 } // namespace
 
 void InstallPublisherStandIns() {
     Sdk::Install<ISecureStorage>(std::make_shared<LocalSecureStorage>());
     Sdk::Install<IObjectStore>(std::make_shared<LocalObjectStore>());
+    Sdk::Install<IAdFormats>(std::make_shared<LocalAdFormats>());
 }
 
 } // namespace Korvel::Backend

@@ -12,6 +12,8 @@ struct AdInfo {
     std::string AdUnitIdentifier;
     std::string AdFormat;
     double Revenue = 0;
+    std::string RevenuePrecision;
+    std::string Placement;
 };
 
 /// The service that finds and plays rewarded videos. Every report comes on a later frame than its call.
