@@ -5,6 +5,8 @@
 #include "framework/cache/CacheSystem.h"
 #include "framework/serialization/FieldTable.h"
 #include "framework/serialization/ISerializer.h"
+#include "framework/time/DateTimeParser.h"
+#include "framework/time/TimerController.h"
 
 namespace Korvel::Merge {
 
@@ -20,6 +22,18 @@ void MessageData::SetRead(bool isRead) {
 void MessageData::SetClaimed(bool isClaimed) {
     if (std::exchange(_isClaimed, isClaimed) != isClaimed)
         Changed.Raise();
+}
+
+bool MessageData::IsAllowed() const {
+    return !Rule || Rule->Execute();
+}
+
+float MessageData::SecondsLeft() const {
+    try {
+        return TimerController::GetCooldownTotalSeconds(DateTimeParser::From(Expiration));
+    } catch (const DateFormatError&) {
+        return 0;
+    }
 }
 
 const FieldTable& MessageData::Fields() const {

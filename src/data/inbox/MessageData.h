@@ -21,6 +21,12 @@ public:
     void SetRead(bool isRead);
     bool IsClaimed() const { return _isClaimed; }
     void SetClaimed(bool isClaimed);
+    /// Nothing is left for the player to do with it.
+    bool IsSettled() const { return _isRead && _isClaimed; }
+    /// Whether its rule, if it has one, lets it be claimed.
+    bool IsAllowed() const;
+    /// 0 once it has expired, and for an expiration that is no date.
+    float SecondsLeft() const;
 
     const FieldTable& Fields() const override;
 

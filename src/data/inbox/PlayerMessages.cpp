@@ -31,7 +31,7 @@ void PlayerMessages::Update(std::function<void(bool)> callback) {
 }
 
 int PlayerMessages::NonInteractionCount() const {
-    const auto waits = [](const auto& message) { return !message->IsRead() || !message->IsClaimed(); };
+    const auto waits = [](const auto& message) { return !message->IsSettled(); };
     return static_cast<int>(std::ranges::count_if(_datas, waits));
 }
 

@@ -1,0 +1,51 @@
+#include "ui/player/settings/SpecifyNotificationsPopup.h"
+
+#include "data/player/PlayerData.h"
+#include "ui/player/settings/SpecifyNotificationButton.h"
+#include "widgets/buttons/SwitchButton.h"
+
+namespace Korvel::Merge {
+
+void SpecifyNotificationsPopup::OnShow() {
+    if (!_permission)
+        return;
+    _hasShown = true;
+    if (_spawnedButtons.empty())
+        CreateRows();
+
+    const bool isGranted = _permission->IsNotificationPermissionGranted();
+    _wiring.NotificationsMasterButton->SetOn(isGranted);
+    for (const auto& row : _spawnedButtons) {
+        // A permission that has just been given switches every kind on.
+        const bool staysOff = !_permission->NotificationsEnabledValueChanged &&
+                              PlayerData::Settings().GetLocalNotificationTypeDisabled(row->Type());
+        row->SetState(!isGranted || staysOff, !isGranted);
+    }
+
+    _wiring.NotificationsMasterButton->Changed.Subscribe(
+        this, [this](SwitchButton&, bool isOn) { _permission->TryToActivateNotificationByUser(isOn); });
+    _permission->NotificationsEnabledChanged.Subscribe(
+        this, &SpecifyNotificationsPopup::Permission_NotificationsEnabledChanged);
+}
+
+void SpecifyNotificationsPopup::OnHide() {
+    if (!_permission || !_hasShown)
+        return;
+    _permission->NotificationsEnabledValueChanged = false;
+    _permission->NotificationsEnabledChanged.Unsubscribe(this);
+    _wiring.NotificationsMasterButton->Changed.Unsubscribe(this);
+}
+
+void SpecifyNotificationsPopup::CreateRows() {
+    for (const NotificationType type : PlayerData::Settings().GetLocalNotificationTypes())
+        _spawnedButtons.emplace_back(_wiring.Prefab(_wiring.Target))->SetType(type);
+}
+
+void SpecifyNotificationsPopup::Permission_NotificationsEnabledChanged(bool isEnabled) {
+    _wiring.NotificationsMasterButton->SetOn(isEnabled);
+    for (const auto& row : _spawnedButtons)
+        row->SetState(!isEnabled, true);
+    _permission->NotificationsEnabledValueChanged = false;
+}
+
+} // namespace Korvel::Merge

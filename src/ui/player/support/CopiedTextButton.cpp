@@ -1,0 +1,17 @@
+#include "ui/player/support/CopiedTextButton.h"
+
+#include "board/items/INotificationCommand.h"
+#include "engine/device/Device.h"
+#include "engine/ui/Text.h"
+#include "widgets/texts/Localization.h"
+
+namespace Korvel::Merge {
+
+void CopiedTextButton::OnButtonClick() {
+    UIButton::OnButtonClick();
+    Device::SetClipboard(_text->GetText());
+    MergeNotificationService::ShowRedNotification(_text->GetNode().Position(),
+                                                  Localization::GetText(Localization::UI_TEXT, "Copied"));
+}
+
+} // namespace Korvel::Merge

@@ -1,0 +1,67 @@
+#include "ui/player/support/MailSender.h"
+
+#include <cctype>
+#include <fmt/format.h>
+
+#include "data/catalogues/Catalogue.h"
+#include "data/network/GameUtilities.h"
+#include "data/network/PlayerPrefsData.h"
+#include "data/player/PlayerData.h"
+#include "data/player/PlayerInfo.h"
+#include "engine/device/Device.h"
+#include "engine/scene/Application.h"
+#include "framework/cache/CacheSystem.h"
+#include "framework/json/JsonEditableData.h"
+#include "widgets/popups/PopupService.h"
+
+namespace Korvel::Merge {
+
+namespace {
+
+/// It ships with the game, because help is needed most when the backend's settings have not arrived.
+std::string SupportAddress() {
+    return JsonEditableData(Assets::ReadText(Catalogue::PathOf("Support"))).GetString("Address").value_or("");
+}
+
+std::string DeviceReport() {
+    return fmt::format("Please, don't change the following text...\n"
+                       "User ID: {}\nDevice: {}, {}\nOS: {}\nSystem Memory: {}\nApp Name: Velmora\nApp Version: {}",
+                       MailSender::GetID(), Device::Name(), Device::Model(), Device::OperatingSystem(),
+                       Device::MemoryMegabytes(), Application::Version());
+}
+
+} // namespace
+
+void MailSender::Initialize() {
+    PopupService::SupportRequested().Unsubscribe(&Send);
+    PopupService::SupportRequested().Subscribe(&Send);
+}
+
+void MailSender::Send(const std::string& messageType) {
+    const std::string address = SupportAddress();
+    if (address.empty())
+        return;
+    const std::string roomToWrite(9, '\n');
+    Device::OpenAddress(fmt::format("mailto:{}?subject={}&body={}", address, EscapeURL("Velmora [" + messageType + "]"),
+                                    EscapeURL(roomToWrite + DeviceReport())));
+}
+
+std::string MailSender::EscapeURL(std::string_view text) {
+    std::string escaped;
+    for (const unsigned char byte : text) {
+        if (byte < 0x80 && (std::isalnum(byte) || byte == '-' || byte == '_' || byte == '.'))
+            escaped += static_cast<char>(byte);
+        else
+            escaped += fmt::format("%{:02X}", byte);
+    }
+    return escaped;
+}
+
+std::string MailSender::GetID() {
+    std::string id = PlayerData::Info().ID;
+    if (id.empty() && CacheSystem::HasData<PlayerPrefsData>())
+        id = CacheSystem::Read<PlayerPrefsData>()->ID;
+    return id.empty() ? GameUtilities::GetDeviceID() : id;
+}
+
+} // namespace Korvel::Merge
