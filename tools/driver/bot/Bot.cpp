@@ -62,7 +62,7 @@ void Bot::TakeTurn() {
 
 /// Only the topmost thing can be tapped, so the order here matters only within one popup.
 bool Bot::AnswerPopup() {
-    return TapFirst({"OkButton", "PopupsLayer/CloseButton"});
+    return TapFirst({"OkButton", "ShopCompletedPopup/ContinueButton", "PopupsLayer/CloseButton"});
 }
 
 /// Idle hints are left alone: the bot has a plan of its own.
