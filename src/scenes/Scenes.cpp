@@ -7,6 +7,7 @@
 #include "scenes/board/CustomerTemplates.h"
 #include "scenes/meta/RoomBuilder.h"
 #include "scenes/services/AdvertTemplates.h"
+#include "scenes/meta/EventTemplates.h"
 #include "scenes/widgets/CharacterTemplates.h"
 #include "scenes/widgets/RewardTemplates.h"
 #include "scenes/widgets/WidgetsScene.h"
@@ -19,6 +20,7 @@ void RegisterScenes() {
     RegisterAdvertTemplates();
     RegisterMapTemplates();
     RegisterCustomerTemplates();
+    RegisterEventTemplates();
 
     Scene& scene = Scene::Current();
     scene.Register("loading", BuildLoadingScene);

@@ -37,7 +37,7 @@ TEST_F(Catalogues, TheShippedOnesLoadAndTheirIconsExist) {
     EXPECT_TRUE(MapsVisualDataManager::GetData("Entrance"));
     EventVisualDataManager::Initialize("");
     for (const std::string& name : Tables->GetEvents().Keys())
-        EXPECT_NO_THROW(EventVisualDataManager::GetData(name)) << name;
+        EXPECT_TRUE(EventVisualDataManager::GetData(name)) << name;
 }
 
 TEST_F(Catalogues, AThemeReplacesOnlyWhatItLists) {

@@ -17,9 +17,22 @@ namespace Korvel::Merge {
 namespace {
 
 constexpr float HiddenY = -500;
-constexpr float SlideSeconds = 0.7f;
+
+void Slide(Node& visual, Vector2 to, Ease ease, Action completed) {
+    Tween::KillAll(visual);
+    Tween::MoveAnchored(visual, to, 0.7f).SetEase(ease).OnComplete(&visual, [completed] { CallIfSet(completed); });
+}
 
 } // namespace
+
+void CustomerSlide::In(Node& visual, Vector2 place, Action completed) {
+    visual.SetAnchoredPosition({place.X, HiddenY});
+    Slide(visual, place, Ease::OutBack, std::move(completed));
+}
+
+void CustomerSlide::Out(Node& visual, Vector2 place, Action completed) {
+    Slide(visual, {place.X, HiddenY}, Ease::InBack, std::move(completed));
+}
 
 DefaultCustomer::DefaultCustomer(Wiring wiring)
     : Customer(wiring.Base), _customer(wiring.Visual), _prefab(std::move(wiring.Prefab)),
@@ -162,20 +175,12 @@ void DefaultCustomer::OnCollectableCompleted() {
 }
 
 void DefaultCustomer::Show(Action callback) {
-    _customer->GetNode().SetAnchoredPosition({_customerFirstPosition.X, HiddenY});
-    Slide(_customerFirstPosition.Y, Ease::OutBack, std::move(callback));
+    CustomerSlide::In(_customer->GetNode(), _customerFirstPosition, std::move(callback));
     StartRoutine(Refresh());
 }
 
 void DefaultCustomer::Hide(Action callback) {
-    Slide(HiddenY, Ease::InBack, std::move(callback));
-}
-
-void DefaultCustomer::Slide(float y, Ease ease, Action callback) {
-    _slide.Kill();
-    _slide = Tween::MoveAnchored(_customer->GetNode(), {_customerFirstPosition.X, y}, SlideSeconds)
-                 .SetEase(ease)
-                 .OnComplete(this, [callback] { CallIfSet(callback); });
+    CustomerSlide::Out(_customer->GetNode(), _customerFirstPosition, std::move(callback));
 }
 
 Routine DefaultCustomer::Refresh() {

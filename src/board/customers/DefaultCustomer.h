@@ -2,7 +2,6 @@
 
 #include "board/customers/Customer.h"
 #include "data/customers/CustomerData.h"
-#include "engine/animation/Tween.h"
 #include "engine/scene/Templates.h"
 
 namespace Korvel::Merge {
@@ -13,6 +12,14 @@ class Item;
 
 /// The part of a customer that slides in and out.
 class CustomerVisual : public BaseUIComponent {};
+
+/// How a figure pops up from behind the counter to its place, and drops back. Each cuts the one before short.
+namespace CustomerSlide {
+
+void In(Node& visual, Vector2 place, Action completed = {});
+void Out(Node& visual, Vector2 place, Action completed = {});
+
+} // namespace CustomerSlide
 
 /// A customer who wants items from the board.
 class IOrderCustomer {
@@ -68,7 +75,6 @@ private:
     void PrepareOrders();
     void Fly(const Item& item, Ref<CustomerOrderComponent> order);
     void OnCollectableCompleted();
-    void Slide(float y, Ease ease, Action callback);
     Routine Refresh();
 
     Ref<CustomerVisual> _customer;
@@ -77,7 +83,6 @@ private:
     std::vector<CustomerOrderData> _orderDatas;
     std::vector<Ref<CustomerOrderComponent>> _orders;
     Vector2 _customerFirstPosition;
-    Tween _slide;
     Ref<GameMode> _mode;
     /// What the orders can use, in the order found.
     std::vector<Ref<Item>> _items;

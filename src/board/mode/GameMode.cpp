@@ -114,7 +114,8 @@ void GameMode::ObstacleManager_Removed(Obstacle& obstacle) {
 
 void GameMode::MatchExecuterManager_Matched(Item& target, Item& dragged) {
     const Coord cell = target.GetCoord();
-    const GameModeMatchedEventArgs args{{target, dragged}, MatchExecuterManager::Execute(target, dragged), cell};
+    const std::string chain = target.ID();
+    const GameModeMatchedEventArgs args{{target, dragged}, MatchExecuterManager::Execute(target, dragged), cell, chain};
     OnBoardMatched(args);
     OnMatched(args);
 }

@@ -29,8 +29,9 @@ struct GameModeMatchedEventArgs {
     /// The target and the dragged item. Both may be back in the pool, or may have become one of the new items.
     std::vector<Ref<Item>> MatchedItems;
     std::vector<Ref<Item>> NewItems;
-    /// Where the target stood.
+    /// Where the target stood, and what it was.
     Coord Cell;
+    std::string Chain;
 };
 
 /// The controller of the board screen: it builds the board, sets up every new item, and runs and announces merges.

@@ -45,7 +45,7 @@ void EventVisualDataManager::Initialize(std::string_view view) {
 }
 
 std::shared_ptr<const EventVisualData> EventVisualDataManager::GetData(const std::string& name) {
-    return events->Datas.At(name);
+    return events->GetData(name);
 }
 
 } // namespace Korvel::Merge

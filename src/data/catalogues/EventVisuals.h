@@ -56,7 +56,7 @@ namespace EventVisualDataManager {
 
 /// Once in a run.
 void Initialize(std::string_view view);
-/// Throws for an event without an entry.
+/// Null for an event without an entry.
 std::shared_ptr<const EventVisualData> GetData(const std::string& name);
 
 } // namespace EventVisualDataManager

@@ -30,22 +30,6 @@ void ShowItemInfo(const Product& product) {
     InfoPopupManager::GetPopup(product, true)->Show();
 }
 
-Ref<CustomerOrderComponent> BuildOrder(Node& parent) {
-    const ButtonParts button = PictureButton(parent, "CustomerOrderComponent", Sized(OrderSize, OrderSize));
-    const auto icon = Icon(button.Face, "Icon", Sized(92, 92));
-    const auto frame = Icon(button.Face, "SelectedImage", Placement::Fill());
-    frame->GetNode().SetAsFirstSibling();
-    const auto sale =
-        Icon(button.Face, "FlashSalesBadge", Placement::At(Anchor::TopLeft, {14, -12}, {46, 46}), "🏷️");
-    return button.Root->Add<CustomerOrderComponent>({.SelectedImage = frame,
-                                                     .Icon = icon,
-                                                     .NormalSelected = "customers/order-found",
-                                                     .CompleteSelected = "customers/order-ready",
-                                                     .FlashSalesBadge = sale->GetNode(),
-                                                     .Button = Clickable(button),
-                                                     .ShowInfo = ShowItemInfo});
-}
-
 /// The plate is as wide as its orders need. When they are ready it turns green and makes room for the done button.
 void FitPlate(DefaultCustomer& customer, Node& plate, Node& doneSlot, bool isAnimated) {
     const bool isReady = customer.IsTaskReady();
@@ -77,6 +61,22 @@ Ref<Component> BuildDefaultCustomer(Node& parent) {
 }
 
 } // namespace
+
+Ref<CustomerOrderComponent> BuildOrder(Node& parent) {
+    const ButtonParts button = PictureButton(parent, "CustomerOrderComponent", Sized(OrderSize, OrderSize));
+    const auto icon = Icon(button.Face, "Icon", Sized(92, 92));
+    const auto frame = Icon(button.Face, "SelectedImage", Placement::Fill());
+    frame->GetNode().SetAsFirstSibling();
+    const auto sale =
+        Icon(button.Face, "FlashSalesBadge", Placement::At(Anchor::TopLeft, {14, -12}, {46, 46}), "🏷️");
+    return button.Root->Add<CustomerOrderComponent>({.SelectedImage = frame,
+                                                     .Icon = icon,
+                                                     .NormalSelected = "customers/order-found",
+                                                     .CompleteSelected = "customers/order-ready",
+                                                     .FlashSalesBadge = sale->GetNode(),
+                                                     .Button = Clickable(button),
+                                                     .ShowInfo = ShowItemInfo});
+}
 
 CustomerParts BuildCustomer(Node& parent, std::string name, bool isGuest) {
     const auto root = parent.AddChild(std::move(name), Placement::Centered(CustomerSize));

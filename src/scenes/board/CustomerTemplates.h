@@ -16,6 +16,8 @@ struct CustomerParts {
     Ref<DefaultCustomer> Customer;
 };
 
+Ref<CustomerOrderComponent> BuildOrder(Node& parent);
+
 /// A bust behind a plate of orders. For a guest the done button and its group are left to the event to work.
 CustomerParts BuildCustomer(Node& parent, std::string name, bool isGuest = false);
 
