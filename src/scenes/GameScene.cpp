@@ -24,6 +24,7 @@
 #include "scenes/flow/SplashTemplate.h"
 #include "scenes/flow/TutorialTemplates.h"
 #include "scenes/framework/AudioManagerTemplate.h"
+#include "scenes/meta/EventTemplates.h"
 #include "scenes/meta/MapPopupTemplates.h"
 #include "scenes/meta/OfferTemplates.h"
 #include "scenes/meta/ShopTemplates.h"
@@ -106,6 +107,7 @@ void BuildGameScene(Node& root) {
 
     located.TutorialManager = BuildTutorialManager(layers.Managers);
     const auto levels = layers.Managers->AddChild("LevelManager")->Add<LevelManager>(TopBar::GetXPCollector());
+    const auto events = BuildEvents(layers, layers.MainMenu, board.Customers.Tasks, levels);
     const auto offers = BuildOffers(layers, layers.MainMenu, levels);
     located.Manager =
         layers.Managers->AddChild("GameManager")
@@ -116,6 +118,7 @@ void BuildGameScene(Node& root) {
                                   ->Add<MapManager>({layers.Map, board.Customers.EarnedAndNotepad}),
                 .LevelManager = levels,
                 .TutorialManager = located.TutorialManager,
+                .EventManager = events,
                 .OfferManager = offers,
                 .BehindShop = {layers.MainMenu, layers.GameMenu},
                 .Splash = BuildLoadingSplash(layers.Overlays),

@@ -114,7 +114,7 @@ TEST_F(EventsTest, TheQueueGoesOnHoweverThePopupEnds) {
 
 TEST_F(EventsTest, AnEventThatALevelOpensShowsAtOnce) {
     Launch(Now("CoinRush", {}, 2));
-    Play("until PlayButton\nwait 2\nexpect hidden CoinRushButton");
+    Play("wait 8\nwait 2\nexpect hidden CoinRushButton");
     XPReward(DataService::Current().GetMaxXP(1)).Execute(false);
     Game->Wait(0.1);
     QueueCommandExecutor::Begin();
@@ -127,14 +127,14 @@ TEST_F(EventsTest, CurrencyOfAnEventThatIsNoLongerRunBecomesEnergy) {
     Join();
     PlayerData::EarnedItems().Add({"SootwickCrackers", 3});
     ASSERT_TRUE(PlayerData::Storage().AddItem(DataService::Current().GetDefaultData({"SootwickCrackers", 4})));
-    Play("restart 7200\nuntil PlayButton\nexpect cell 1-6 Energy-2");
+    Play("restart 7200\nwait 8\nexpect cell 1-6 Energy-2");
     EXPECT_THAT(PlayerData::EarnedItems().Items(), ElementsAre(EarnedItemData("Energy", 3)));
     EXPECT_EQ(Product(*PlayerData::Storage().Items().at(0)), Product("Energy", 4));
 }
 
 TEST_F(EventsTest, CustomersTipByTheirMoneyAndTools) {
     Launch({});
-    Play("until PlayButton");
+    Play("wait 8");
     struct Case {
         int PlayerLevel;
         int ToolLevel;

@@ -23,6 +23,7 @@
 #include "framework/services/NotificationService.h"
 #include "framework/services/VibrationService.h"
 #include "framework/transitions/Transitions.h"
+#include "meta/events/EventManager.h"
 #include "meta/level/LevelManager.h"
 #include "meta/offers/OfferManager.h"
 #include "meta/shop/ShopPopup.h"
@@ -115,6 +116,7 @@ void GameManager::Init() {
     _wiring.TutorialManager->Initialize(*this);
 
     BoardRecordService::Initialize(std::make_shared<JsonRecordService>(_gameMode->GetBoard()));
+    _wiring.EventManager->Initialize();
     _wiring.OfferManager->Initialize();
     AnalyticsTracker::Current().OnGameStarted();
     if (NotificationPermissionManager::IsUserAccessAsked())

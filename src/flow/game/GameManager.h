@@ -12,6 +12,7 @@ class IVibrationService;
 
 namespace Korvel::Merge {
 
+class EventManager;
 class ICollectableService;
 class LevelManager;
 class LoadingSplash;
@@ -31,6 +32,7 @@ public:
         Ref<Merge::MapManager> MapManager;
         Ref<Merge::LevelManager> LevelManager;
         Ref<Merge::TutorialManager> TutorialManager;
+        Ref<Merge::EventManager> EventManager;
         Ref<Merge::OfferManager> OfferManager;
         /// The menus that need not be drawn while the shop covers them.
         std::vector<Ref<Node>> BehindShop;

@@ -3,6 +3,7 @@
 #include "engine/animation/ShowHide.h"
 #include "meta/events/EventButton.h"
 #include "meta/events/EventCustomers.h"
+#include "meta/events/popups/EventPopup.h"
 #include "scenes/board/CustomerTemplates.h"
 #include "scenes/meta/EventLook.h"
 #include "scenes/widgets/Buttons.h"
@@ -91,9 +92,11 @@ void RegisterEventTemplates() {
     Templates::Register("VIPCustomer", BuildVIPCustomer);
 }
 
-Ref<EventPopup> BuildEventPopup(Node& parent) {
-    const PopupParts frame = BarePopup(parent, "EventPopup");
-    return frame.Add<EventPopup>(frame.Body);
+Ref<EventManager> BuildEvents(const GameLayers& layers, Node& home, Ref<CustomerTaskManager> customers, Ref<LevelManager> levels) {
+    const PopupParts frame = BarePopup(layers.Popups, "EventPopup");
+    frame.Add<EventPopup>(frame.Body);
+    const auto buttons = Column(home, "EventButtons", Placement::Docked(Anchor::TopRight, {-24, -240}, {150, 980}), 20);
+    return layers.Managers->AddChild("EventManager")->Add<EventManager>({buttons, customers, levels});
 }
 
 } // namespace Korvel::Merge

@@ -62,7 +62,7 @@ void Bot::TakeTurn() {
 
 /// Only the topmost thing can be tapped, so the order here matters only within one popup.
 bool Bot::AnswerPopup() {
-    return TapFirst({"OkButton", "ShopCompletedPopup/ContinueButton", "PopupsLayer/CloseButton"});
+    return TapFirst({"OkButton", "ShopCompletedPopup/ContinueButton", "PopupsLayer/CloseButton", "EventPopup/StartButton"});
 }
 
 /// Idle hints are left alone: the bot has a plan of its own.
@@ -87,7 +87,7 @@ bool Bot::PlayHome() {
 }
 
 bool Bot::PlayBoard() {
-    return Serve() || TapFirst({"CustomerNotepad"}) || Work(BoardPlan(*FindBoard(), Orders()));
+    return Serve() || TapFirst({"CustomerNotepad", "EventCustomer/ClaimButton", "VIPCustomer/DoneButton"}) || Work(BoardPlan(*FindBoard(), Orders()));
 }
 
 bool Bot::Serve() {
