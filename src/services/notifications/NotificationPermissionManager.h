@@ -1,14 +1,13 @@
 #pragma once
 
-#include "engine/core/Event.h"
-#include "engine/core/Ref.h"
+#include "ui/player/settings/INotificationPermission.h"
 
 namespace Korvel::Merge {
 
 class LocalNotificationSender;
 
 /// Decides whether the game may notify: the player must have said yes in the game, and the system must allow it.
-class NotificationPermissionManager : public Object {
+class NotificationPermissionManager : public Object, public INotificationPermission {
 public:
     /// The player's stored answer.
     static constexpr int USER_DID_NOT_ASK = 0;
@@ -19,19 +18,15 @@ public:
     static constexpr int ENABLED = 1;
     static constexpr int DISABLED = 0;
 
-    Event<bool> NotificationsEnabledChanged;
-    /// Set whenever the combined state is stored anew. The settings clear it once they have shown the change.
-    bool NotificationsEnabledValueChanged = false;
-
     static int GetUserAccess();
     static bool IsUserAccessAsked() { return GetUserAccess() != USER_DID_NOT_ASK; }
     static bool IsUserPermissionGranted() { return GetUserAccess() == USER_ALLOWED; }
-    bool IsNotificationPermissionGranted() const { return IsUserPermissionGranted() && IsSystemNotificationsAllowed(); }
+    bool IsNotificationPermissionGranted() const override { return IsUserPermissionGranted() && IsSystemNotificationsAllowed(); }
     /// The combined state as it was last worked out.
     bool NotificationsEnabled() const { return _notificationsEnabled; }
 
     /// The player's yes or no.
-    void TryToActivateNotificationByUser(bool activate);
+    void TryToActivateNotificationByUser(bool activate) override;
     void SetUserAccess(int access);
     void SetNotificationEnabled(bool value, bool forceUpdate);
     void SetNotificationEnabled() { SetNotificationEnabled(IsNotificationPermissionGranted(), false); }
