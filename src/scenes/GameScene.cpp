@@ -38,11 +38,16 @@
 #include "scenes/ui/TopBarTemplate.h"
 #include "scenes/widgets/DialogTemplates.h"
 #include "scenes/widgets/OverlayTemplates.h"
+#include "services/notifications/NotificationPermissionService.h"
+#include "services/rating/RateUsManager.h"
 #include "services/recording/SmartlookManager.h"
+#include "ui/player/admin/AdminPopup.h"
+#include "ui/player/settings/SpecifyNotificationsPopup.h"
 #include "ui/screens/TopBar.h"
 #include "widgets/App.h"
 #include "widgets/overlays/Alert.h"
 #include "widgets/popups/CommonPopups.h"
+#include "widgets/popups/PopupService.h"
 #include "widgets/texts/Localization.h"
 
 namespace Korvel::Merge {
@@ -70,6 +75,16 @@ void AddConnectionChecker(const GameLayers& layers) {
 Ref<LoadingSplash> BuildLoadingSplash(Node& overlays) {
     const SplashParts splash = BuildSplash(overlays, "LoadingSplash");
     return splash.Root->Add<LoadingSplash>(splash.ID);
+}
+
+/// After the popups and the game manager, which these work through.
+void AddPlayerServices(Node& managers, Ref<BaseGameManager> game) {
+    managers.AddChild("SmartlookManager")->Add<SmartlookManager>(game);
+    managers.AddChild("RateUsManager")->Add<RateUsManager>(managers.GetInChildren<LevelManager>());
+    if (const auto settings = PopupService::GetPopup<SpecifyNotificationsPopup>())
+        settings->SetPermission(NotificationPermissionService::Current());
+    if (const auto admin = PopupService::GetPopup<AdminPopup>())
+        admin->TestSuiteRequested.Subscribe(ShowMediationTestSuite);
 }
 
 } // namespace
@@ -130,7 +145,7 @@ void BuildGameScene(Node& root) {
                 .Advert = BuildAdvertisementManager(layers.Managers),
                 .NotificationSender = BuildNotificationServices(layers.Managers),
             });
-    layers.Managers->AddChild("SmartlookManager")->Add<SmartlookManager>(located.Manager);
+    AddPlayerServices(layers.Managers, located.Manager);
     BuildAnalytics(layers.Managers);
 }
 
