@@ -4,6 +4,12 @@
 
 #include "engine/scene/Templates.h"
 #include "engine/ui/DimOverlay.h"
+#include "flow/tutorials/features/CrateTutorials.h"
+#include "flow/tutorials/features/CurrencyTutorials.h"
+#include "flow/tutorials/features/GatedTutorials.h"
+#include "flow/tutorials/features/ItemTutorials.h"
+#include "flow/tutorials/features/ProducerTutorials.h"
+#include "flow/tutorials/features/ToolTutorials.h"
 #include "flow/tutorials/lessons/EarnedItemsTutorialStep1.h"
 #include "flow/tutorials/lessons/FirstNextQuestTutorial.h"
 #include "flow/tutorials/lessons/FirstPlayTutorial.h"
@@ -77,6 +83,30 @@ void AddFirstGame(Node& manager) {
     Add<EarnedItemsTutorialStep1>(manager, "EarnedItemsTutorialStep1", {170, 180}, 2);
 }
 
+/// The coin to collect comes before the coins to merge, which leave that one alone.
+void AddFeatures(Node& manager) {
+    constexpr Vector2 cell{190, 190};
+    Add<MoneyTutorial>(manager, "MoneyTutorial", cell);
+    Add<MergeMoneyTutorial>(manager, "MergeMoneyTutorial", cell);
+    Add<SecondProducerTutorial>(manager, "SecondProducerTutorial", cell, 2);
+    Add<OrderedProducerTutorial>(manager, "OrderedProducerTutorial", cell);
+    Add<DisappearProducerTutorial>(manager, "DisappearProducerTutorial", cell);
+    Add<UnlockedItemProducerTutorial>(manager, "UnlockedItemProducerTutorial", cell);
+    Add<EnergyCratesTutorial>(manager, "EnergyCratesTutorial", cell, 2);
+    Add<RewardCratesTutorial>(manager, "RewardCratesTutorial", cell, 2);
+    Add<BubbleObstacleTutorial>(manager, "BubbleObstacleTutorial", cell, 2);
+    Add<JokerBoosterTutorial>(manager, "JokerBoosterTutorial", cell);
+    Add<SplitterBoosterTutorial>(manager, "SplitterBoosterTutorial", cell);
+    Add<KeyItemTutorial>(manager, "KeyItemTutorial", cell);
+    Add<ToolTutorial>(manager, "ToolTutorial", cell, 3);
+    Add<ToolCustomerTutorial>(manager, "ToolCustomerTutorial", {340, 400});
+    Add<ToolQuestTutorial>(manager, "ToolQuestTutorial", {420, 340});
+    Add<InventoryTutorial>(manager, "InventoryTutorial", cell, 2);
+    Add<ShopTutorial>(manager, "ShopTutorial", {130, 130}, 2);
+    Add<FirstNeedMoreEnergyTutorial>(manager, "FirstNeedMoreEnergyTutorial", cell, 2);
+    manager.AddChild("HintTutorial")->Add<HintTutorial>("HintTutorial");
+}
+
 } // namespace
 
 Ref<TutorialManager> BuildTutorialManager(Node& parent) {
@@ -86,6 +116,7 @@ Ref<TutorialManager> BuildTutorialManager(Node& parent) {
     // Of two tutorials that wait for the same event, the earlier one hears of it first.
     Node& manager = parent.AddChild("TutorialManager");
     AddFirstGame(manager);
+    AddFeatures(manager);
     return manager.Add<TutorialManager>();
 }
 

@@ -65,8 +65,8 @@ void EnergyPopup::OnCreated() {
     _wiring.RewardButton->Executed.Subscribe(this, &EnergyPopup::RewardButton_Executed);
 }
 
-void EnergyPopup::OnPopupShowStarted() {
-    BasePopup::OnPopupShowStarted();
+void EnergyPopup::OnShow() {
+    BasePopup::OnShow();
     _wiring.VideoOffer->SetActive(GetRewardedVideosLimit() > 0 &&
                                   RewardedVideosRule::IsEnabled(RewardedVideosRule::GetOutOfEnergyData()) &&
                                   PlayerData::Statistics().Level.Value() >= RewardedVideosRule::GetStartLevel());
@@ -92,12 +92,14 @@ void EnergyPopup::ExecuteReward(Reward& reward, ConsumerType paidWith) {
     AnalyticsTracker::Current().OnEnergyRefilled(reward, paidWith);
 }
 
-void EnergyPopup::BuyButton_Executed(BaseConsumerButton&, bool isPaid) {
+void EnergyPopup::BuyButton_Executed(BaseConsumerButton& button, bool isPaid) {
     if (!isPaid)
         return;
-    NextConsumer();
+    Consumer& price = *button.Consumer();
+    if (price.Type() != ConsumerType::Free)
+        NextConsumer();
     ExecuteReward(*_rewardNormal, ConsumerType::Diamonds);
-    AnalyticsTracker::Current().OnEnergyRefilled(*_consumer);
+    AnalyticsTracker::Current().OnEnergyRefilled(price);
     Hide(true);
 }
 

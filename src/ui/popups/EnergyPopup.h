@@ -31,6 +31,8 @@ public:
 
     explicit EnergyPopup(Wiring wiring) : BasePopup(wiring.CloseButton), _wiring(std::move(wiring)) {}
 
+    BaseConsumerButton& BuyButton() const { return _wiring.BuyButton; }
+
     /// The minutes that one point of energy takes.
     static std::string Minute();
     static int GetConsumerCost();
@@ -44,7 +46,7 @@ public:
 
 private:
     void OnCreated() override;
-    void OnPopupShowStarted() override;
+    void OnShow() override;
     void BuyButton_Executed(BaseConsumerButton&, bool isPaid);
     void BuyButton_NonExecuted() { Hide(true); }
     void RewardButton_Executed(BaseConsumerButton&, bool isWatched);

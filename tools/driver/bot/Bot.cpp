@@ -11,6 +11,7 @@
 #include "driver/bot/BoardPlan.h"
 #include "engine/ui/Input.h"
 #include "flow/tutorials/TutorialManager.h"
+#include "flow/tutorials/TutorialOverlay.h"
 #include "flow/tutorials/TutorialPointer.h"
 #include "widgets/App.h"
 #include "widgets/buttons/UIButton.h"
@@ -73,8 +74,9 @@ bool Bot::FollowHand() {
     if (TapFirst({"TutorialOverlay/CloseButton"}))
         return true;
     const auto hands = App::GetCanvas()->GetAllInChildren<TutorialPointer>();
+    // One step points at its button with the mask alone.
     if (hands.empty())
-        return false;
+        return App::GetCanvas()->GetInChildren<TutorialOverlay>() && TapFirst({"InfoBar/InfoButton"});
 
     // When two tutorials run at once, the target of one may lie under the overlay of the other.
     const auto [start, stop] = hands[_driver.Dice().Range(0, static_cast<int>(hands.size()))]->GetGesture();

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "flow/tutorials/OverlayTutorial.h"
+
+namespace Korvel::Merge {
+
+class BaseProducerItem;
+class InfoBar;
+class UIButton;
+
+/// Introduces something on the board the first time that it arrives there, and holds the steps that such tutorials
+/// share. Items of the saved board do not count, nor those that arrive while the player is elsewhere.
+class FeatureTutorial : public OverlayTutorial {
+public:
+    using OverlayTutorial::OverlayTutorial;
+
+protected:
+    /// Where the card lies during a step about a button of the bar under the board.
+    static constexpr Coord BarInfoCell{3, 7};
+
+    /// Whether the item that has just been added begins the tutorial.
+    virtual bool Check(Item& item) = 0;
+    void Manager_Initialized() override;
+
+    /// The item that began it.
+    Item& Target() const { return _item; }
+    InfoBar& GetInfoBar() const;
+    /// Whether a tap or a drag would reach the item itself, and not a lock or an obstacle.
+    static bool IsFree(const Item& item);
+    /// Whether the item is a working producer of that chain.
+    static bool IsProducer(Item& item, std::string_view id);
+
+    /// A step about an item, which alone can be touched. The tutorial ends if the item goes before the step does.
+    TutorialOverlay& PrepareOverlay(int keyIndex, Item& item);
+    /// The same, with the hand on it.
+    void ShowItem(int keyIndex, Item& item);
+    /// The same for a producer, which ends the tutorial if it finds no room.
+    void ShowProducer(int keyIndex, Item& producer);
+    /// A step about a button of the info bar, whose click ends the tutorial, as does the button's absence.
+    void ShowBarButton(int keyIndex, UIButton& button, bool hasPointer = true);
+
+    /// Locks the input until the item has landed.
+    Routine Landing(Item& item);
+    /// Locks it for the moment that the info bar needs to show a selection.
+    Routine InfoBarChange();
+    /// During this step, with every item that is added.
+    void WhenAdded(std::function<void(Item&)> handler);
+    /// During this step, when the player selects the item, or taps it while it is selected already.
+    void WhenSelected(Item& item, Action handler);
+    static void SetDraggable(Item& item, bool isDraggable);
+
+private:
+    Ref<Item> _item;
+};
+
+/// Introduces two items that belong together, and so also looks at the board whenever that has opened.
+class PairTutorial : public FeatureTutorial {
+public:
+    using FeatureTutorial::FeatureTutorial;
+
+protected:
+    /// Sets the two below, if the board has such a pair.
+    virtual bool FindPair() = 0;
+    /// Once they are at rest, and the hand drags the one onto the other.
+    virtual void OnPairShown() = 0;
+
+    Ref<Item> _dragged;
+    Ref<Item> _receiver;
+
+private:
+    void Manager_Initialized() override;
+    bool Check(Item&) final { return FindPair(); }
+    void OnBegin() final { StartRoutine(ShowPair()); }
+    Routine ShowPair();
+};
+
+} // namespace Korvel::Merge

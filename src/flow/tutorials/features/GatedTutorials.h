@@ -1,0 +1,57 @@
+#pragma once
+
+#include "flow/tutorials/OverlayTutorial.h"
+
+namespace Korvel::Merge {
+
+class BaseShopItem;
+class ShopPopup;
+
+// The player's level opens and closes these, through the "Tutorials" section of the rules.
+
+/// Has the player put an item into the inventory, and open that.
+class InventoryTutorial : public OverlayTutorial {
+public:
+    using OverlayTutorial::OverlayTutorial;
+
+private:
+    void Manager_Initialized() override;
+    Routine BeginIfStuck();
+    void TryBegin();
+    void EndAsKnown();
+    void OnBegin() override;
+    void OnEnd() override;
+    void InventoryButton_Dropped();
+
+    Ref<Item> _item;
+};
+
+/// Leads the player to the shop's free gift of the day.
+class ShopTutorial : public OverlayTutorial {
+public:
+    using OverlayTutorial::OverlayTutorial;
+
+private:
+    void Manager_Initialized() override;
+    void OnBegin() override;
+    void OnEnd() override;
+    Routine ShowGiftStep();
+
+    Ref<ShopPopup> _popup;
+    Ref<BaseShopItem> _shopItem;
+    bool _isInView = false;
+};
+
+/// Makes the board's merge hint come quickly for beginners. It is never saved.
+class HintTutorial : public Tutorial {
+public:
+    using Tutorial::Tutorial;
+
+private:
+    void OnInitialize() override;
+    void Manager_Initialized() override;
+    void OnBegin() override;
+    void OnEnd() override;
+};
+
+} // namespace Korvel::Merge
