@@ -54,16 +54,22 @@ WindowLoop::WindowLoop(const Options& options)
         std::signal(number, [](int) { wasSignalled = 1; });
 
     Frame::On(FramePhase::Draw).Subscribe(this, &WindowLoop::Draw);
-    Log::Received().Subscribe(this, [this](const LogEntry& entry) {
-        if (entry.Exception && !_fatalError && IsAssetError(entry.Exception))
-            _fatalError = entry.Exception;
-    });
+    Log::Received().Subscribe(this, &WindowLoop::Log_Received);
+    _window.SetKeepsScreenAwake(true);
 }
 
-void WindowLoop::Run() {
+void WindowLoop::Log_Received(const LogEntry& entry) {
+    if (!entry.Exception || !IsAssetError(entry.Exception))
+        return;
+    _lacksAsset = true;
+    // The line that names the asset has just been written, and whatever fails from here on fails because of it.
+    Log::SetOutput([](const LogEntry&) {});
+}
+
+bool WindowLoop::Run() {
     constexpr double MinimizedPollInterval = 0.1;
 
-    while (!wasSignalled && !_fatalError && !Application::IsQuitRequested()) {
+    while (!wasSignalled && !_lacksAsset && !Application::IsQuitRequested()) {
         const double now = Time::Real();
         // Before the events, so that whoever hears of a resume already sees the time that has passed.
         if (Application::IsPaused())
@@ -81,8 +87,7 @@ void WindowLoop::Run() {
         std::this_thread::sleep_for(std::chrono::duration<double>(now + interval - Time::Real()));
     }
     _game.Quit();
-    if (_fatalError)
-        std::rethrow_exception(_fatalError);
+    return !_lacksAsset;
 }
 
 void WindowLoop::Handle(const WindowEvent& event) {

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "app/Game.h"
+#include "engine/core/Log.h"
 #include "engine/render/Window.h"
 
 namespace Korvel::Merge {
@@ -15,18 +16,19 @@ public:
 
     explicit WindowLoop(const Options& options);
 
-    /// Throws if the game turns out to lack a required asset.
-    void Run();
+    /// False, with a line on standard error, if the game turns out to lack a required asset.
+    [[nodiscard]] bool Run();
 
 private:
     void Handle(const WindowEvent& event);
+    void Log_Received(const LogEntry& entry);
     void Draw();
     void FollowTypingArea();
 
     Window _window;
     Game _game;
     std::optional<Rect> _typingArea;
-    std::exception_ptr _fatalError;
+    bool _lacksAsset = false;
 };
 
 } // namespace Korvel::Merge

@@ -7,7 +7,9 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <SDL_audio.h>
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
@@ -58,6 +60,18 @@ struct State {
 
 Static<State> state;
 
+/// The sound libraries complain on standard error, at length, about each device that they try and do not find.
+ALCdevice* OpenDeviceQuietly() {
+    const int errors = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(errors, STDERR_FILENO);
+    close(nowhere);
+    close(errors);
+    return device;
+}
+
 Clip ReadClip(const std::string& name) {
     const std::string asset = fmt::format("sounds/{}.wav", name);
     SDL_AudioSpec format{};
@@ -100,7 +114,7 @@ void Application_PauseChanged(bool isPaused) {
 } // namespace
 
 void Open() {
-    state->Device = alcOpenDevice(nullptr);
+    state->Device = OpenDeviceQuietly();
     state->Context = state->Device ? alcCreateContext(state->Device, nullptr) : nullptr;
     if (!state->Context) {
         Log::Info("There is no audio device, so the game is silent");

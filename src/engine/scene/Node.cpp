@@ -116,8 +116,11 @@ void Node::Destroy() {
 void Node::DestroyNow() {
     if (!_parent || std::exchange(_isEnding, true))
         return;
-    for (Component* component : ComponentsBelow(Inactive::Include))
-        component->NotifyDestroy();
+    for (Component* component : ComponentsBelow(Inactive::Include)) {
+        // An earlier callback may have moved it to safety, as when it gave a child back to its pool.
+        if (component->GetNode().IsWithin(*this))
+            component->NotifyDestroy();
+    }
     // One of those callbacks may have destroyed an ancestor, and this node with it.
     if (!IsAlive())
         return;

@@ -20,7 +20,7 @@ void DragComponent::OnPointerEndDrag(const PointerEvent& pointer) {
 }
 
 void DragComponent::OnBeginDrag(const PointerEvent& pointer) {
-    // A position is left over when the last drag never reached its end, as when its drop sent the node to a pool.
+    // A position is left over when the last drag never reached its end, as a short one after a cancelled one does.
     if (_beginPosition)
         Begin(pointer);
     else

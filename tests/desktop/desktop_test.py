@@ -1,0 +1,160 @@
+#!/usr/bin/env python3
+"""Runs the real program as a player would: desktop_test.py BIN_FOLDER [TEST...]"""
+
+import os
+import re
+import signal
+import sqlite3
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+from contextlib import closing
+from pathlib import Path
+
+BIN = Path(sys.argv.pop(1)).resolve()
+WIDTH, HEIGHT = 540, 960
+PATIENCE = 15
+
+
+class DesktopTest(unittest.TestCase):
+    def setUp(self):
+        # Beside the programs, so that they can be hard-linked into it.
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory(dir=BIN.parent)))
+        self.environment = {
+            name: value for name, value in os.environ.items()
+            if name not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")
+        }
+        # A sound system that is there but has no device.
+        self.environment.update(ALSOFT_DRIVERS="alsa", ALSA_CONFIG_PATH=os.devnull)
+
+    def start(self, *command, **options):
+        process = self.enterContext(subprocess.Popen(command, env=self.environment, text=True, **options))
+        self.addCleanup(process.terminate)
+        return process
+
+    def launch(self, *options, program=BIN / "velmora"):
+        return self.start(program, "--data-dir", self.folder / "data", "--size", f"{WIDTH}x{HEIGHT}", *options,
+                          stderr=subprocess.PIPE)
+
+    def wait_for(self, what, condition):
+        deadline = time.monotonic() + PATIENCE
+        while not condition():
+            self.assertLess(time.monotonic(), deadline, f"Waited in vain for {what}")
+            time.sleep(0.1)
+
+    def assert_refused(self, game, naming):
+        errors = game.communicate(timeout=PATIENCE)[1]
+        self.assertEqual(game.returncode, 1, errors)
+        self.assertEqual(len(errors.splitlines()), 1, errors)
+        self.assertIn(naming, errors)
+
+    def assert_quits_quietly(self, game, number):
+        game.send_signal(number)
+        self.assertEqual(game.communicate(timeout=PATIENCE)[1], "")
+        self.assertEqual(game.returncode, 0)
+
+
+class BadInput(DesktopTest):
+    def test_no_display(self):
+        self.assert_refused(self.launch(), "no display")
+
+    def test_options_and_folders(self):
+        self.environment["SDL_VIDEODRIVER"] = "offscreen"
+        self.assert_refused(self.launch("--colour"), "--colour")
+        self.assert_refused(self.launch("--scene", "attic"), "attic")
+        self.assert_refused(self.launch("--tables", self.folder / "nothing"), "nothing")
+        (self.folder / "file").touch()
+        self.assert_refused(self.start(BIN / "velmora", "--data-dir", self.folder / "file/data", stderr=subprocess.PIPE),
+                            "file/data")
+
+    def test_assets(self):
+        self.environment["SDL_VIDEODRIVER"] = "offscreen"
+        program = self.folder / "bin/velmora"
+        program.parent.mkdir()
+        os.link(BIN / "velmora", program)
+        share = self.folder / "share/velmora"
+        for root in ("assets", "generated"):
+            (share / root).mkdir(parents=True)
+            source = (BIN.parent / "share/velmora" / root).resolve()
+            subprocess.run(["cp", "--recursive", "--symbolic-link", f"{source}/.", share / root], check=True)
+
+        for name in ("catalogues/ItemVisuals.json", "art/ui/panel.svg", "tables/Board.json"):
+            with self.subTest(name):
+                asset = share / "assets" / name
+                shipped = asset.readlink()
+                asset.unlink()
+                self.assert_refused(self.launch(program=program), asset.stem)
+                asset.write_text("{<")
+                self.assert_refused(self.launch(program=program), asset.stem)
+                asset.unlink()
+                asset.symlink_to(shipped)
+
+
+class Window(DesktopTest):
+    def setUp(self):
+        super().setUp()
+        # The window fills the screen, whose pixels the server keeps in a file.
+        server = self.start("Xvfb", "-displayfd", "1", "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-fbdir", self.folder,
+                            "-noreset", stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        self.environment["DISPLAY"] = ":" + server.stdout.readline().strip()
+
+    def gallery_layout(self):
+        """The centre and size of the gallery's nodes in pixels, by name."""
+        tree = subprocess.run([BIN / "velmora-drive", "--scene", "gallery"], input="wait 1\ntree\n", text=True,
+                              stdout=subprocess.PIPE, check=True).stdout
+        return {name: [int(number) * WIDTH // 1080 for number in numbers]
+                for name, *numbers in re.findall(r"(\w+) @(\d+),(\d+) (\d+)x(\d+)", tree)}
+
+    def picture(self, box):
+        dump = (self.folder / "Xvfb_screen0").read_bytes()
+        header = struct.unpack_from(">20I", dump)
+        start, stride = header[0] + 12 * header[19], header[12]
+        x, y, width, height = box
+        left = start + (x - width // 2) * 4
+        return b"".join(dump[left + row * stride:left + row * stride + width * 4]
+                        for row in range(y - height // 2, y + height // 2))
+
+    def has_ink(self, box):
+        """Whether something in the text's dark brown lies on a light ground there."""
+        greens = self.picture(box)[1::4]
+        return sum(green < 100 for green in greens) > 100 and sum(green > 200 for green in greens) > len(greens) / 2
+
+    def click(self, box, button):
+        subprocess.run(["xdotool", "mousemove", str(box[0]), str(box[1]), "click", str(button)], env=self.environment,
+                       check=True)
+
+    def test_the_theme_draws_and_answers_the_mouse(self):
+        nodes = self.gallery_layout()
+        game = self.launch("--scene", "gallery")
+        # The Japanese, Korean and Turkish lines, without the icons in front of them.
+        lines = [(x + 30, y, width - 100, height - 20) for x, y, width, height in (nodes[f"Row{n}"] for n in (2, 3, 4))]
+        self.wait_for("the texts", lambda: all(map(self.has_ink, lines + [nodes["Status"]])))
+
+        status = self.picture(nodes["Status"])
+        self.click(nodes["CountButton"], 1)
+        self.wait_for("the click to be counted", lambda: self.picture(nodes["Status"]) != status)
+
+        line = self.picture(lines[0])
+        self.click(nodes["List"], 5)
+        self.wait_for("the list to scroll", lambda: self.picture(lines[0]) != line)
+        self.assert_quits_quietly(game, signal.SIGINT)
+
+    def test_the_game_keeps_its_folder_to_itself_and_ends_cleanly(self):
+        def last_tick():
+            try:
+                with closing(sqlite3.connect(f"file:{self.folder}/data/prefs.db?mode=ro", uri=True)) as store:
+                    return store.execute("SELECT value FROM prefs WHERE key = 'LastTime'").fetchone()
+            except sqlite3.OperationalError:
+                return None
+
+        game = self.launch()
+        self.wait_for("the game's clock", last_tick)
+        self.assert_refused(self.launch(), "already running")
+        self.assert_quits_quietly(game, signal.SIGTERM)
+
+
+if __name__ == "__main__":
+    unittest.main()
