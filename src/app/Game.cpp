@@ -8,6 +8,7 @@
 #include "backend/standins/LocalDeviceServices.h"
 #include "backend/standins/LocalStore.h"
 #include "backend/standins/PublisherStandIns.h"
+#include "data/config/Table.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Random.h"
@@ -16,6 +17,7 @@
 #include "engine/sdk/Sdk.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
+#include "framework/serialization/EnumName.h"
 #include "scenes/Scenes.h"
 #include "scenes/services/AdvertTemplates.h"
 
@@ -37,6 +39,12 @@ void OverlayTables(const std::filesystem::path& directory) {
     Assets::Overlay("backend", directory);
 }
 
+/// The backend would serve the others without a word, and the game would play on with a hole in its rules.
+void RequireTables() {
+    for (const Table table : EnumValues<Table>())
+        ReadShippedTable(table);
+}
+
 void InstallDeviceStandIns() {
     Sdk::Install<IAdMediation>(std::make_shared<Backend::LocalAdMediation>(ShowAdvertCard));
     Sdk::Install<ILocalNotifications>(std::make_shared<Backend::LocalNotifications>());
@@ -53,6 +61,7 @@ Game::Game(const Options& options, Player player, Time::Source time, std::shared
     Random::Seed(seed);
     ConfigureDevice(options, player);
     std::ranges::for_each(options.TablesDirectories, OverlayTables);
+    RequireTables();
 
     DataFolder::Open(options.DataDirectory.empty() ? DataFolder::DefaultPath() : options.DataDirectory);
     Preferences::Open(DataFolder::Path() / "prefs.db");

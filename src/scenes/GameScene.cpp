@@ -37,6 +37,7 @@
 #include "scenes/ui/ShortagePopupTemplates.h"
 #include "scenes/ui/TopBarTemplate.h"
 #include "scenes/widgets/DialogTemplates.h"
+#include "scenes/widgets/Labels.h"
 #include "scenes/widgets/OverlayTemplates.h"
 #include "services/notifications/NotificationPermissionService.h"
 #include "services/rating/RateUsManager.h"
@@ -66,8 +67,10 @@ void AddClock(Node& managers) {
 
 void AddConnectionChecker(const GameLayers& layers) {
     const auto notice = [overlays = layers.Overlays](Node&) -> Ref<Node> {
-        return Theme::Icon(overlays, "OfflineNotice", Placement::At(Anchor::TopRight, {-70, -230}, {84, 84}), "📵")
-            ->GetNode();
+        Node& pill = Theme::Plate(overlays, "OfflineNotice", Placement::Centered({560, 120}), "ui/pill");
+        Theme::Icon(pill, "Icon", Placement::At(Anchor::Left, {72, 4}, {72, 72}), "📡");
+        Theme::LocalizedLabel(pill, "Label", Placement::Fill({120, 12, 36, 20}), "Popup/ConnectionLost/Title");
+        return pill;
     };
     layers.Managers->AddChild("ConnectionChecker")->Add<ConnectionChecker>({notice, ConnectionLostPopup::ShowThen});
 }

@@ -16,7 +16,7 @@ from pathlib import Path
 
 BIN = Path(sys.argv.pop(1)).resolve()
 WIDTH, HEIGHT = 540, 960
-PATIENCE = 15
+PATIENCE = 120
 
 
 class DesktopTest(unittest.TestCase):

@@ -162,6 +162,20 @@ TEST_F(SceneTest, ARoutineThatEndsItselfOrItsOwnerFinishesOnlyItsStep) {
     }
 }
 
+TEST_F(SceneTest, AChildThatIsRescuedFromADyingParentGoesOnRunning) {
+    struct Rescuer : Component {
+        void OnDestroy() override { GetNode().Child(0)->SetParent(Scene::Root()); }
+    };
+    Node& parent = Scene::Root().AddChild("Parent");
+    parent.Add<Rescuer>();
+    const Ref<Probe> child = AddProbe("Child", parent);
+    Taken();
+
+    parent.DestroyNow();
+    EXPECT_EQ(Taken(), "");
+    EXPECT_TRUE(child->IsActiveAndEnabled());
+}
+
 TEST_F(SceneTest, AnchorsFollowTheParentAndReparentingKeepsEitherPlace) {
     const Ref<Node> panel = Scene::Root().AddChild("Panel", Placement::Docked(Anchor::TopLeft, {40, -60}, {400, 200}));
     const Ref<Node> inner = panel->AddChild("Inner", Placement::Fill({10, 20, 30, 40}));
