@@ -74,7 +74,7 @@ void AddFirstGame(Node& manager) {
     Add<MergeTutorialStep3>(manager, "MergeTutorialStep3", {178, 320});
     Add<ProducerTutorialStep1>(manager, "ProducerTutorialStep1", {320, 320});
     Add<MergeTutorialStep4>(manager, "MergeTutorialStep4", {320, 178});
-    Add<MergeTutorialStep5>(manager, "MergeTutorialStep5", {178, 462});
+    Add<MergeTutorialStep5>(manager, "MergeTutorialStep5", {340, 470});
     Add<TaskReadyTutorialStep1>(manager, "TaskReadyTutorialStep1", {340, 400}, 2);
     manager.AddChild("TaskReadyTutorialStep2")
         ->Add<TaskReadyTutorialStep2>({"TaskReadyTutorialStep2", {340, 400}, {""}});

@@ -67,7 +67,9 @@ Routine TaskReadyTutorialStep1::ShowNextOrder() {
         End();
         co_return;
     }
-    ShowButton(1, order->GetNode(), CellPosition(UpperInfoCell)).MaskOn(order->GetNode().Parent());
+    TutorialOverlay& overlay = ShowButton(1, order->GetNode(), CellPosition(UpperInfoCell));
+    overlay.MaskOn(order->GetNode().Parent());
+    overlay.Mask().SetSize(overlay.Mask().Size() * Vector2{1, 0.5f});
     order->Click.Subscribe(this, &Tutorial::End);
     customer->Done.Subscribe(this, &Tutorial::End);
 }
