@@ -53,6 +53,14 @@ void InstallDeviceStandIns() {
     Sdk::Install<IStoreReview>(std::make_shared<Backend::LocalStoreReview>());
 }
 
+/// A developer's scene may overwrite what is saved, so it stays out of the player's folder unless it is sent there.
+std::filesystem::path DataDirectory(const Options& options) {
+    if (!options.DataDirectory.empty())
+        return options.DataDirectory;
+    const bool isPlayersGame = options.Scene.empty() || options.Scene == "loading" || options.Scene == "game";
+    return DataFolder::DefaultPath().concat(isPlayersGame ? "" : "-dev");
+}
+
 } // namespace
 
 Game::Game(const Options& options, Player player, Time::Source time, std::shared_ptr<Backend::Faults> faults) {
@@ -63,7 +71,7 @@ Game::Game(const Options& options, Player player, Time::Source time, std::shared
     std::ranges::for_each(options.TablesDirectories, OverlayTables);
     RequireTables();
 
-    DataFolder::Open(options.DataDirectory.empty() ? DataFolder::DefaultPath() : options.DataDirectory);
+    DataFolder::Open(DataDirectory(options));
     Preferences::Open(DataFolder::Path() / "prefs.db");
     _backend = std::make_shared<Backend::EmbeddedBackend>(Backend::EmbeddedBackend::Options{
         .File = options.BackendFile.empty() ? DataFolder::Path() / "backend.db" : options.BackendFile,

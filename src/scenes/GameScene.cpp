@@ -55,16 +55,6 @@ namespace Korvel::Merge {
 
 namespace {
 
-void AddClock(Node& managers) {
-    using namespace Localization;
-    managers.AddChild("TimerController")
-        ->Add<TimerController>({
-            .StartTime = [] { return DataService::Current().GameSettings().Time(); },
-            .Formats = {GetCommonShortTimeDay(), GetCommonShortTimeHour(), GetCommonShortTimeMinute(),
-                        GetCommonShortTimeSecond()},
-        });
-}
-
 void AddConnectionChecker(const GameLayers& layers) {
     const auto notice = [overlays = layers.Overlays](Node&) -> Ref<Node> {
         Node& pill = Theme::Plate(overlays, "OfflineNotice", Placement::Centered({560, 120}), "ui/pill");
@@ -91,6 +81,16 @@ void AddPlayerServices(Node& managers, Ref<BaseGameManager> game) {
 }
 
 } // namespace
+
+void AddClock(Node& managers) {
+    using namespace Localization;
+    managers.AddChild("TimerController")
+        ->Add<TimerController>({
+            .StartTime = [] { return DataService::Current().GameSettings().Time(); },
+            .Formats = {GetCommonShortTimeDay(), GetCommonShortTimeHour(), GetCommonShortTimeMinute(),
+                        GetCommonShortTimeSecond()},
+        });
+}
 
 /// Components are made in this order, and start in it: what others read comes first.
 void BuildGameScene(Node& root) {

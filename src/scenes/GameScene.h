@@ -4,6 +4,9 @@
 
 namespace Korvel::Merge {
 
+/// The game clock, which starts from the time that the data source gives.
+void AddClock(Node& managers);
+
 void BuildGameScene(Node& root);
 
 } // namespace Korvel::Merge

@@ -8,6 +8,8 @@
 #include "scenes/meta/RoomBuilder.h"
 #include "scenes/services/AdvertTemplates.h"
 #include "scenes/meta/EventTemplates.h"
+#include "scenes/simulator/FullTestScenes.h"
+#include "scenes/simulator/SimulatorScene.h"
 #include "scenes/widgets/CharacterTemplates.h"
 #include "scenes/widgets/RewardTemplates.h"
 #include "scenes/widgets/WidgetsScene.h"
@@ -27,6 +29,9 @@ void RegisterScenes() {
     scene.Register("game", BuildGameScene);
     scene.Register("gallery", BuildGalleryScene);
     scene.Register("widgets", BuildWidgetsScene);
+    scene.Register("simulator", Test::BuildSimulatorScene);
+    scene.Register("full-test", Test::BuildFullTestLoadingScene);
+    scene.Register("full-test-board", Test::BuildFullTestScene);
 }
 
 } // namespace Korvel::Merge

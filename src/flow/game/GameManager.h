@@ -50,6 +50,8 @@ public:
     /// What the scene's other components need before they can be made: a data service and the catalogues. A scene that
     /// was started without the loading scene gets the shipped tables.
     static void PrepareScene();
+    /// Fills the counters of the top bar, after giving a new player the starting amounts.
+    static void PrepareCollector();
 
     explicit GameManager(Wiring wiring) : _wiring(std::move(wiring)) {}
 
@@ -71,7 +73,6 @@ private:
     void OnStart() override;
     void OnDestroy() override;
     Routine StartUp();
-    void PrepareCollector();
     void OnSettingsChanged();
     void Init();
 
