@@ -6,13 +6,16 @@
 #include "board/mode/GameMode.h"
 #include "data/config/DataService.h"
 #include "data/counters/CurrencyData.h"
+#include "data/maps/MapData.h"
 #include "data/player/PlayerData.h"
+#include "data/prices/Consumer.h"
 #include "driver/Target.h"
 #include "driver/bot/BoardPlan.h"
 #include "engine/ui/Input.h"
 #include "flow/tutorials/TutorialManager.h"
 #include "flow/tutorials/TutorialOverlay.h"
 #include "flow/tutorials/TutorialPointer.h"
+#include "meta/maps/MapManager.h"
 #include "widgets/App.h"
 #include "widgets/buttons/UIButton.h"
 
@@ -33,6 +36,17 @@ std::vector<Product> Orders() {
             orders.insert(orders.end(), ordering->Orders().begin(), ordering->Orders().end());
     }
     return orders;
+}
+
+Ref<BaseMapQuest> PayableQuest() {
+    const Ref<MapManager> maps = App::GetMapManager();
+    if (!maps || !maps->Current())
+        return nullptr;
+    for (const Ref<BaseMapQuest>& quest : maps->Current()->GetQuests()) {
+        if (quest->Data()->Consumer->IsActive())
+            return quest;
+    }
+    return nullptr;
 }
 
 bool HasEnergy() {
@@ -63,7 +77,10 @@ void Bot::TakeTurn() {
 
 /// Only the topmost thing can be tapped, so the order here matters only within one popup.
 bool Bot::AnswerPopup() {
-    return TapFirst({"OkButton", "ShopCompletedPopup/ContinueButton", "PopupsLayer/CloseButton", "EventPopup/StartButton"});
+    return TapFirst({"PopupsLayer/GoButton", "PopupsLayer/PlayButton", "LevelUpPopup/ClaimButton",
+                     "NewMapPopup/UnlockButton", "MapLayer/ContinueButton"}) ||
+           TapFirst(
+               {"OkButton", "ShopCompletedPopup/ContinueButton", "PopupsLayer/CloseButton", "EventPopup/StartButton"});
 }
 
 /// Idle hints are left alone: the bot has a plan of its own.
@@ -85,11 +102,26 @@ bool Bot::FollowHand() {
 }
 
 bool Bot::PlayHome() {
-    return TapFirst({"PlayButton"});
+    const Ref<BaseMapQuest> quest = PayableQuest();
+    if (!quest)
+        return TapFirst({"PlayButton", "MapQuest", "ExtraQuest"});
+    if (Tap(quest->GetNode()))
+        return true;
+    // Pull the room along if the marker is out of sight.
+    const float x = quest->GetNode().Position().X;
+    if (std::abs(x) < 400 || !quest->Transition().Visible())
+        return false;
+    _driver.Drag({0, 0}, {x > 0 ? -200.0f : 200.0f, 0});
+    _driver.Wait(1);
+    return true;
 }
 
 bool Bot::PlayBoard() {
-    return Serve() || TapFirst({"CustomerNotepad", "EventCustomer/ClaimButton", "VIPCustomer/DoneButton"}) || Work(BoardPlan(*FindBoard(), Orders()));
+    if (Serve() || (PayableQuest() && TapFirst({"CustomerNotepad", "BackButton"})) ||
+        TapFirst({"EventCustomer/ClaimButton", "VIPCustomer/DoneButton"}) || Work(BoardPlan(*FindBoard(), Orders())))
+        return true;
+    // The customers of a new level come with the next visit to the board.
+    return App::GetTaskManager()->Customers().empty() && TapFirst({"BackButton"});
 }
 
 bool Bot::Serve() {
