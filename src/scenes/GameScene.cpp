@@ -34,6 +34,7 @@
 #include "scenes/theme/Theme.h"
 #include "scenes/ui/InfoPopupTemplate.h"
 #include "scenes/ui/InventoryPopupTemplate.h"
+#include "scenes/ui/PlayerPopupTemplates.h"
 #include "scenes/ui/ShortagePopupTemplates.h"
 #include "scenes/ui/TopBarTemplate.h"
 #include "scenes/widgets/DialogTemplates.h"
@@ -116,6 +117,11 @@ void BuildGameScene(Node& root) {
     BuildShortagePopups(layers.Popups);
     BuildInfoPopup(layers.Popups);
     BuildInventoryPopup(layers.Popups);
+    BuildInboxPopups(layers.Popups);
+    BuildProfilePopups(layers.Popups);
+    BuildSettingsPopups(layers.Popups, [] { App::GetMapManager()->Reset(); });
+    BuildFeedbackPopups(layers.Popups);
+    BuildAdminPopups(layers.Popups);
     const ShopParts shop = BuildShop(layers);
     shop.FlashSales->Changed.Subscribe(&*board.Customers.Tasks, &CustomerTaskManager::FlashSales_Changed);
 

@@ -13,6 +13,7 @@
 #include "scenes/widgets/CharacterTemplates.h"
 #include "scenes/widgets/RewardTemplates.h"
 #include "scenes/widgets/WidgetsScene.h"
+#include "ui/player/support/MailSender.h"
 
 namespace Korvel::Merge {
 
@@ -23,6 +24,7 @@ void RegisterScenes() {
     RegisterMapTemplates();
     RegisterCustomerTemplates();
     RegisterEventTemplates();
+    MailSender::Initialize();
 
     Scene& scene = Scene::Current();
     scene.Register("loading", BuildLoadingScene);

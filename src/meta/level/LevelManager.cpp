@@ -12,6 +12,9 @@
 #include "meta/RewardVolley.h"
 #include "meta/level/LevelQueueCommand.h"
 #include "meta/level/LevelUpPopup.h"
+#include "ui/player/profile/DisplayNameRules.h"
+#include "ui/player/profile/EditProfilePopup.h"
+#include "ui/player/profile/ProfilePopup.h"
 #include "widgets/popups/PopupService.h"
 #include "widgets/queue/QueueCommandExecutor.h"
 
@@ -37,6 +40,7 @@ bool IsPast(int xp, int max) {
 
 void LevelManager::Initialize() {
     _xpCollector->ValueChanged.Subscribe(this, &LevelManager::XPCollector_ValueChanged);
+    _xpCollector->Click.Subscribe(this, [] { ShowLevelPopup(StoredLevel()); });
     PlayerData::Statistics().XP.Subscribe(this);
     PrepareBar(StoredXP());
 
@@ -119,6 +123,18 @@ void LevelManager::ShowLevelUpPopup(int level) {
     });
     popup->SetLevel(level);
     popup->AddRewards(GetRewards(level - 1));
+    popup->Show();
+}
+
+void LevelManager::ShowLevelPopup(int level) {
+    if (!DisplayNameRules::IsProfileSaved())
+        return PopupService::GetPopup<EditProfilePopup>()->Show();
+    SerializeDataService& tables = DataService::Current();
+    const Ref<ProfilePopup> popup = PopupService::GetPopup<ProfilePopup>();
+    popup->ResetContent();
+    popup->SetLevel(level);
+    popup->SetProgress(StoredXP(), tables.GetMinXP(level), tables.GetMaxXP(level));
+    popup->AddRewards(GetRewards(level));
     popup->Show();
 }
 

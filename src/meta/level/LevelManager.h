@@ -35,6 +35,8 @@ public:
     void CatchUp();
 
     void ShowLevelUpPopup(int level);
+    /// The player's profile, or its editor while they have never saved one.
+    static void ShowLevelPopup(int level);
 
 private:
     void OnReceiveMessage(const XPSubscriberMessage&) override { GainLevels(); }

@@ -39,8 +39,12 @@ Ref<ItemInfoCell> BuildItemInfoCell(Node& parent) {
     Icon(mark, "Question", Placement::Fill(), "ui/question")->SetTint(Edge);
     const auto arrow = Icon(cell, "Arrow", Placement::At(Anchor::Right, {ArrowGap / 2, 0}, {40, 40}), "ui/arrow-right");
     arrow->SetTint(Edge);
+    ItemInfoCellData backgrounds;
+    backgrounds.Unselect = "ui/inset";
+    backgrounds.Select = "ui/card-gold";
+    backgrounds.Producer = "ui/card-green";
     return cell.Add<ItemInfoCell>(
-        {.Data = {.Unselect = "ui/inset", .Select = "ui/card-gold", .Producer = "ui/card-green"},
+        {.Data = backgrounds,
          .Background = cell.Get<Image>(),
          .Icon = Icon(cell, "Icon", Placement::Fill({14, 14, 14, 14})),
          .Arrow = arrow->GetNode(),

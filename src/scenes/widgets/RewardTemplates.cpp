@@ -1,5 +1,6 @@
 #include "scenes/widgets/RewardTemplates.h"
 
+#include "framework/components/ImageViewer.h"
 #include "scenes/widgets/Indicators.h"
 
 namespace Korvel::Merge {
@@ -49,10 +50,18 @@ void RegisterRewardTemplates() {
         const char* Name;
         float Size;
         const char* Plate;
+        bool CanBeTicked = false;
     };
     for (const Context& context : {Context{"Quest", 190, "ui/inset"}, Context{"Shop", 210, "ui/card"},
-                                   Context{"Offer", 150, "ui/card"}, Context{"Inbox", 110, "ui/inset"}}) {
-        const auto build = [context](Node& parent) { return BuildRewardView(parent, context.Size, context.Plate); };
+                                   Context{"Offer", 150, "ui/card"}, Context{"Inbox", 110, "ui/card", true}}) {
+        const auto build = [context](Node& parent) {
+            const auto view = BuildRewardView(parent, context.Size, context.Plate);
+            if (context.CanBeTicked) {
+                const Placement corner = Placement::At(Anchor::TopRight, {-14, -14}, {44, 44});
+                view->GetNode().Add<ImageViewer>(Icon(view->GetNode(), "Tick", corner, "widgets/tick-success"));
+            }
+            return view;
+        };
         for (const std::string kind : {"Currency", "XP", "Item"}) {
             const std::string name = kind + context.Name + "Reward";
             // An item among a quest's rewards is the plain view, which goes by the name of its class.
@@ -101,7 +110,8 @@ Ref<RewardProgressItem> BuildRewardProgressItem(Node& parent) {
 
 Ref<RewardProgress> BuildRewardProgress(Node& parent, const Placement& placement, Template<RewardProgressItem> item) {
     constexpr float Margin = 16;
-    const auto view = ScrollList(parent, "RewardProgress", placement, TierGap, {Margin, 12, Margin, 0}, Axis::Horizontal);
+    const auto view =
+        ScrollList(parent, "RewardProgress", placement, TierGap, {Margin, 12, Margin, 0}, Axis::Horizontal);
     Node& root = view->GetNode();
     Node& content = view->Content();
 

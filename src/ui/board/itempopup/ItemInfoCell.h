@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/catalogues/PageVisuals.h"
 #include "engine/render/Sprite.h"
 #include "framework/core/BaseUIComponent.h"
 
@@ -13,13 +14,6 @@ namespace Korvel::Merge {
 class BaseConsumerButton;
 class Consumer;
 class Reward;
-
-/// The backgrounds of a cell.
-struct ItemInfoCellData {
-    Sprite Unselect;
-    Sprite Select;
-    Sprite Producer;
-};
 
 /// One item in a grid of items, with a buy button while it is on sale.
 class ItemInfoCell : public BaseUIComponent {

@@ -1,0 +1,29 @@
+#include "ui/screens/book/BookContent.h"
+
+#include "ui/screens/book/BookContentItem.h"
+
+namespace Korvel::Merge {
+
+std::vector<Ref<BookContentItem>> BookContent::Items() const {
+    return Content().GetAllInChildren<BookContentItem>(Inactive::Include);
+}
+
+void BookContent::OnStart() {
+    BaseTabViewContent::OnStart();
+    Routines::Start(*this, Arrange());
+}
+
+Routine BookContent::Arrange() {
+    co_await Wait::NextFrame();
+    for (const auto& section : Items())
+        section->Adjust();
+    co_await Wait::NextFrame();
+    _list.Freeze();
+}
+
+void BookContent::OnVisibilityChanged(bool visibility) {
+    ScrollView().SetEnabled(visibility);
+    BaseTabViewContent::OnVisibilityChanged(visibility);
+}
+
+} // namespace Korvel::Merge

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/render/Sprite.h"
+#include "engine/scene/Templates.h"
+#include "ui/screens/book/BookMenu.h"
+
+namespace Korvel::Merge {
+
+class BookContent;
+class ItemInfoCell;
+struct ItemCategory;
+
+/// Fills the book from the catalogue of item categories: a tab for each category, with every cell locked.
+struct BookGenerator {
+    std::vector<BookMenuItem> Generate(const std::vector<ItemCategory>& categories) const;
+
+    /// Adds a header with the category's picture, and returns its empty page.
+    std::function<Ref<BookContent>(const ItemCategory&)> AddTab;
+    Template<BookContentItem> Section;
+    Template<ItemInfoCell> Cell;
+};
+
+} // namespace Korvel::Merge
