@@ -127,10 +127,12 @@ void LevelManager::ShowLevelUpPopup(int level) {
 }
 
 void LevelManager::ShowLevelPopup(int level) {
+    const Ref<ProfilePopup> popup = PopupService::GetPopup<ProfilePopup>();
+    if (!popup)
+        return;
     if (!DisplayNameRules::IsProfileSaved())
         return PopupService::GetPopup<EditProfilePopup>()->Show();
     SerializeDataService& tables = DataService::Current();
-    const Ref<ProfilePopup> popup = PopupService::GetPopup<ProfilePopup>();
     popup->ResetContent();
     popup->SetLevel(level);
     popup->SetProgress(StoredXP(), tables.GetMinXP(level), tables.GetMaxXP(level));

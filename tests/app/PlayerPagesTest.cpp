@@ -1,0 +1,251 @@
+#include <climits>
+#include <gmock/gmock.h>
+
+#include "TemporaryFolder.h"
+#include "board/Board.h"
+#include "board/mode/GameMode.h"
+#include "data/counters/CurrencyData.h"
+#include "data/counters/StatisticsData.h"
+#include "data/inbox/PlayerMessages.h"
+#include "data/network/PlayerPrefsData.h"
+#include "data/player/ItemCollectionData.h"
+#include "data/player/PlayerData.h"
+#include "data/player/PlayerInfo.h"
+#include "data/player/SettingsData.h"
+#include "driver/Driver.h"
+#include "driver/Script.h"
+#include "engine/device/Device.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "framework/cache/CacheSystem.h"
+#include "scenes/ui/PageTemplates.h"
+#include "ui/player/admin/AdminPopup.h"
+#include "ui/player/admin/MergeItemInput.h"
+#include "ui/player/inbox/InboxPopup.h"
+#include "ui/player/profile/DisplayNameRules.h"
+#include "ui/player/rating/RateUsPopup.h"
+#include "ui/player/settings/LanguagePopup.h"
+#include "ui/player/support/ContactUsPopup.h"
+#include "ui/screens/BaseMenu.h"
+#include "widgets/buttons/SwitchButton.h"
+#include "widgets/popups/PopupService.h"
+
+namespace Korvel::Merge {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class PlayerPagesTest : public testing::Test {
+protected:
+    /// Every launch is another device on the same backend.
+    void Launch(const std::string& account = {}) {
+        Game.reset();
+        Options options{.TablesDirectories = {Scripts / "tables/quiet"}};
+        options.BackendFile = Folder.Path / "backend.db";
+        Game.emplace(options);
+        Game->Launch();
+        Play(account);
+        Drive::Script::FromFile(Scripts / "start.inc").Run(*Game);
+    }
+    void Play(const std::string& script) { Drive::Script::FromText(script).Run(*Game); }
+
+    void OpenPage(const std::string& name) {
+        Node& layer = Scene::Root().FindNode("PopupsLayer");
+        Ref<Node> page = layer.FindNode(name + "Menu");
+        if (!page) {
+            page = layer.AddChild(name + "Menu", Placement::Fill());
+            page->Add<Image>(Color::Hex(0xb5e5d0));
+            page->SetHitTarget(true);
+            (name == "Book" ? BuildBookPage : name == "Settings" ? BuildSettingsPage : BuildLeaderboardPage)(*page);
+        }
+        Play("wait 0.2");
+        page->SetAsLastSibling();
+        page->Get<BaseMenu>()->ChangeVisibility(true);
+        Play("wait 1");
+    }
+    template <class Popup>
+    Ref<Popup> Show() {
+        const auto popup = PopupService::GetPopup<Popup>();
+        popup->Show();
+        Play("wait 1");
+        return popup;
+    }
+    void SaveProfile(const std::string& name, int avatar) {
+        Play("until EditProfilePopup/Name\ntap EditProfilePopup/Name\nkey backspace 14\ntype " + name +
+             "\ntap AvatarListItem#" + std::to_string(avatar) + "\ntap SaveButton\nwait 1.5");
+    }
+    static int Diamonds() { return PlayerData::Currencies().Diamond.Value(); }
+
+    const std::filesystem::path Scripts = VELMORA_PLAY_SCRIPTS;
+    TemporaryFolder Folder;
+    std::optional<Drive::Driver> Game;
+};
+
+TEST_F(PlayerPagesTest, TheWelcomeGiftIsPaidOnceEvenAfterFailedCalls) {
+    Launch();
+    const int before = Diamonds();
+    Show<InboxPopup>();
+    Play("shot inbox.png\nfail ReadAndClaimAllMessages 1\ntap ReadAllButton\nwait 1");
+    EXPECT_FALSE(PlayerData::Messages().Get().at(0)->IsClaimed());
+    EXPECT_FALSE(PlayerData::Messages().Get().at(0)->IsRead());
+
+    Play("fail ClaimMessage 1\ntap InboxItem\nuntil CollectButton\ntap CollectButton\nwait 1");
+    EXPECT_EQ(Diamonds(), before);
+    Play("tap CollectButton\nwait 3\nshot message.png\ntap CollectButton\nwait 61");
+    EXPECT_EQ(Diamonds(), before + 10);
+    EXPECT_EQ(PlayerData::Messages().NonInteractionCount(), 0);
+}
+
+TEST_F(PlayerPagesTest, ClaimAllPaysOnlyWhatIsOwed) {
+    Launch();
+    const int before = Diamonds();
+    Play(R"(account message {"ID":"a","Title":"<b>Hi</b>","Rewards":[{"Type":2,"A":1}]}
+account message {"ID":"b","Title":"Update","Rewards":[{"Type":2,"A":100}],"Rule":{"Type":1,"Version":"9.9.9"}}
+account message {"ID":"c","Title":"Paid","Rewards":[{"Type":2,"A":1000}]}
+wait 61)");
+    ASSERT_EQ(PlayerData::Messages().Count(), 4);
+    for (const auto& message : PlayerData::Messages().Get()) {
+        message->SetClaimed(message->ID == "c");
+        if (message->ID == "a") {
+            message->Expiration = "soon";
+            message->Rule = nullptr;
+        }
+    }
+    Show<InboxPopup>();
+    Play("expect text InboxItem#2/HeaderText <b>Hi</b>\nexpect text InboxItem#2/ExpiresText 00s\n"
+         "tap ReadAllButton\nwait 3\nshot inbox-claimed.png");
+    EXPECT_EQ(Diamonds(), before + 11);
+    EXPECT_EQ(PlayerData::Messages().NonInteractionCount(), 1);
+}
+
+TEST_F(PlayerPagesTest, OnlyANameThatTheBackendTookIsKept) {
+    Launch();
+    const std::string given = PlayerData::Info().Profile.DisplayName();
+    Play("tap XPCollector\nwait 1\nexpect hidden EditProfilePopup/CloseButton");
+    for (const char* refused : {"ab", "5h1tHead"}) {
+        SaveProfile(refused, 1);
+        Play("expect visible EditProfilePopup");
+    }
+    Play("fail UpdateDisplayName 1");
+    SaveProfile("Refused", 2);
+    EXPECT_EQ(PlayerData::Info().Profile.DisplayName(), given);
+    EXPECT_EQ(PlayerData::Info().Profile.Avatar(), "2");
+    EXPECT_FALSE(DisplayNameRules::IsProfileSaved());
+
+    Play("tap XPCollector\nfail UpdateAvatarUrl 1");
+    SaveProfile("Çağ ıla!Şen", 3);
+    EXPECT_EQ(PlayerData::Info().Profile.Avatar(), "2");
+    Play("tap XPCollector\nuntil EditProfileButton\nexpect text ProfilePopup/Name ÇağlaŞen\nshot profile.png\n"
+         "tap EditProfileButton\nwait 1\nshot edit-profile.png");
+
+    SaveProfile("Second", 3);
+    Play("tap XPCollector\nuntil EditProfileButton\ntap EditProfileButton\nwait 1\n"
+         "tap EditProfilePopup/Name\ntype Third\ntap AvatarListItem#4\ntap SaveButton\nwait 1\nrestart\nwait 10");
+    EXPECT_EQ(PlayerData::Info().Profile.DisplayName(), "Second");
+    EXPECT_EQ(PlayerData::Info().Profile.Avatar(), "4");
+}
+
+TEST_F(PlayerPagesTest, PlayersOfOneBackendSeeEachOther) {
+    for (int avatar = 1; const char* name : {"Ada", "Bruno", "Cleo"}) {
+        Launch();
+        PlayerData::Statistics().XP.Add(5 - avatar);
+        OpenPage("Leaderboard");
+        SaveProfile(name, avatar++);
+    }
+    Play("expect text World/LeaderboardItem#1/NameNormal Ada\nexpect text World/LeaderboardItem#2/NameNormal Bruno\n"
+         "expect text World/LeaderboardItem#3/NameMe Cleo\nexpect hidden World/User\nshot leaderboard.png");
+
+    // More experience is saved first, and a failed load can be tried again.
+    PlayerData::Statistics().XP.Add(3);
+    Play("fail GetLeaderboard 1");
+    OpenPage("Leaderboard");
+    Play(
+        "expect hidden LeaderboardItem\nshot leaderboard-warning.png\ntap RetryButton\nwait 1\ntap OtherTab\nwait 0.5\n"
+        "expect text Other/LeaderboardItem#1/NameMe Cleo\nexpect text Other/Heading United States");
+}
+
+TEST_F(PlayerPagesTest, TheBookFollowsDiscoveries) {
+    Launch();
+    OpenPage("Book");
+    Play("shot book.png\ntap BookMenu/Event\nwait 0.5");
+    const std::string count = "EventContent/BookContentItem/Description";
+    const std::string levels = std::to_string(ItemVisualDataManager::GetVisualData("SootwickCrackers")->Count());
+    Play("expect text " + count + " 0/" + levels);
+    for (const char* chain : {"SootwickCrackers", "SootwickCrackers", "Unlisted"})
+        PlayerData::Collection().Add({chain, 1});
+    Play("wait 0.1\nexpect text " + count + " 1/" + levels + "\nexpect visible EventContent/ItemInfoCell#2/Icon");
+}
+
+TEST_F(PlayerPagesTest, TheSettingsStoreChoicesAndLeadToHelp) {
+    Launch();
+    OpenPage("Settings");
+    Play("shot settings.png\nexpect hidden AdminButton\ntap SettingsMenu/MusicButton\ntap CopyButton\ntap HelpButton\n"
+         "expect opened mailto:support@velmora.example?subject=Velmora%20%5BSupport%5D&body=%0A");
+    EXPECT_TRUE(PlayerData::Settings().MuteMaster());
+    EXPECT_EQ(Device::Clipboard(), PlayerData::Info().ID);
+
+    PlayerData::Settings().SetLanguage("xx");
+    Play("tap LanguageButton\nwait 1");
+    for (const auto& button : PopupService::GetPopup<LanguagePopup>()->GetNode().GetAllInChildren<SwitchButton>())
+        EXPECT_FALSE(button->IsOn());
+    Play("tap LanguagePopup/fr\ntap LanguagePopup/de\ntap LanguagePopup/de\nwait 0.5\nshot language.png\n"
+         "tap LanguagePopup/CloseButton\nwait 1\ntap NotificationsButton\nwait 1\nshot notifications.png");
+    EXPECT_EQ(PlayerData::Settings().Language(), "de");
+
+    Show<ContactUsPopup>();
+    Play("tap ContactUsPopup/Input\ntype 123456789\ntap SendButton");
+    EXPECT_EQ(Device::OpenedAddresses().size(), 1u);
+    Play("tap ContactUsPopup/Input\ntype 0\ntap SendButton");
+    EXPECT_EQ(Device::OpenedAddresses().size(), 2u);
+}
+
+TEST_F(PlayerPagesTest, AResetKeepsEverythingIfItFailsAndNothingIfItSucceeds) {
+    Launch();
+    const int fresh = Diamonds();
+    PlayerData::Currencies().Diamond.Add(500);
+    OpenPage("Settings");
+    const std::string reset = "until ResetButton\ntap ResetButton\nuntil OkButton\ntap OkButton\nwait 2\n";
+    Play("wait 12\nfail Reset 1\ntap OtherButton\n" + reset +
+         "expect text DialoguePopup/Title Not reset\ntap OkButton");
+    EXPECT_EQ(Diamonds(), fresh + 500);
+
+    Play(reset + "wait 70\nshot reset.png\ntap OkButton\nexpect quit\nrestart");
+    Drive::Script::FromFile(Scripts / "start.inc").Run(*Game);
+    EXPECT_EQ(Diamonds(), fresh);
+    EXPECT_FALSE(GameMode::Current()->GetBoard().GetItems().empty());
+}
+
+TEST_F(PlayerPagesTest, ARatingLeadsToTheStore) {
+    Launch();
+    const auto popup = Show<RateUsPopup>();
+    int vote = 0;
+    popup->Submited.Subscribe([&](RateUsPopup& sender) { vote = sender.Rate(); });
+    Play("tap SubmitButton\ntap RatingItem#5\ntap RatingItem#4\nshot rate-us.png\nexpect hidden RatingItem#5/Lit\n"
+         "tap SubmitButton\nwait 1\nexpect opened https://velmora.example/store\nexpect hidden RateUsPopup");
+    EXPECT_EQ(vote, 4);
+    EXPECT_EQ(Show<RateUsPopup>()->Rate(), 0);
+}
+
+TEST_F(PlayerPagesTest, AnAdministratorGrantsWithinBoundsAndLogsNoSecret) {
+    Launch("account tag Admin");
+    OpenPage("Settings");
+    Play("tap AdminButton\nwait 1\ntap AdminPopup/Energy/AddButton\n"
+         "tap AdminPopup/Diamond/Input\ntype 2147483647\ntap AdminPopup/Diamond/AddButton\nwait 3");
+    EXPECT_EQ(PlayerData::Currencies().Energy.Value(), 0);
+    EXPECT_EQ(Diamonds(), INT_MAX);
+
+    MergeItemInput& picker = PopupService::GetPopup<AdminPopup>()->GetNode().GetInChildren<MergeItemInput>();
+    EXPECT_FALSE(picker.Selected(Product("Unlisted", 0)));
+    EXPECT_TRUE(picker.Selected(Product("Eggs", 2)));
+    EXPECT_EQ(picker.Order(), 2);
+    Play("tap AdminPopup/Items/AddButton\nwait 3\nshot admin.png\ntap WriteConsoleButton\ntap ConsoleButton\nwait 1\n"
+         "shot console.png");
+
+    const std::string secret = CacheSystem::Read<PlayerPrefsData>()->DeviceID;
+    ASSERT_FALSE(secret.empty());
+    EXPECT_THAT(AdminPopup::DumpRecords(), testing::AllOf(HasSubstr("PlayerPrefsData"), Not(HasSubstr(secret))));
+}
+
+} // namespace
+} // namespace Korvel::Merge
