@@ -3,12 +3,6 @@
 #include "data/rewards/Reward.h"
 
 namespace Korvel::Merge {
-namespace {
-
-constexpr float SecondsBetweenRewards = 0.1f;
-
-} // namespace
-
 void RewardVolley::Fly(Action landed) const {
     const auto flying = std::make_shared<int>();
     for (const Shot& shot : _shots)
@@ -18,14 +12,12 @@ void RewardVolley::Fly(Action landed) const {
         return;
     }
 
-    float delay = 0;
+    int turn = 0;
     for (const auto& [reward, start] : _shots) {
-        reward->Delay += delay;
-        reward->Move(start, {}, [flying, landed](Reward&) {
+        reward->MoveInTurn(turn++, start, [flying, landed](Reward&) {
             if (--*flying == 0)
                 landed();
         });
-        delay += SecondsBetweenRewards;
     }
 }
 

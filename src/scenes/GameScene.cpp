@@ -6,6 +6,7 @@
 #include "board/customers/EarnedItemsComponent.h"
 #include "data/config/DataService.h"
 #include "data/config/DataServiceRecorder.h"
+#include "data/settings/PreviewBuildController.h"
 #include "flow/game/GameManager.h"
 #include "flow/startup/LoadingComponent.h"
 #include "framework/audio/AudioManager.h"
@@ -64,6 +65,13 @@ void AddConnectionChecker(const GameLayers& layers) {
         return pill;
     };
     layers.Managers->AddChild("ConnectionChecker")->Add<ConnectionChecker>({notice, ConnectionLostPopup::ShowThen});
+}
+
+void AddPreviewMark(Node& overlays) {
+    const Placement corner = Placement::Docked(Anchor::BottomRight, {-16, 0}, {200, 36});
+    Theme::Label(overlays, "PreviewBuildController", corner, "Preview", Theme::Outlined(26))
+        ->GetNode()
+        .Add<PreviewBuildController>();
 }
 
 Ref<LoadingSplash> BuildLoadingSplash(Node& overlays) {
@@ -128,6 +136,7 @@ void BuildGameScene(Node& root) {
     BuildFade(layers.Overlays);
     located.SkipButton = BuildSkipButton(layers.Overlays);
     BuildLoading(layers.Overlays);
+    AddPreviewMark(layers.Overlays);
 
     located.TutorialManager = BuildTutorialManager(layers.Managers);
     const auto levels = layers.Managers->AddChild("LevelManager")->Add<LevelManager>(TopBar::GetXPCollector());

@@ -101,6 +101,14 @@ TEST_F(Rewards, TheDisplayCatchesUpAsTheIconsLand) {
     EXPECT_EQ(landed, 1);
 }
 
+TEST_F(Rewards, ARowThatIsPaidAgainDoesNotLeaveLaterEachTime) {
+    const auto row = std::make_shared<DiamondReward>(1);
+    for (int levelUp = 0; levelUp < 2; ++levelUp) {
+        row->MoveInTurn(2, {});
+        EXPECT_THAT(Hud.Icons.Delays, ElementsAre(FloatEq(0.2f)));
+    }
+}
+
 TEST_F(Rewards, ConcatSumsOnlyEqualKindsAndLeavesItsInputAlone) {
     const auto rewards = Parse<std::vector<std::shared_ptr<Reward>>>(R"([{"Type":0,"A":5},
         {"Type":6,"CuT":"Paints","A":1},{"Type":6,"CuT":"Builds","A":1},{"Type":0,"CuT":"Money","A":7},

@@ -58,12 +58,11 @@ void CustomerRewardsManager::Execute() {
 }
 
 void CustomerRewardsManager::Collect() {
-    float turn = 0;
+    int turn = 0;
     for (const auto& reward : List(_rewards)) {
-        reward->Delay += 0.1f * turn++;
         if (const auto button = App::GetEarnedItems(); button && reward->Type() == RewardType::Item)
             reward->SetEnd(button->GetNode());
-        reward->Move(GetNode().Position());
+        reward->MoveInTurn(turn++, GetNode().Position());
     }
 }
 

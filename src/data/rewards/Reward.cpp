@@ -14,6 +14,7 @@ namespace Korvel::Merge {
 namespace {
 
 constexpr float SecondsBetweenIcons = 0.1f;
+constexpr float SecondsBetweenRewards = 0.1f;
 
 } // namespace
 
@@ -55,11 +56,19 @@ Sprite Reward::GetIcon() const {
 }
 
 void Reward::Move(Vector2 start, std::string name, std::function<void(Reward&)> callback) {
+    Fly(start, std::move(name), Delay, std::move(callback));
+}
+
+void Reward::MoveInTurn(int turn, Vector2 start, std::function<void(Reward&)> callback) {
+    Fly(start, {}, Delay + static_cast<float>(turn) * SecondsBetweenRewards, std::move(callback));
+}
+
+void Reward::Fly(Vector2 start, std::string name, float delay, std::function<void(Reward&)> callback) {
     const Ref<Node> end = End();
     RewardIcons icons{start, end ? end->Position() : Vector2(), std::move(name), GetIcon()};
     // The icon that is created last lies on top of the others, so it leaves first.
     for (int later = Count() - 1; later >= 0; --later)
-        icons.Delays.push_back(static_cast<float>(later) * SecondsBetweenIcons + Delay);
+        icons.Delays.push_back(static_cast<float>(later) * SecondsBetweenIcons + delay);
     icons.Landed = WhileAlive(this, [this, self = KeepAlive(), callback = std::move(callback)] {
         OnCompleted();
         if (callback)

@@ -45,6 +45,9 @@ public:
     /// Flies the icons, as the pooled template `name` if one is given, and calls back for each one that lands.
     void Move(Vector2 start, std::string name = {}, std::function<void(Reward&)> callback = {});
 
+    /// The same for one of a list, which leaves a moment after the one before it. Delay stays as it is.
+    void MoveInTurn(int turn, Vector2 start, std::function<void(Reward&)> callback = {});
+
     const FieldTable& Fields() const override;
 
     std::string CurrencyType;
@@ -60,6 +63,8 @@ protected:
     virtual int AudioIndex() const { return 3; }
 
 private:
+    void Fly(Vector2 start, std::string name, float delay, std::function<void(Reward&)> callback);
+
     Ref<Node> _end;
 };
 

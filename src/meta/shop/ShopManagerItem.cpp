@@ -48,10 +48,9 @@ void ShopManagerItem::ShowPopup(const std::vector<std::shared_ptr<Reward>>& rewa
 void ShopManagerItem::Popup_Continue(ShopCompletedPopup& popup) {
     popup.Continue.Unsubscribe(this);
 
-    // The entries' own rewards may be sold again, and must not collect the volley's delays.
     RewardVolley volley;
     for (const auto& view : popup.Rewards())
-        volley.Add(view->Reward()->Clone(), view->GetNode().Position());
+        volley.Add(view->Reward(), view->GetNode().Position());
     volley.Fly(WhileAlive(this, &ShopManagerItem::OnRewardsCompleted));
 }
 

@@ -11,6 +11,7 @@
 #include "scenes/theme/Theme.h"
 #include "scenes/ui/BoardBarTemplate.h"
 #include "ui/board/inventory/InventoryButton.h"
+#include "widgets/effects/ThemedComponents.h"
 
 namespace Korvel::Merge {
 
@@ -25,8 +26,11 @@ constexpr Vector2 Cell{CellSide + 12, CellSide};
 void BuildBackground(Node& root) {
     Node& background = root.AddChild("Background", Placement::Fill());
     background.Add<Image>("ui/wallpaper", ImageFit::Tile);
+    background.Add<TemplatePrepareImage>(ViewSpriteType::BoardBackground);
     background.SetHitTarget(true);
-    Plate(background, "Counter", Placement::Band(Anchor::Bottom, 1470), "board/counter");
+    Plate(background, "Counter", Placement::Band(Anchor::Bottom, 1470), "board/counter")
+        ->Add<TemplatePrepareImage>(ViewSpriteType::CustomersBottom);
+    background.Add<TemplateAddGameObject>(ViewGameObjectType::Board);
 }
 
 void BuildCells(Node& cells) {
@@ -59,7 +63,8 @@ GameModeParts BuildGameMode(Node& parent) {
     const Placement place = Placement::Centered(Cell * Vector2{Columns, Rows}, {0, -176});
     Plate(table, "Frame",
           Placement::Centered(place.SizeDelta + Vector2{40, 48}, place.AnchoredPosition - Vector2{0, 4}),
-          "ui/wood-frame");
+          "ui/wood-frame")
+        ->Add<TemplatePrepareImage>(ViewSpriteType::Board);
     Node& boardNode = table.AddChild("Board", place);
     Node& cells = boardNode.AddChild("Cells", Placement::Fill());
     BuildCells(cells);

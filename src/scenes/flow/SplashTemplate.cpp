@@ -2,6 +2,7 @@
 
 #include "scenes/theme/Theme.h"
 #include "scenes/widgets/Indicators.h"
+#include "widgets/effects/ThemedComponents.h"
 
 namespace Korvel::Merge {
 
@@ -9,7 +10,10 @@ SplashParts BuildSplash(Node& parent, std::string name) {
     using namespace Theme;
     Node& root = Plate(parent, std::move(name), Placement::Fill(), "brand/splash");
     root.SetHitTarget(true);
-    Icon(root, "Logo", Placement::At(Anchor::Top, {0, -380}, {900, 315}), "brand/logo");
+    root.Add<TemplatePrepareImage>(ViewSpriteType::Splash);
+    Icon(root, "Logo", Placement::At(Anchor::Top, {0, -380}, {900, 315}), "brand/logo")
+        ->GetNode()
+        .Add<TemplatePrepareImage>(ViewSpriteType::Logo);
 
     Node& container = root.AddChild("Container", Placement::Band(Anchor::Bottom, 260));
     WaitingLabel(container, "Waiting", Placement::Centered({800, 90}, {0, 50}), "Splash/Loading", Outlined(56));

@@ -5,6 +5,7 @@
 #include "scenes/widgets/Effects.h"
 #include "scenes/widgets/Indicators.h"
 #include "scenes/widgets/Labels.h"
+#include "widgets/effects/ThemedComponents.h"
 #include "widgets/tweeners/Tweeners.h"
 
 namespace Korvel::Merge {
@@ -31,14 +32,14 @@ PooledItemData PooledEffect(std::string name, int amount, Particles::Wiring (*ef
 
 Ref<Loading> BuildLoading(Node& parent) {
     Node& root = Backdrop(parent, "Loading");
-    Icon(root, "Spinner", Placement::Centered({170, 170}, {0, 60}), "ui/spinner")
-        ->GetNode()
-        .Add<RotationTweener>(0.0f, -360.0f,
-                              TweenSettings{.Loop = Tween::Endless,
-                                            .LoopType = LoopType::Restart,
-                                            .PlayOnAwake = true,
-                                            .IgnoreTimerScale = true,
-                                            .IsLocal = true});
+    Node& spinner = Icon(root, "Spinner", Placement::Centered({170, 170}, {0, 60}), "ui/spinner")->GetNode();
+    spinner.Add<TemplatePrepareImage>(ViewSpriteType::LoadingIcon);
+    spinner.Add<RotationTweener>(0.0f, -360.0f,
+                                 TweenSettings{.Loop = Tween::Endless,
+                                               .LoopType = LoopType::Restart,
+                                               .PlayOnAwake = true,
+                                               .IgnoreTimerScale = true,
+                                               .IsLocal = true});
     WaitingLabel(root, "Caption", Placement::Centered({800, 90}, {0, -110}), "Loading/Wait", Outlined(54));
     return root.Add<Loading>(root.Add<ShowHide>({.Elements = {{root, Motion::Fade(0.2f)}}}));
 }

@@ -15,18 +15,14 @@ namespace Korvel::Merge {
 
 namespace {
 
-constexpr float SecondsBetweenRewards = 0.1f;
-
 /// Each reward flies from its own view, or without one from the middle of the screen.
 void Pay(const std::vector<std::shared_ptr<Reward>>& rewards, const std::vector<Ref<RewardComponent>>& views = {}) {
     for (const auto& reward : rewards)
         reward->Execute(false);
     AnalyticsTracker::Current().OnMessageClaimed(rewards);
 
-    for (std::size_t index = 0; index < rewards.size(); ++index) {
-        rewards[index]->Delay += SecondsBetweenRewards * static_cast<float>(index);
-        rewards[index]->Move(index < views.size() ? views[index]->GetNode().Position() : Vector2());
-    }
+    for (int turn = 0; turn < std::ssize(rewards); ++turn)
+        rewards[turn]->MoveInTurn(turn, turn < std::ssize(views) ? views[turn]->GetNode().Position() : Vector2());
     AnalyticsTracker::Current().OnRewardClaimed("Message", rewards);
 }
 
