@@ -160,7 +160,7 @@ void EmbeddedBackend::AnswerDueCalls() {
 
 IBackendClient::Failure EmbeddedBackend::CarryOut(const Call& call) {
     if (!Device::IsOnline())
-        return BackendError{BackendError::Unreachable, "The backend cannot be reached"};
+        return BackendError{BackendError::Unreachable, "Cannot resolve destination host"};
     try {
         _store.RecordRequest(call.Name, call.Body);
         if (const auto code = _faults->TakeFailure(call.Name))

@@ -12,6 +12,7 @@
 #include "data/network/NetworkManager.h"
 #include "data/network/PlayFabNetwork.h"
 #include "data/sync/RemoteDataService.h"
+#include "data/sync/StoredRecords.h"
 #include "engine/core/Assets.h"
 #include "engine/core/LogHook.h"
 #include "engine/core/Time.h"
@@ -76,6 +77,7 @@ protected:
             [this](SerializeDataService&, const std::string& title) { Outcome = "error: " + title; });
         Service->NeedUpdated.Subscribe(
             [this](SerializeDataService&, bool isMandatory) { Outcome = isMandatory ? "must update" : "may update"; });
+        StoredRecords::Repair();
         Service->Initialize();
         return NextOutcome();
     }

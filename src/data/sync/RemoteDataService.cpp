@@ -59,7 +59,6 @@ void WriteCustomException(const std::string& title, const Errors& errors, const 
 } // namespace
 
 void RemoteDataService::Initialize() {
-    StoredRecords::Repair();
     NetworkManager::Initialize();
     if (NetworkManager::IsConnected())
         NetworkManager::Current()->Authenticated.Subscribe(this, &RemoteDataService::Network_Authenticated);

@@ -18,7 +18,7 @@ public:
     /// Raised once, unless the start-up ends in one of the base's outcomes.
     Event<RemoteDataService&> Completed;
 
-    /// Begins the start-up, which needs a NetworkManager and a routine host.
+    /// Begins the start-up, which needs a NetworkManager, a routine host, and stored records that have been repaired.
     void Initialize();
     /// Goes on after NeedUpdated, when the player has skipped the update.
     void Resume() { _isResumed = true; }

@@ -116,9 +116,9 @@ void GameManager::Init() {
     _wiring.TutorialManager->Initialize(*this);
 
     BoardRecordService::Initialize(std::make_shared<JsonRecordService>(_gameMode->GetBoard()));
+    AnalyticsTracker::Current().OnGameStarted();
     _wiring.EventManager->Initialize();
     _wiring.OfferManager->Initialize();
-    AnalyticsTracker::Current().OnGameStarted();
     if (NotificationPermissionManager::IsUserAccessAsked())
         _wiring.NotificationSender->Initialize();
     OnInitialized();
