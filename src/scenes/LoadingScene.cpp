@@ -18,6 +18,8 @@ void BuildLoadingScene(Node& root) {
 
     const SplashParts splash = BuildSplash(root, "LoadingScreen");
     splash.Container->SetActive(false);
+    // Above the dialogs' dim: it is when they show that support asks for it.
+    splash.ID->GetNode().SetSortingOrder(1);
     BuildDialoguePopup(root);
     BuildConnectionLostPopup(root);
     splash.Root->Add<LoadingScreen>({

@@ -1,8 +1,6 @@
 #include "flow/startup/LoadingScreen.h"
 
 #include "data/config/DataService.h"
-#include "data/network/GameUtilities.h"
-#include "data/network/PlayerPrefsData.h"
 #include "data/player/PlayerData.h"
 #include "data/player/PlayerInfo.h"
 #include "data/player/SettingsData.h"
@@ -20,6 +18,7 @@
 #include "framework/services/NotificationService.h"
 #include "framework/time/TimerManager.h"
 #include "services/analytics/FirebaseInitializer.h"
+#include "ui/player/support/MailSender.h"
 #include "widgets/popups/CommonPopups.h"
 #include "widgets/popups/DialoguePopup.h"
 #include "widgets/popups/PopupService.h"
@@ -37,15 +36,6 @@ void SelectLanguage(const std::string& code) {
 
 void ShowFailure(std::string title, std::string description, std::string mailTag) {
     PopupService::ShowSupportPopup(std::move(title), std::move(description), std::move(mailTag), ExpressionType::Shy);
-}
-
-std::string BannedIdentifier() {
-    if (!PlayerData::Info().ID.empty())
-        return PlayerData::Info().ID;
-    if (CacheSystem::HasData<PlayerPrefsData>() && !CacheSystem::Read<PlayerPrefsData>()->ID.empty())
-        return CacheSystem::Read<PlayerPrefsData>()->ID;
-    // The device identifier is the sign-in credential. Its first characters are enough for support to find the account.
-    return GameUtilities::GetDeviceID().substr(0, 8);
 }
 
 } // namespace
@@ -158,7 +148,7 @@ void LoadingScreen::Service_Completed() {
 void LoadingScreen::Service_Banned() {
     _service->Banned.Unsubscribe(this);
     _wiring.Container->SetActive(true);
-    _wiring.Label->SetText(BannedIdentifier());
+    _wiring.Label->SetText(MailSender::GetID());
     PopupService::ShowBannedPopup();
 }
 

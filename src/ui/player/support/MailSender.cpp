@@ -61,7 +61,8 @@ std::string MailSender::GetID() {
     std::string id = PlayerData::Info().ID;
     if (id.empty() && CacheSystem::HasData<PlayerPrefsData>())
         id = CacheSystem::Read<PlayerPrefsData>()->ID;
-    return id.empty() ? GameUtilities::GetDeviceID() : id;
+    // The device identifier is the sign-in credential. Its first characters are enough for support to find the account.
+    return id.empty() ? GameUtilities::GetDeviceID().substr(0, 8) : id;
 }
 
 } // namespace Korvel::Merge
