@@ -1,5 +1,7 @@
 #include "scenes/GameLayers.h"
 
+#include "widgets/layout/SafeArea.h"
+
 namespace Korvel::Merge {
 
 namespace {
@@ -18,6 +20,7 @@ GameLayers::GameLayers(Node& root)
       Dialogue(Layer(root, "Dialogue", 90)), Popups(Layer(root, "Popups", 100)), Effects(Layer(root, "Effects", 110)),
       Overlays(Layer(root, "Overlays", 120)) {
     Effects->SetReceivesPointer(false);
+    TopBar->Add<SafeAreaComponent>(SafeAreaComponent::Wiring());
 }
 
 } // namespace Korvel::Merge

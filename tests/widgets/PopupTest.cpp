@@ -46,6 +46,7 @@ TEST_F(Popups, AreFoundWhileInactiveAndCountAsActiveOnlyOnceLookedUp) {
     EXPECT_FALSE(PopupService::GetPopup<NoVideosPopup>());
     ASSERT_FALSE(popup.GetNode().IsActive());
     PopupService::GetPopup(typeid(HowToPlayPopup))->Show();
+    ASSERT_TRUE(PopupService::GetPopup<BasePopup>());
     EXPECT_EQ(PopupService::ActivePopups().size(), 1u);
     PopupService::Initialize();
     EXPECT_TRUE(PopupService::ActivePopups().empty());

@@ -78,7 +78,8 @@ Ref<IPopup> PopupService::GetPopup(std::type_index type) {
 std::vector<Ref<IPopup>> PopupService::ActivePopups() {
     std::vector<Ref<IPopup>> active;
     for (const auto& [type, popup] : state->Cache) {
-        if (popup && popup->Visible())
+        // One popup can be cached twice, under its class and under an interface.
+        if (popup && popup->Visible() && std::find(active.begin(), active.end(), popup) == active.end())
             active.push_back(popup);
     }
     return active;

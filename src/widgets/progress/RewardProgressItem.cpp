@@ -27,6 +27,8 @@ void RewardProgressItemInitializer::Initialize(int count, const std::vector<std:
             icon->SetSprite({});
             amount->SetText({});
         }
+        for (const Ref<Node>& item : pattern.HideItems)
+            item->SetActive(true);
     }
     if (rewards.empty() || rewards.size() > _rewardPatterns.size())
         return;
