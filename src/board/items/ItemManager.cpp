@@ -50,10 +50,18 @@ Ref<Item> ItemManager::CreateFromRecord(const ItemData& record) {
     CopyFrom(*item, record);
     created->Raise(item, record);
     if (record.Obstacle)
-        ObstacleManager::Add(*record.Obstacle, item);
+        AddObstacle(item, *record.Obstacle);
     if (record.PowerUp)
-        PowerUpManager::Add(*record.PowerUp, item);
+        AddPowerUp(item, *record.PowerUp);
     return item;
+}
+
+Ref<Obstacle> ItemManager::AddObstacle(Item& item, const ObstacleData& record) {
+    return ObstacleManager::Add(record, item);
+}
+
+Ref<PowerUp> ItemManager::AddPowerUp(Item& item, const PowerUpData& record) {
+    return PowerUpManager::Add(record, item);
 }
 
 std::shared_ptr<ItemData> ItemManager::GetData(Item& item) {

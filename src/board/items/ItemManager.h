@@ -12,6 +12,10 @@ class PoolManager;
 namespace Korvel::Merge {
 
 class Item;
+class Obstacle;
+class PowerUp;
+struct ObstacleData;
+struct PowerUpData;
 
 /// Turns records into live items and back. Its pool has one entry for each ItemType, under the type's name.
 class ItemManager : public BaseComponent {
@@ -26,6 +30,8 @@ public:
     /// An item exactly as a complete record says.
     static Ref<Item> CreateFromRecord(const ItemData& record);
 
+    static Ref<Obstacle> AddObstacle(Item& item, const ObstacleData& record);
+    static Ref<PowerUp> AddPowerUp(Item& item, const PowerUpData& record);
     /// A new record of the item as it is now.
     static std::shared_ptr<ItemData> GetData(Item& item);
 
