@@ -101,9 +101,9 @@ class Window(DesktopTest):
                             "-noreset", stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         self.environment["DISPLAY"] = ":" + server.stdout.readline().strip()
 
-    def gallery_layout(self):
-        """The centre and size of the gallery's nodes in pixels, by name."""
-        tree = subprocess.run([BIN / "velmora-drive", "--scene", "gallery"], input="wait 1\ntree\n", text=True,
+    def layout(self, script, *options):
+        """The centre and size in pixels, by name, of the nodes that show at the end of a play script."""
+        tree = subprocess.run([BIN / "velmora-drive", *options], input=script + "\ntree\n", text=True,
                               stdout=subprocess.PIPE, check=True).stdout
         return {name: [int(number) * WIDTH // 1080 for number in numbers]
                 for name, *numbers in re.findall(r"(\w+) @(\d+),(\d+) (\d+)x(\d+)", tree)}
@@ -127,7 +127,7 @@ class Window(DesktopTest):
                        check=True)
 
     def test_the_theme_draws_and_answers_the_mouse(self):
-        nodes = self.gallery_layout()
+        nodes = self.layout("wait 1", "--scene", "gallery")
         game = self.launch("--scene", "gallery")
         # The Japanese, Korean and Turkish lines, without the icons in front of them.
         lines = [(x + 30, y, width - 100, height - 20) for x, y, width, height in (nodes[f"Row{n}"] for n in (2, 3, 4))]
@@ -142,16 +142,64 @@ class Window(DesktopTest):
         self.wait_for("the list to scroll", lambda: self.picture(lines[0]) != line)
         self.assert_quits_quietly(game, signal.SIGINT)
 
-    def test_the_game_keeps_its_folder_to_itself_and_ends_cleanly(self):
-        def last_tick():
-            try:
-                with closing(sqlite3.connect(f"file:{self.folder}/data/prefs.db?mode=ro", uri=True)) as store:
-                    return store.execute("SELECT value FROM prefs WHERE key = 'LastTime'").fetchone()
-            except sqlite3.OperationalError:
-                return None
+    def drag(self, start, stop):
+        moves = [word for step in range(1, 7)
+                 for word in ("mousemove", *(str(a + (b - a) * step // 6) for a, b in zip(start, stop)), "sleep", "0.05")]
+        subprocess.run(["xdotool", "mousemove", *map(str, start), "mousedown", "1", "sleep", "0.1", *moves, "mouseup", "1"],
+                       env=self.environment, check=True)
 
+    def stored(self, key):
+        """The text under the first key that ends so, or the empty one."""
+        try:
+            with closing(sqlite3.connect(f"file:{self.folder}/data/prefs.db?mode=ro", uri=True)) as store:
+                row = store.execute("SELECT value FROM prefs WHERE key LIKE ?", ["%" + key]).fetchone()
+                return str(row[0]) if row else ""
+        except sqlite3.OperationalError:
+            return ""
+
+    def test_the_mouse_merges_cooks_and_serves_and_a_restart_keeps_it(self):
+        scripts = Path(__file__).resolve().parent.parent / "play"
+        tables = ["--tables", scripts / "tables/quiet"]
+        nodes = self.layout(f"include {scripts}/start.inc", "--data-dir", self.folder / "data", *tables)
+        x, y, width, height = nodes["Board"]
+        play, done = (270, 790), (188, 226)
+
+        def cell(column, row):
+            return x + (column - 3) * width // 7, y + (row - 4) * height // 9
+
+        def repeat(action, key, result):
+            """The game takes its time to load and to animate, and a gesture that comes too early does nothing."""
+            def is_done():
+                action()
+                time.sleep(2)
+                return re.search(result, self.stored(key).replace("\\", ""))
+            self.wait_for(result, is_done)
+
+        def merge(start, stop, chain, level, first=lambda: None):
+            repeat(lambda: (first(), self.drag(cell(*start), cell(*stop))), "BoardPlayerData",
+                   '"%d-%d":{[^{]*"I":"%s","O":%d' % (*stop, chain, level))
+
+        def open_board():
+            self.click(play, 1)
+            time.sleep(1)
+
+        game = self.launch(*tables)
+        merge((2, 4), (3, 4), "Pans", 1, open_board)
+        merge((1, 4), (3, 4), "Pans", 2)
+        self.assert_quits_quietly(game, signal.SIGTERM)
+
+        game = self.launch(*tables)
+        merge((3, 4), (3, 5), "Pans", 3, open_board)
+        for column in (3, 2):
+            repeat(lambda: self.click(cell(3, 5), 1), "BoardPlayerData", '"%d-4":{"I":"Eggs"' % column)
+        merge((2, 4), (3, 4), "Eggs", 1)
+        merge((3, 4), (3, 6), "Eggs", 2)
+        repeat(lambda: self.click(done, 1), "CurrencyCacheData", '"Money":[1-9]')
+        self.assert_quits_quietly(game, signal.SIGTERM)
+
+    def test_the_game_keeps_its_folder_to_itself_and_ends_cleanly(self):
         game = self.launch()
-        self.wait_for("the game's clock", last_tick)
+        self.wait_for("the game's clock", lambda: self.stored("LastTime"))
         self.assert_refused(self.launch(), "already running")
         self.assert_quits_quietly(game, signal.SIGTERM)
 
