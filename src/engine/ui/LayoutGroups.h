@@ -19,6 +19,7 @@ public:
     explicit LayoutChild(Wiring wiring) : _wiring(wiring) {}
 
     float Flexible() const { return _wiring.Flexible; }
+    void SetFlexible(float share);
     bool IsIgnored() const { return _wiring.IsIgnored; }
     void SetIgnored(bool ignored);
 
