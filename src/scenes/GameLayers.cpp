@@ -16,9 +16,8 @@ Ref<Node> Layer(Node& root, const char* name, std::optional<int> order = {}) {
 
 GameLayers::GameLayers(Node& root)
     : Managers(Layer(root, "Managers")), Map(Layer(root, "Map")), MainMenu(Layer(root, "MainMenu")),
-      Board(Layer(root, "Board")), GameMenu(Layer(root, "GameMenu")), TopBar(Layer(root, "TopBar")),
-      Dialogue(Layer(root, "Dialogue", 90)), Popups(Layer(root, "Popups", 100)), Effects(Layer(root, "Effects", 110)),
-      Overlays(Layer(root, "Overlays", 120)) {
+      Board(Layer(root, "Board")), TopBar(Layer(root, "TopBar")), Dialogue(Layer(root, "Dialogue", 90)),
+      Popups(Layer(root, "Popups", 100)), Effects(Layer(root, "Effects", 110)), Overlays(Layer(root, "Overlays", 120)) {
     Effects->SetReceivesPointer(false);
     TopBar->Add<SafeAreaComponent>(SafeAreaComponent::Wiring());
 }

@@ -13,7 +13,6 @@ struct GameLayers {
     Ref<Node> Map;
     Ref<Node> MainMenu;
     Ref<Node> Board;
-    Ref<Node> GameMenu;
     Ref<Node> TopBar;
     /// From here on the layers lie above the board's hints and drags and the tutorials' overlay.
     Ref<Node> Dialogue;

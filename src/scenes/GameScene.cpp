@@ -23,6 +23,7 @@
 #include "scenes/board/NotificationTemplates.h"
 #include "scenes/board/ObstacleTemplates.h"
 #include "scenes/flow/SplashTemplate.h"
+#include "scenes/flow/StoryTemplates.h"
 #include "scenes/flow/TutorialTemplates.h"
 #include "scenes/framework/AudioManagerTemplate.h"
 #include "scenes/meta/EventTemplates.h"
@@ -35,6 +36,7 @@
 #include "scenes/theme/Theme.h"
 #include "scenes/ui/InfoPopupTemplate.h"
 #include "scenes/ui/InventoryPopupTemplate.h"
+#include "scenes/ui/MenuTemplates.h"
 #include "scenes/ui/PlayerPopupTemplates.h"
 #include "scenes/ui/ShortagePopupTemplates.h"
 #include "scenes/ui/TopBarTemplate.h"
@@ -46,6 +48,7 @@
 #include "services/recording/SmartlookManager.h"
 #include "ui/player/admin/AdminPopup.h"
 #include "ui/player/settings/SpecifyNotificationsPopup.h"
+#include "ui/screens/Menus.h"
 #include "ui/screens/TopBar.h"
 #include "widgets/App.h"
 #include "widgets/overlays/Alert.h"
@@ -140,20 +143,29 @@ void BuildGameScene(Node& root) {
 
     located.TutorialManager = BuildTutorialManager(layers.Managers);
     const auto levels = layers.Managers->AddChild("LevelManager")->Add<LevelManager>(TopBar::GetXPCollector());
-    const auto events = BuildEvents(layers, layers.MainMenu, board.Customers.Tasks, levels);
-    const auto offers = BuildOffers(layers, layers.MainMenu, levels);
+    const auto maps =
+        layers.Managers->AddChild("MapManager")->Add<MapManager>({layers.Map, board.Customers.EarnedAndNotepad});
+    const MainMenuParts menus = BuildMainMenu(layers, maps);
+    located.PlayButton = menus.Home->PlayButton();
+    const auto events = BuildEvents(layers, menus.Home->GetNode(), board.Customers.Tasks, levels);
+    const auto offers = BuildOffers(layers, menus.Home->GetNode(), levels);
     located.Manager =
         layers.Managers->AddChild("GameManager")
             ->Add<GameManager>({
                 .Mode = board.Mode,
                 .TaskManager = board.Customers.Tasks,
-                .MapManager = layers.Managers->AddChild("MapManager")
-                                  ->Add<MapManager>({layers.Map, board.Customers.EarnedAndNotepad}),
+                .MapManager = maps,
                 .LevelManager = levels,
                 .TutorialManager = located.TutorialManager,
                 .EventManager = events,
                 .OfferManager = offers,
-                .BehindShop = {layers.MainMenu, layers.GameMenu},
+                .DialogueManager = BuildDialogueManager(layers.Dialogue),
+                .IntroManager = BuildIntro(layers.Popups),
+                .MainMenu = menus.Main,
+                .HomeMenu = menus.Home,
+                .GameMenu = board.Menu,
+                .MapsMenu = menus.Maps,
+                .BehindShop = {layers.MainMenu},
                 .Splash = BuildLoadingSplash(layers.Overlays),
                 .AudioManager = BuildAudioManager(layers.Managers),
                 .VibrationManager = layers.Managers->AddChild("VibrationManager")->Add<VibrationManager>(),

@@ -11,7 +11,7 @@ class Text;
 
 namespace Korvel::Merge {
 
-class EarnedItemsBadge;
+class Badge;
 class UIButton;
 
 /// The button that shows the first of the earned items, and how many are waiting.
@@ -23,7 +23,7 @@ public:
         Ref<Image> Icon;
         Ref<Text> Count;
         /// What shows and hides the button.
-        Ref<EarnedItemsBadge> Badge;
+        Ref<Merge::Badge> Badge;
     };
 
     /// With the first item.
@@ -34,7 +34,7 @@ public:
     ITransition& Transition() const { return _wiring.Transition; }
     bool Visible() const { return _wiring.Transition->Visible(); }
     UIButton& Button() const { return _wiring.Button; }
-    Ref<EarnedItemsBadge> Badge() const { return _wiring.Badge; }
+    Ref<Merge::Badge> Badge() const { return _wiring.Badge; }
     /// The player's own list.
     const std::vector<EarnedItemData>& Datas() const;
 

@@ -26,6 +26,11 @@ std::pair<float Vector2::*, float Vector2::*> AlongAndAcross(Axis direction) {
 
 } // namespace
 
+void LayoutChild::SetFlexible(float share) {
+    _wiring.Flexible = share;
+    GetNode().InvalidateLayout();
+}
+
 void LayoutChild::SetIgnored(bool ignored) {
     _wiring.IsIgnored = ignored;
     GetNode().InvalidateLayout();

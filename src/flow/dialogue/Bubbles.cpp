@@ -8,7 +8,7 @@ namespace Korvel::Merge {
 void SpeechBubble::OnCreated() {
     _wiring.ImageTweener->Completed.Subscribe(this, [this] { OnShowCompleted(); });
     for (const Ref<Image>& image : _wiring.Tinted)
-        image->SetColor(DialoguesVisualDataManager::GetData(_wiring.Speaker).Color);
+        image->SetTint(DialoguesVisualDataManager::GetData(_wiring.Speaker).Color);
 }
 
 void SpeechBubble::Show() {

@@ -12,6 +12,8 @@
 #include "data/player/PlayerData.h"
 #include "data/player/PlayerInfo.h"
 #include "data/player/SettingsData.h"
+#include "flow/dialogue/DialogueManager.h"
+#include "flow/intro/IntroManager.h"
 #include "flow/startup/GameInitializer.h"
 #include "flow/startup/LoadingComponent.h"
 #include "flow/tutorials/TutorialManager.h"
@@ -29,6 +31,7 @@
 #include "meta/shop/ShopPopup.h"
 #include "services/notifications/LocalNotificationSender.h"
 #include "services/notifications/NotificationPermissionManager.h"
+#include "ui/screens/Menus.h"
 #include "ui/screens/TopBar.h"
 #include "widgets/popups/PopupService.h"
 
@@ -49,6 +52,10 @@ Vector2 GameManager::CellSize() const {
 void GameManager::OnCreated() {
     DataService::Current().Banned.Subscribe(this, [] { PopupService::ShowBannedPopup(); });
     CoroutineManager::Initialize(this);
+    if (DataService::Current().GameSettings().Dialogue())
+        DialogueService::Initialize(_wiring.DialogueManager);
+    // The menu announces its first page when it starts, which may be before this does.
+    _wiring.MainMenu->SwipyMenu().MenuChanged.Subscribe(this, &GameManager::SwipyMenu_MenuChanged);
 
     AudioService::Initialize(_wiring.AudioManager);
     VibrationService::Initialize(_wiring.VibrationManager);
@@ -77,12 +84,14 @@ Routine GameManager::StartUp() {
     PlayerData::Settings().Changed.Subscribe(this, &GameManager::OnSettingsChanged);
     PrepareCollector();
     _wiring.LevelManager->Initialize();
+    _wiring.HomeMenu->PlayButtonClick.Subscribe(this, &GameManager::Begin);
     OnSettingsChanged();
 
     co_await Yielders::Get(2);
     _wiring.Splash->Hide();
     AudioService::Current().PlayMaster();
-    Init();
+    _wiring.IntroManager->Completed.Subscribe(this, &GameManager::Init);
+    _wiring.IntroManager->Initialize();
 }
 
 void GameManager::PrepareCollector() {
@@ -122,9 +131,6 @@ void GameManager::Init() {
     if (NotificationPermissionManager::IsUserAccessAsked())
         _wiring.NotificationSender->Initialize();
     OnInitialized();
-
-    Transitions::TopBar().ChangeVisibility(true);
-    Begin();
 }
 
 } // namespace Korvel::Merge

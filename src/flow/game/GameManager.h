@@ -12,15 +12,21 @@ class IVibrationService;
 
 namespace Korvel::Merge {
 
+class DialogueManager;
 class EventManager;
+class GameMenu;
+class HomeMenu;
 class ICollectableService;
+class IntroManager;
 class LevelManager;
 class LoadingSplash;
 class LocalNotificationSender;
+class MainMenu;
 class MapComponent;
+class MapsMenu;
 class NewMapPopup;
-class TutorialManager;
 class OfferManager;
+class TutorialManager;
 
 /// The root of the game scene. It installs the scene's services, brings the game up behind the splash, and then moves
 /// the player between the home screen, the board and the map.
@@ -34,6 +40,12 @@ public:
         Ref<Merge::TutorialManager> TutorialManager;
         Ref<Merge::EventManager> EventManager;
         Ref<Merge::OfferManager> OfferManager;
+        Ref<Merge::DialogueManager> DialogueManager;
+        Ref<Merge::IntroManager> IntroManager;
+        Ref<Merge::MainMenu> MainMenu;
+        Ref<Merge::HomeMenu> HomeMenu;
+        Ref<Merge::GameMenu> GameMenu;
+        Ref<Merge::MapsMenu> MapsMenu;
         /// The menus that need not be drawn while the shop covers them.
         std::vector<Ref<Node>> BehindShop;
         Ref<LoadingSplash> Splash;
@@ -59,11 +71,15 @@ public:
     Ref<Merge::MapManager> MapManager() const override { return _wiring.MapManager; }
     Ref<Merge::LevelManager> LevelManager() const { return _wiring.LevelManager; }
     Ref<CustomerTaskManager> TaskManager() const override { return _wiring.TaskManager; }
+    Ref<Merge::HomeMenu> HomeMenu() const { return _wiring.HomeMenu; }
     Vector2 CellSize() const override;
 
     /// Opens the board.
     void Begin();
     void ChangeMapVisibility(bool visible);
+    void ChangeMapMenuVisibility(bool visible);
+    /// A page of the main menu, counted from 1.
+    Node& GetMenu(int order) const;
 
 private:
     static constexpr char LockKey[] = "GameManager";
@@ -77,6 +93,7 @@ private:
     void Init();
 
     // Moving between the screens: GameFlow.cpp.
+    void SwipyMenu_MenuChanged(int order);
     void GameMode_ShowCompleted();
     void GameMode_HideStarted();
     void GameMode_HideCompleted();
@@ -98,6 +115,7 @@ private:
     Wiring _wiring;
     /// Null until the board is built.
     Ref<Merge::GameMode> _gameMode;
+    std::optional<int> _currentMenuOrder;
 };
 
 } // namespace Korvel::Merge

@@ -25,7 +25,7 @@ void IntroManager::Initialize() {
 
 void IntroManager::Next() {
     if (++_currentIndex == std::ssize(_items)) {
-        Preferences::SetFloat(SeenKey, 1);
+        Preferences::SetInt(SeenKey, 1);
         Completed.Raise();
         return;
     }

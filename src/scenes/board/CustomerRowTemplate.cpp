@@ -4,6 +4,7 @@
 #include "board/customers/EarnedItemsComponent.h"
 #include "engine/animation/ShowHide.h"
 #include "framework/transitions/TransitionComponent.h"
+#include "meta/badges/Badges.h"
 #include "scenes/board/CustomerTemplates.h"
 #include "scenes/widgets/Buttons.h"
 #include "scenes/widgets/Indicators.h"
@@ -35,6 +36,7 @@ Ref<CustomerNotepad> BuildNotepad(Node& row) {
         Plate(button.Face, "Tick", Placement::At(Anchor::TopRight, {-10, -10}, {52, 55}), "ui/round-green");
     Icon(tick, "Mark", Placement::Centered({30, 30}, {0, 2}), "ui/check");
     const auto transition = PopsUp(root, face);
+    root->Add<MapQuestBadge>(transition);
     return root->Add<CustomerNotepad>(transition, Clickable(button));
 }
 
@@ -48,8 +50,11 @@ Ref<EarnedItemsComponent> BuildEarnedItems(Node& row) {
     const auto count = Label(badge, "Count", Placement::Fill(Insets::All(6)), {}, OneLine(Body(32, White)));
     const auto transition = PopsUp(root, face);
     Shakeable(root);
-    return root->Add<EarnedItemsComponent>(
-        {.Transition = transition, .Button = Clickable(button), .Icon = icon, .Count = count});
+    return root->Add<EarnedItemsComponent>({.Transition = transition,
+                                            .Button = Clickable(button),
+                                            .Icon = icon,
+                                            .Count = count,
+                                            .Badge = root->Add<EarnedItemsBadge>(transition)});
 }
 
 Ref<AllCustomerDoneWarning> BuildWarning(Node& content) {
@@ -80,7 +85,9 @@ CustomerRowParts BuildCustomerRow(Node& screen) {
 
     const auto notepad = BuildNotepad(row);
     const auto earnedItems = BuildEarnedItems(row);
-    return {tasks, row->Add<EarnedAndNotepadManager>(notepad, earnedItems)};
+    const auto manager = row->Add<EarnedAndNotepadManager>(notepad, earnedItems);
+    earnedItems->Badge()->Updated.Subscribe(&*manager, &EarnedAndNotepadManager::Badge_Updated);
+    return {tasks, manager};
 }
 
 } // namespace Korvel::Merge

@@ -10,6 +10,7 @@
 #include "scenes/board/ItemTemplates.h"
 #include "scenes/theme/Theme.h"
 #include "scenes/ui/BoardBarTemplate.h"
+#include "scenes/ui/MenuTemplates.h"
 #include "ui/board/inventory/InventoryButton.h"
 #include "widgets/effects/ThemedComponents.h"
 
@@ -23,14 +24,16 @@ constexpr int Columns = 7;
 constexpr int Rows = 9;
 constexpr Vector2 Cell{CellSide + 12, CellSide};
 
-void BuildBackground(Node& root) {
+Ref<GameMenu> BuildBackground(Node& root) {
     Node& background = root.AddChild("Background", Placement::Fill());
     background.Add<Image>("ui/wallpaper", ImageFit::Tile);
     background.Add<TemplatePrepareImage>(ViewSpriteType::BoardBackground);
     background.SetHitTarget(true);
+    const Ref<GameMenu> menu = BuildGameMenu(background);
     Plate(background, "Counter", Placement::Band(Anchor::Bottom, 1470), "board/counter")
         ->Add<TemplatePrepareImage>(ViewSpriteType::CustomersBottom);
     background.Add<TemplateAddGameObject>(ViewGameObjectType::Board);
+    return menu;
 }
 
 void BuildCells(Node& cells) {
@@ -57,7 +60,7 @@ Ref<BoardOrderedItem> BuildOrderedItem(Node& parent) {
 
 GameModeParts BuildGameMode(Node& parent) {
     Node& root = parent.AddChild("MatchTwoGameMode", Placement::Fill());
-    BuildBackground(root);
+    const Ref<GameMenu> menu = BuildBackground(root);
     Node& table = root.AddChild("Table", Placement::Fill());
 
     const Placement place = Placement::Centered(Cell * Vector2{Columns, Rows}, {0, -176});
@@ -89,7 +92,7 @@ GameModeParts BuildGameMode(Node& parent) {
         .Boosters = root.Add<BoosterManager>(),
         .DropTargets = {bar.InventoryButton},
     });
-    return {mode, BuildCustomerRow(table)};
+    return {mode, menu, BuildCustomerRow(table)};
 }
 
 } // namespace Korvel::Merge

@@ -5,8 +5,10 @@
 
 namespace Korvel::Merge {
 
+class GameMenu;
 struct GameModeParts {
     Ref<GameMode> Mode;
+    Ref<GameMenu> Menu;
     CustomerRowParts Customers;
 };
 

@@ -2,6 +2,7 @@
 
 #include "board/Board.h"
 #include "board/collectables/Collector.h"
+#include "scenes/meta/BadgeTemplate.h"
 #include "scenes/widgets/Buttons.h"
 #include "scenes/widgets/Indicators.h"
 #include "scenes/widgets/Labels.h"
@@ -94,6 +95,7 @@ BoardBarParts BuildBoardBar(Node& screen, Board& board) {
     Node& strip = screen.AddChild("BoardBar", Placement::Band(Anchor::Bottom, BarHeight, 20, 26));
     const BoardBarParts parts{BuildInfoBar(strip), BuildInventoryButton(strip, board),
                               Clickable(IconButton(strip, "BackButton", Corner(Anchor::Right), "🏡"))};
+    AddBadge<BoardBackButtonBadge>(parts.BackButton->GetNode());
     strip.Add<InfoManager>(parts.InfoBar, board);
     return parts;
 }

@@ -23,7 +23,8 @@ struct PageLook {
     const char* Icon;
 };
 enum Page { Maps, Book, Home, Leaderboard, Settings, PageCount };
-constexpr PageLook Looks[PageCount]{{"Maps", "🗺️"}, {"Book", "📖"}, {"Home", "🏡"}, {"Leaderboard", "🏆"}, {"Settings", "⚙️"}};
+constexpr PageLook Looks[PageCount]{
+    {"Maps", "🗺️"}, {"Book", "📖"}, {"Home", "🏡"}, {"Leaderboard", "🏆"}, {"Settings", "⚙️"}};
 
 constexpr float BarHeight = 160;
 
@@ -40,13 +41,15 @@ Ref<SwipyHeader> BuildHeader(Node& row, const PageLook& look) {
 void BuildWallpaper(Node& content, int page) {
     const float left = static_cast<float>(page) / static_cast<float>(PageCount);
     Node& paper = content.AddChild(
-        "Wallpaper", {.AnchorMin = {left, 0}, .AnchorMax = {left + 1 / static_cast<float>(PageCount), 1}, .SizeDelta = {}});
+        "Wallpaper",
+        {.AnchorMin = {left, 0}, .AnchorMax = {left + 1 / static_cast<float>(PageCount), 1}, .SizeDelta = {}});
     paper.Add<Image>("ui/wallpaper", ImageFit::Tile);
     paper.SetHitTarget(true);
 }
 
 Ref<HomeMenu> BuildHomePage(Node& page) {
-    const ButtonParts shop = IconButton(page, "HomeShopButton", Placement::At(Anchor::BottomLeft, {120, 340}, {144, 150}), "🛍️");
+    const ButtonParts shop =
+        IconButton(page, "HomeShopButton", Placement::At(Anchor::BottomLeft, {120, 340}, {144, 150}), "🛍️");
     Clickable(shop)->Click.Subscribe([] { PopupService::GetPopup<ShopPopup>()->Show(); });
     AddBadge<DailySpecialsBadge>(shop.Face);
 
@@ -74,7 +77,8 @@ MainMenuParts BuildMainMenu(const GameLayers& layers, MapManager& maps) {
         if (index != Home)
             BuildWallpaper(content, index);
         headers.push_back(BuildHeader(row, Looks[index]));
-        pages.push_back({Looks[index].Name, content.AddChild(fmt::format("{}Page", Looks[index].Name), Placement::Fill()),
+        pages.push_back({Looks[index].Name,
+                         content.AddChild(fmt::format("{}Page", Looks[index].Name), Placement::Fill()),
                          headers.back()->GetNode().Get<Engine::Button>()});
     }
     const auto scroll = view.Add<ScrollView>(
@@ -88,6 +92,7 @@ MainMenuParts BuildMainMenu(const GameLayers& layers, MapManager& maps) {
     BuildBookPage(pages[Book].Page);
     BuildLeaderboardPage(pages[Leaderboard].Page);
     BuildSettingsPage(pages[Settings].Page);
+    AddBadge<InboxBadge>(pages[Settings].Page->FindNode("InboxButton"));
     AddBadge<InboxBadge>(headers[Settings]->Icon().GetNode(), {0, 0});
 
     // It stays active while it is away, because the buttons of events and offers go on counting down.
@@ -105,7 +110,8 @@ MainMenuParts BuildMainMenu(const GameLayers& layers, MapManager& maps) {
 Ref<GameMenu> BuildGameMenu(Node& parent) {
     Node& root = parent.AddChild("GameMenu", Placement::Band(Anchor::Top, 560));
     const auto wall = Icon(root, "TopImage", Placement::Fill());
-    const auto element = root.Add<ShowHide>({.Elements = {{wall->GetNode(), Motion::Fade()}}, .DeactivatesWhenHidden = false});
+    const auto element =
+        root.Add<ShowHide>({.Elements = {{wall->GetNode(), Motion::Fade()}}, .DeactivatesWhenHidden = false});
     return root.Add<GameMenu>(root, root.Add<TransitionComponent>(element), wall);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/animation/ShowHide.h"
 #include "engine/ui/Slider.h"
 #include "framework/transitions/TransitionComponent.h"
+#include "scenes/meta/BadgeTemplate.h"
 #include "scenes/widgets/Buttons.h"
 #include "scenes/widgets/Indicators.h"
 #include "widgets/buttons/ShopButton.h"
@@ -55,6 +56,7 @@ Ref<XPCollector> LevelRing(Node& bar) {
     const auto level = Label(disc, "Level", Sized(72, 64), {}, OneLine(Body(54)));
     const auto avatar = Icon(disc, "Avatar", Placement::Centered({64, 64}, {44, -50}));
     Shakeable(pivot);
+    AddBadge<ProfileBadge>(button.Face);
 
     const auto progress = disc->AddChild("Progress");
     const auto slider = progress->Add<Slider>({.Fill = fill});

@@ -31,6 +31,7 @@ void SwipyMenu::OnStart() {
 }
 
 void SwipyMenu::OnUpdate() {
+    _flick = _flick * 0.6f;
     const float target = PositionOf(_current);
     const float distance = std::abs(Position() - target);
     if (CheckIfMenuSizeChanged() || _wiring.MenusScrollRect->IsDragging() || distance < 1e-6f)
@@ -71,6 +72,7 @@ void SwipyMenu::OnPointerBeginDrag(const PointerEvent& event) {
 }
 
 void SwipyMenu::OnPointerDrag(const PointerEvent& event) {
+    _flick = event.Delta;
     if (_wiring.SwipeEnable)
         _wiring.MenusScrollRect->OnPointerDrag(event);
 }
@@ -78,7 +80,7 @@ void SwipyMenu::OnPointerDrag(const PointerEvent& event) {
 void SwipyMenu::OnPointerEndDrag(const PointerEvent& event) {
     if (!_wiring.SwipeEnable)
         return;
-    const int previous = std::exchange(_current, PageAfterSwipe(event.Delta));
+    const int previous = std::exchange(_current, PageAfterSwipe());
     _wiring.MenusScrollRect->OnPointerEndDrag(event);
     DragEnd.Raise();
     MenuStartedChanging.Raise(_current + 1);
@@ -87,12 +89,12 @@ void SwipyMenu::OnPointerEndDrag(const PointerEvent& event) {
 }
 
 /// However far it goes, one swipe turns one page.
-int SwipyMenu::PageAfterSwipe(Vector2 flick) const {
+int SwipyMenu::PageAfterSwipe() const {
     if (Position() < 0 || Position() > 1)
         return _current;
-    const float speed = std::abs(flick.X) > std::abs(flick.Y) ? std::abs(flick.X) : 0;
+    const float speed = std::abs(_flick.X) > std::abs(_flick.Y) ? std::abs(_flick.X) : 0;
     const int pages = speed > HardFlick ? 2 : speed > Flick && speed < HardFlick ? 1 : 0;
-    const int aim = RoundToInt(Position() / ScreenStep()) + (flick.X > 0 ? -pages : pages);
+    const int aim = RoundToInt(Position() / ScreenStep()) + (_flick.X > 0 ? -pages : pages);
     return std::clamp(std::clamp(aim, _current - 1, _current + 1), 0, Count() - 1);
 }
 
@@ -100,7 +102,8 @@ void SwipyMenu::LayOut() {
     const float share = 1.0f / static_cast<float>(Count());
     for (int index = 0; index < Count(); ++index) {
         const float left = share * static_cast<float>(index);
-        _wiring.Menus[index].Page->SetPlacement({.AnchorMin = {left, 0}, .AnchorMax = {left + share, 1}, .SizeDelta = {}});
+        _wiring.Menus[index].Page->SetPlacement(
+            {.AnchorMin = {left, 0}, .AnchorMax = {left + share, 1}, .SizeDelta = {}});
     }
     _cachedMenusRectSize = _wiring.MenusScrollRect->Viewport().Size();
     GetNode().SetSizeDelta({_cachedMenusRectSize.X * static_cast<float>(Count() - 1), 0});

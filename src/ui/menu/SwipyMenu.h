@@ -62,11 +62,13 @@ private:
     void LayOut();
     void JumpTo(int index);
     void ChangeMenu(int index);
-    int PageAfterSwipe(Vector2 flick) const;
+    int PageAfterSwipe() const;
 
     Wiring _wiring;
     /// The page that is shown, or that the view is settling on.
     int _current = 0;
+    /// The last movement of the finger. It dies away while the finger rests.
+    Vector2 _flick;
     Vector2 _cachedMenusRectSize;
 };
 

@@ -77,7 +77,8 @@ void Bot::TakeTurn() {
 
 /// Only the topmost thing can be tapped, so the order here matters only within one popup.
 bool Bot::AnswerPopup() {
-    return TapFirst({"PopupsLayer/GoButton", "PopupsLayer/PlayButton", "LevelUpPopup/ClaimButton",
+    return TapFirst({"Dialogues/ContinueButton", "Dialogues/Hint", "SkipButton"}) ||
+           TapFirst({"PopupsLayer/GoButton", "PopupsLayer/PlayButton", "LevelUpPopup/ClaimButton",
                      "NewMapPopup/UnlockButton", "MapLayer/ContinueButton"}) ||
            TapFirst(
                {"OkButton", "ShopCompletedPopup/ContinueButton", "PopupsLayer/CloseButton", "EventPopup/StartButton"});
