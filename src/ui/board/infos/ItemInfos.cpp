@@ -70,7 +70,9 @@ void BoosterItemInfo::PrepareContent(InfoPopup& popup) {
 }
 
 std::string CurrencyItemInfo::GetInfo() {
-    return GetItemName() + ". " + Localization::GetItemCollect(_amount, _rewardName) + " " + GetMergeToGetNextLevel();
+    // The reward's name is not translated, so its picture stands for it.
+    const std::string picture = "<sprite name=\"inline/" + _rewardName + "\">";
+    return GetItemName() + ". " + Localization::GetItemCollect(_amount, picture) + " " + GetMergeToGetNextLevel();
 }
 
 } // namespace Korvel::Merge
