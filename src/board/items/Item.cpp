@@ -9,6 +9,7 @@
 #include "data/items/MatchIDFactory.h"
 #include "data/rewards/Reward.h"
 #include "engine/core/Frame.h"
+#include "engine/ui/Input.h"
 #include "framework/json/JsonValue.h"
 #include "framework/serialization/FieldTable.h"
 
@@ -163,6 +164,9 @@ void Item::OnDrop(const PointerEvent& pointer) {
 }
 
 void Item::Release() {
+    // A bubble can burst under the finger, which would then go on to drag whatever this object becomes next.
+    if (_isDrag && Input::Pointer().Dragged == &GetNode())
+        Input::CancelGesture();
     if (_animation)
         _animation->Destruct();
     if (const std::shared_ptr<IItemInfo> info = _info)

@@ -71,25 +71,20 @@ void CountdownObstacle::UpdatePrice(float seconds) {
 void CountdownObstacle::ShowCountdown() {
     SetSortingOrder(SortingOrderType::Selector + 1);
     _cronometer->GetNode().SetActive(true);
-    GetItem().Drag.Subscribe(this, &CountdownObstacle::Item_Drag);
-    GetItem().MoveCompleted.Subscribe(this, &CountdownObstacle::Item_MoveCompleted);
 }
 
 void CountdownObstacle::HideCountdown() {
-    GetItem().Drag.Unsubscribe(this);
-    GetItem().MoveCompleted.Unsubscribe(this);
     _cronometer->Stop();
     _cronometer->GetNode().SetActive(false);
 }
 
-void CountdownObstacle::Item_Drag() {
+/// Drags, hints and lessons all lift an item into a layer of its own, in which it would hide its clock.
+void CountdownObstacle::OnLateUpdate() {
+    if (!_cronometer->GetNode().IsActive())
+        return;
     const Node& item = GetItem().GetNode();
-    SetSortingOrder(item.SortingOrder().value_or(item.SiblingIndex()) + 1);
-}
-
-Routine CountdownObstacle::SettleNextFrame() {
-    co_await Wait::NextFrame();
-    SetSortingOrder(GetItem().GetNode().SiblingIndex() + 1);
+    if (std::exchange(_itemOrder, item.SortingOrder()) != item.SortingOrder())
+        SetSortingOrder(_itemOrder.value_or(item.SiblingIndex()) + 1);
 }
 
 } // namespace Korvel::Merge

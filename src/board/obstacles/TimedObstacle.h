@@ -54,11 +54,11 @@ protected:
     void HideCountdown();
 
 private:
-    void Item_Drag();
-    void Item_MoveCompleted() { StartRoutine(SettleNextFrame()); }
-    Routine SettleNextFrame();
+    void OnLateUpdate() override;
 
     Ref<CronometerComponent> _cronometer;
+    /// The sorting order that the item had in the last frame.
+    std::optional<int> _itemOrder;
 };
 
 } // namespace Korvel::Merge
