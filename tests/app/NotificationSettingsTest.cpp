@@ -20,6 +20,7 @@ TEST(NotificationSettings, TheMasterSwitchRegistersTheDeviceAndEachKindCanBeSile
     Script::FromText(R"(tap NotificationsMasterButton/Knob
         wait 1
         expect pref PushNotification / 1
+        expect calls Attribution SetDeviceToken 1
         pause on
         pause off
         expect calls Notifications Schedule 1 energy_full
