@@ -1,0 +1,139 @@
+#include <gmock/gmock.h>
+
+#include "data/analytics/AnalyticsTracker.h"
+#include "data/player/MapPlayerData.h"
+#include "data/player/PlayerData.h"
+#include "driver/Script.h"
+#include "driver/Target.h"
+#include "driver/bot/Bot.h"
+#include "engine/ui/Input.h"
+#include "flow/tutorials/TutorialManager.h"
+#include "flow/tutorials/TutorialPointer.h"
+#include "framework/serialization/EnumName.h"
+#include "widgets/App.h"
+
+namespace Korvel::Merge {
+namespace {
+
+using namespace Drive;
+
+/// A new player's game on the shipped tables. Each step does what the hand shows, and waits for the next one.
+const char* const Steps[]{
+    "until TutorialOverlay\n until PlayButton",
+    "tap PlayButton\n until 2-4",
+    "drag 2-4 3-4\n until 1-4",
+    "drag 1-4 3-4\n until 3-5",
+    "drag 3-4 3-5\n expect cell 3-5 Pans-3",
+    "tap 3-5",
+    "tap 3-5\n until 2-4",
+    "drag 3-4 2-4\n until 3-6",
+    "drag 2-4 3-6\n until DoneButton",
+    "tap DoneButton\n wait 2\n until CustomerOrderComponent",
+    "tap CustomerOrderComponent\n until InfoPopup/CloseButton",
+    R"(tap InfoPopup/CloseButton
+       until 3-5
+       tap 3-5
+       tap 3-5
+       tap 3-5
+       tap 3-5
+       tap 3-5
+       wait 1
+       drag 1-4 2-4
+       drag 3-6 3-4
+       wait 1
+       drag 2-4 3-4
+       wait 1
+       drag 3-4 4-4
+       until DoneButton)",
+    "tap DoneButton\n until CustomerNotepad",
+    "tap CustomerNotepad\n until QuestPopup/GoButton",
+    "tap QuestPopup/GoButton\n wait 1\n until TutorialOverlay",
+    "tap MapQuest\n until QuestPopup/PlayButton",
+    "tap QuestPopup/PlayButton\n until EarnedItemsComponent",
+    "tap EarnedItemsComponent\n wait 1\n expect cell 1-4 Pans-2",
+    "drag 1-4 6-5\n expect cell 6-5 Pans-3\n until HowToPlayPopup",
+};
+
+struct MilestoneRecorder : AnalyticsTracker, Object {
+    void OnTutorialCompleted(Tutorial milestone) override { Milestones.push_back(milestone); }
+
+    std::vector<Tutorial> Milestones;
+};
+
+class FirstGame : public testing::Test {
+protected:
+    FirstGame() { Game.Launch(); }
+
+    void Run(const std::string& script) { Script::FromText(script).Run(Game); }
+    void Play(int step) { Run(fmt::format("{}\n wait 0.5", Steps[step])); }
+
+    static bool IsOnSecondQuest() {
+        const auto& open = PlayerData::Map().GetIndexes();
+        return !open.empty() && open.front() >= 1;
+    }
+    static bool IsFree() { return Input::IsEnabled() && !App::GetTutorialManager()->IsActive(); }
+
+    Driver Game{{.TablesDirectories = {VELMORA_PLAY_SCRIPTS "/tables/lessons"}}};
+};
+
+TEST_F(FirstGame, ReportsItsTenMilestonesOnceEachInOrder) {
+    Run("set pref IntroCompleted 1");
+    Play(0);
+    const auto recorder = std::make_shared<MilestoneRecorder>();
+    AnalyticsTracker::Install(*recorder);
+    for (int step = 1; step < std::ssize(Steps); ++step) {
+        Run(fmt::format("shot {}/first-game-{:02}.png", VELMORA_SHOTS, step));
+        EXPECT_LE(App::GetCanvas()->GetAllInChildren<TutorialPointer>().size(), 1u) << "before step " << step;
+        Play(step);
+    }
+    EXPECT_THAT(recorder->Milestones, testing::ElementsAreArray(EnumValues<AnalyticsTracker::Tutorial>()));
+    EXPECT_TRUE(IsFree());
+}
+
+TEST_F(FirstGame, OnlyWhatALessonRaisesCanBeTouched) {
+    Run("set pref IntroCompleted 1");
+    Play(0);
+    Play(1);
+    Run(R"(drag 1-4 2-4
+           drag 2-4 1-4
+           wait 1
+           tap @990,1825
+           wait 1
+           expect cell 1-4 Pans-1
+           expect cell 2-4 Pans-0)");
+    Play(2);
+    Run("expect cell 3-4 Pans-1");
+}
+
+TEST_F(FirstGame, APlayerWithTheOldNameOfThePlayLessonIsNotShownIt) {
+    Run(R"(account data Tutorials ["FistPlay"]
+           set pref IntroCompleted 1
+           until PlayButton
+           wait 2
+           expect hidden TutorialOverlay
+           expect pref TutorialsData /Items/1 FirstPlayTutorial)");
+}
+
+class InterruptedFirstGame : public FirstGame, public testing::WithParamInterface<int> {};
+
+TEST_P(InterruptedFirstGame, CanBePlayedOnPastTheFirstQuest) {
+    Run("set pref IntroCompleted 1");
+    for (int step = 0; step <= GetParam(); ++step)
+        Play(step);
+    Run("restart 5\n wait 10");
+
+    // It goes on for a while after the quest, because lessons that have lost count may begin at any merge.
+    Bot bot(Game);
+    int freeTurns = 0;
+    for (int turn = 0; turn < 600 && freeTurns < 30; ++turn) {
+        bot.TakeTurn();
+        freeTurns += IsOnSecondQuest() && IsFree();
+    }
+    EXPECT_EQ(freeTurns, 30);
+    Game.CheckExceptions();
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterEachStep, InterruptedFirstGame, testing::Range(0, static_cast<int>(std::size(Steps))));
+
+} // namespace
+} // namespace Korvel::Merge
