@@ -18,8 +18,6 @@ constexpr std::string_view LegacyID = "FistPlay";
 } // namespace
 
 void FirstPlayTutorial::OnInitialize() {
-    if (!App::GetPlayButton())
-        return;
     App::GetPlayButton()->Click.Subscribe(this, &Tutorial::End);
     Manager().MapManager()->Current()->QuestShowCompleted.Subscribe(this,
                                                                     &FirstPlayTutorial::MapManager_QuestShowCompleted);
