@@ -1,5 +1,7 @@
 #include "ui/popups/EnergyPopup.h"
 
+#include <fmt/format.h>
+
 #include "data/adverts/RewardData.h"
 #include "data/analytics/AnalyticsTracker.h"
 #include "data/config/DataService.h"
@@ -27,7 +29,7 @@ constexpr char PopupName[] = "EnergyPopup";
 } // namespace
 
 std::string EnergyPopup::Minute() {
-    return std::to_string(DataService::Current().GameSettings().EnergyRechargeRate() / 60);
+    return fmt::format("{:.4g}", DataService::Current().GameSettings().EnergyRechargeRate() / 60.0);
 }
 
 int EnergyPopup::GetConsumerCost() {
