@@ -34,7 +34,7 @@ Ref<Component> BuildTutorialOverlay(Node& parent) {
     const Ref<Node> mask = root.AddChild("Mask");
     dim.Add<DimOverlay>({.Hole = mask})->SetTint(Dim);
 
-    Node& info = root.AddChild("Info", Sized(980, 196));
+    Node& info = root.AddChild("Info", Sized(980, 228));
     Node& card = Panel(info, "Card", Placement::Fill());
     BuildCharacter(card, "Speaker", Placement::Docked(Anchor::BottomLeft, {22, 14}, {215, 258}), "Veyla", "Happy");
     const Ref<Text> text = Label(card, "Text", Placement::Fill({256, 20, 44, 28}), {}, Body(44, Ink, TextAlign::Left));
