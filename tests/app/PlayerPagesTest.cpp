@@ -15,10 +15,7 @@
 #include "driver/Driver.h"
 #include "driver/Script.h"
 #include "engine/device/Device.h"
-#include "engine/scene/Scene.h"
-#include "engine/ui/Image.h"
 #include "framework/cache/CacheSystem.h"
-#include "scenes/ui/PageTemplates.h"
 #include "ui/player/admin/AdminPopup.h"
 #include "ui/player/admin/MergeItemInput.h"
 #include "ui/player/inbox/InboxPopup.h"
@@ -26,7 +23,6 @@
 #include "ui/player/rating/RateUsPopup.h"
 #include "ui/player/settings/LanguagePopup.h"
 #include "ui/player/support/ContactUsPopup.h"
-#include "ui/screens/BaseMenu.h"
 #include "widgets/buttons/SwitchButton.h"
 #include "widgets/popups/PopupService.h"
 
@@ -51,18 +47,9 @@ protected:
     void Play(const std::string& script) { Drive::Script::FromText(script).Run(*Game); }
 
     void OpenPage(const std::string& name) {
-        Node& layer = Scene::Root().FindNode("PopupsLayer");
-        Ref<Node> page = layer.FindNode(name + "Menu");
-        if (!page) {
-            page = layer.AddChild(name + "Menu", Placement::Fill());
-            page->Add<Image>(Color::Hex(0xb5e5d0));
-            page->SetHitTarget(true);
-            (name == "Book" ? BuildBookPage : name == "Settings" ? BuildSettingsPage : BuildLeaderboardPage)(*page);
-        }
-        Play("wait 0.2");
-        page->SetAsLastSibling();
-        page->Get<BaseMenu>()->ChangeVisibility(true);
-        Play("wait 1");
+        if (GameMode::Current()->Transition().Visible())
+            Play("tap BackButton\nwait 2");
+        Play("until " + name + "Header\ntap " + name + "Header\nwait 1.5");
     }
     template <class Popup>
     Ref<Popup> Show() {
@@ -159,6 +146,7 @@ TEST_F(PlayerPagesTest, PlayersOfOneBackendSeeEachOther) {
     // More experience is saved first, and a failed load can be tried again.
     PlayerData::Statistics().XP.Add(3);
     Play("fail GetLeaderboard 1");
+    OpenPage("Home");
     OpenPage("Leaderboard");
     Play(
         "expect hidden LeaderboardItem\nshot leaderboard-warning.png\ntap RetryButton\nwait 1\ntap OtherTab\nwait 0.5\n"
@@ -168,7 +156,7 @@ TEST_F(PlayerPagesTest, PlayersOfOneBackendSeeEachOther) {
 TEST_F(PlayerPagesTest, TheBookFollowsDiscoveries) {
     Launch();
     OpenPage("Book");
-    Play("shot book.png\ntap BookMenu/Event\nwait 0.5");
+    Play("shot book.png\ntap BookPage/Event\nwait 0.5");
     const std::string count = "EventContent/BookContentItem/Description";
     const std::string levels = std::to_string(ItemVisualDataManager::GetVisualData("SootwickCrackers")->Count());
     Play("expect text " + count + " 0/" + levels);
@@ -180,7 +168,7 @@ TEST_F(PlayerPagesTest, TheBookFollowsDiscoveries) {
 TEST_F(PlayerPagesTest, TheSettingsStoreChoicesAndLeadToHelp) {
     Launch();
     OpenPage("Settings");
-    Play("shot settings.png\nexpect hidden AdminButton\ntap SettingsMenu/MusicButton\ntap CopyButton\ntap HelpButton\n"
+    Play("shot settings.png\nexpect hidden AdminButton\ntap SettingsPage/MusicButton\ntap CopyButton\ntap HelpButton\n"
          "expect opened mailto:support@velmora.example?subject=Velmora%20%5BSupport%5D&body=%0A");
     EXPECT_TRUE(PlayerData::Settings().MuteMaster());
     EXPECT_EQ(Device::Clipboard(), PlayerData::Info().ID);
