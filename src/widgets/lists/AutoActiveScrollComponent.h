@@ -66,6 +66,8 @@ private:
     };
 
     bool IsEncapsulate(Bound extent) const;
+    /// The list may have been scrolled in the meantime.
+    void OnEnabled() override { Apply(false); }
     void Apply(bool force);
 
     std::vector<Entry> _entries;
