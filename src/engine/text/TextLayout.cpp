@@ -47,10 +47,24 @@ PangoAttribute* RoomFor(const Sprite& picture) {
     return pango_attr_shape_new(&room, &room);
 }
 
+/// Korean sets spaces between its words and reads badly when a line ends inside one, which Unicode would allow.
+void KeepWordsWhole(PangoAttrList* attributes, const std::string& text) {
+    for (std::size_t begin = 0; begin < text.size();) {
+        const std::size_t end = std::min(text.find(' ', begin), text.size());
+        PangoAttribute* word = pango_attr_allow_breaks_new(false);
+        word->start_index = static_cast<guint>(begin);
+        word->end_index = static_cast<guint>(end);
+        pango_attr_list_insert(attributes, word);
+        begin = end + 1;
+    }
+}
+
 GObjectPointer<PangoLayout> Shape(const Markup::Paragraph& paragraph, bool isBold, const std::string& language) {
     PangoAttrList* attributes = pango_attr_list_new();
     pango_attr_list_insert(attributes, pango_attr_language_new(pango_language_from_string(language.c_str())));
     pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(false));
+    if (language == "ko")
+        KeepWordsWhole(attributes, paragraph.Text);
     for (const Markup::Span& span : paragraph.Spans) {
         const auto add = [&](PangoAttribute* attribute) {
             attribute->start_index = span.Begin;

@@ -7,6 +7,7 @@
 #include "flow/intro/IntroManager.h"
 #include "framework/serialization/EnumName.h"
 #include "scenes/widgets/Buttons.h"
+#include "widgets/texts/Localization.h"
 #include "widgets/characters/Character.h"
 
 namespace Korvel::Merge {
@@ -55,7 +56,8 @@ Ref<Dialogue> BuildSpeechBubble(Node& parent, const DialogueItemData& item) {
                    Body(42, isThought ? Color::Hex(0x4d5f7c) : Ink, TextAlign::Left)),
              item.Localized, "Dialogues");
     Node& tag = Plate(bubble, "Name", Placement::At({side.X, 1}, {inwards * 160, 2}, {256, 62}), "ui/capsule");
-    Label(tag, "Title", Placement::Fill({16, 0, 16, 0}), EnumName(item.Name), OneLine(Body(38, White)));
+    Label(tag, "Title", Placement::Fill({16, 0, 16, 0}),
+          Localization::GetText(Localization::COMMON, "Name/" + EnumName(item.Name)), OneLine(Body(38, White)));
 
     return root.Add<SpeechBubble>({
         .Speaker = item.Name,
