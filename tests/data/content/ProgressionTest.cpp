@@ -164,12 +164,11 @@ TEST(ContentProgression, EveryLockedItemHasATwinToFreeIt) {
 }
 
 TEST(ContentProgression, RoomsMatchTheirRowsOfTheMapsTable) {
-    std::string undrawn;
     for (const Entry& map : Table("Maps").Children()) {
         map.Expect(map["EQs"].Size() < 10, "has too many extra quests for the keys of ExtraTasks");
         const std::string file = "maps/" + map["I"].Text() + "/map.json";
         if (!Assets::Find(file)) {
-            undrawn += " " + file;
+            map.Expect(false, "has no " + file);
             continue;
         }
 
@@ -182,8 +181,6 @@ TEST(ContentProgression, RoomsMatchTheirRowsOfTheMapsTable) {
             extra.Expect(after >= (map.Key() == "0" ? 2 : 1) && after < map["Qs"].Size(), "opens too early or never");
         }
     }
-    if (!undrawn.empty())
-        GTEST_SKIP() << "tables/Maps.json names rooms that do not exist:" << undrawn;
 }
 
 TEST(ContentProgression, AFullBoardFitsIntoOneMessage) {
