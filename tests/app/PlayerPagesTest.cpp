@@ -15,6 +15,7 @@
 #include "driver/Driver.h"
 #include "driver/Script.h"
 #include "engine/device/Device.h"
+#include "engine/scene/Scene.h"
 #include "framework/cache/CacheSystem.h"
 #include "ui/player/admin/AdminPopup.h"
 #include "ui/player/admin/MergeItemInput.h"
@@ -23,6 +24,8 @@
 #include "ui/player/rating/RateUsPopup.h"
 #include "ui/player/settings/LanguagePopup.h"
 #include "ui/player/support/ContactUsPopup.h"
+#include "ui/screens/leaderboard/LeaderboardManager.h"
+#include "ui/screens/leaderboard/LeaderboardTab.h"
 #include "widgets/buttons/SwitchButton.h"
 #include "widgets/popups/PopupService.h"
 
@@ -42,15 +45,16 @@ protected:
         Game.emplace(options);
         Game->Launch();
         Play(account);
-        Drive::Script::FromFile(Scripts / "start.inc").Run(*Game);
+        ReachHome();
+    }
+    void ReachHome() {
+        Play("set pref IntroCompleted 1");
+        for (const char* script : {"no-offers.inc", "home.inc"})
+            Drive::Script::FromFile(Scripts / script).Run(*Game);
     }
     void Play(const std::string& script) { Drive::Script::FromText(script).Run(*Game); }
 
-    void OpenPage(const std::string& name) {
-        if (GameMode::Current()->Transition().Visible())
-            Play("tap BackButton\nwait 2");
-        Play("until " + name + "Header\ntap " + name + "Header\nwait 1.5");
-    }
+    void OpenPage(const std::string& name) { Play("tap " + name + "Header\nwait 1.5"); }
     template <class Popup>
     Ref<Popup> Show() {
         const auto popup = PopupService::GetPopup<Popup>();
@@ -144,13 +148,35 @@ TEST_F(PlayerPagesTest, PlayersOfOneBackendSeeEachOther) {
          "expect text World/LeaderboardItem#3/NameMe Cleo\nexpect hidden World/User\nshot leaderboard.png");
 
     // More experience is saved first, and a failed load can be tried again.
+    OpenPage("Home");
     PlayerData::Statistics().XP.Add(3);
     Play("fail GetLeaderboard 1");
-    OpenPage("Home");
     OpenPage("Leaderboard");
     Play(
         "expect hidden LeaderboardItem\nshot leaderboard-warning.png\ntap RetryButton\nwait 1\ntap OtherTab\nwait 0.5\n"
         "expect text Other/LeaderboardItem#1/NameMe Cleo\nexpect text Other/Heading United States");
+}
+
+TEST_F(PlayerPagesTest, ThePlayersRowIsPinnedWhileItCannotBeSeen) {
+    Launch();
+    OpenPage("Leaderboard");
+    SaveProfile("Ada", 1);
+
+    Standings standings;
+    for (int position = 1; position <= 14; ++position) {
+        LeaderboardItemData& row = standings.Users.emplace_back();
+        row.Position = position;
+        row.DisplayName = "<b>Rival</b>";
+        row.Score = 100 - position;
+    }
+    standings.Users.back().ID = PlayerData::Info().ID;
+    standings.User = standings.Users.back();
+    Node& page = Scene::Root().FindNode("LeaderboardPage");
+    page.FindNode("World")->Get<LeaderboardTab>()->Fill(standings, *page.Get<LeaderboardManager>());
+
+    Play("wait 1\nexpect visible World/User\nexpect text World/LeaderboardItem/NameNormal <b>Rival</b>\n"
+         "shot leaderboard-pinned.png\ndrag @540,1400 @540,450\nwait 2\nexpect hidden World/User\n"
+         "drag @540,500 @540,1450\nwait 2\nexpect visible World/User");
 }
 
 TEST_F(PlayerPagesTest, TheBookFollowsDiscoveries) {
@@ -194,8 +220,8 @@ TEST_F(PlayerPagesTest, AResetKeepsEverythingIfItFailsAndNothingIfItSucceeds) {
     PlayerData::Currencies().Diamond.Add(500);
     OpenPage("Settings");
     const std::string reset = "until ResetButton\ntap ResetButton\nuntil OkButton\ntap OkButton\nwait 2\n";
-    Play("wait 12\nfail Reset 1\ntap OtherButton\n" + reset +
-         "expect text DialoguePopup/Title Not reset\ntap OkButton");
+    Play("wait 12\ntap OtherButton\nuntil PrivacyButton\ntap PrivacyButton\nexpect opened https://\nfail Reset 1\n" +
+         reset + "expect text DialoguePopup/Title Not reset\ntap OkButton");
     EXPECT_EQ(Diamonds(), fresh + 500);
 
     Play(reset + "wait 70\nshot reset.png\ntap OkButton\nexpect quit\nrestart");
