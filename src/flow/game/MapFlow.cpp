@@ -24,12 +24,6 @@ namespace Korvel::Merge {
 namespace {
 
 constexpr float CheerSeconds = 2;
-constexpr float PresentationSeconds = 5;
-
-void ChangeMenus(bool visible) {
-    Transitions::MainMenu().ChangeVisibility(visible);
-    Transitions::TopBar().ChangeVisibility(visible);
-}
 
 } // namespace
 
@@ -82,7 +76,7 @@ void GameManager::NextMapQuest() {
         return;
     }
     AudioService::Current().PlayOneShot("MapCompleted");
-    ChangeMenus(false);
+    Transitions::ChangeMenus(false);
     StartRoutine(CelebrateMap());
 }
 
@@ -95,13 +89,13 @@ Routine GameManager::CelebrateMap() {
     AudioService::Current().PlayOneShot("Cheer");
 
     MapComponent& map = _wiring.MapManager->Current();
-    map.Presentation(PresentationSeconds, [] { App::EnabledEventSystem(LockKey); });
+    map.Presentation(MapComponent::PresentationSeconds, [] { App::EnabledEventSystem(LockKey); });
     map.PresentationCompleted.Subscribe(this, &GameManager::MapManager_PresentationCompleted);
 }
 
 void GameManager::MapManager_PresentationCompleted(MapComponent& map) {
     map.PresentationCompleted.Unsubscribe(this);
-    ChangeMenus(true);
+    Transitions::ChangeMenus(true);
     if (!IsAnyMapLeft())
         return;
 

@@ -41,6 +41,11 @@ ITransition& GameMode() {
     return Of(Screen::GameMode);
 }
 
+void ChangeMenus(bool visible, bool immediately) {
+    MainMenu().ChangeVisibility(visible, immediately);
+    TopBar().ChangeVisibility(visible, immediately);
+}
+
 void StartGame() {
     if (GameMode().Visible())
         return;

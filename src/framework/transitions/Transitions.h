@@ -16,6 +16,9 @@ ITransition& GameMenu();
 ITransition& Fade();
 ITransition& GameMode();
 
+/// The main menu and the top bar together.
+void ChangeMenus(bool visible, bool immediately = false);
+
 /// From the main menu to the board, and back. Each does nothing if the player is there already.
 void StartGame();
 void BackMenu();

@@ -12,14 +12,6 @@
 #include "widgets/lists/AutoActiveScrollComponent.h"
 
 namespace Korvel::Merge {
-namespace {
-
-void ChangeMenus(bool visible, bool immediately) {
-    Transitions::MainMenu().ChangeVisibility(visible, immediately);
-    Transitions::TopBar().ChangeVisibility(visible, immediately);
-}
-
-} // namespace
 
 void BaseMap::OnDestroy() {
     if (_isShowingQuests)
@@ -40,7 +32,7 @@ void BaseMap::Begin() {
 }
 
 void BaseMap::Introduce() {
-    ChangeMenus(false, true);
+    Transitions::ChangeMenus(false, true);
     Transitions::Fade().ChangeVisibility(true, true);
     Fade(false,
          [this] { SetHorizontalPosition(0, false, SCROLL_DURATION, 0, [this] { ShowIntroductionDialogue(); }); });
@@ -68,7 +60,7 @@ void BaseMap::OnShowCompleted(float duration) {
         MapComponent::OnShowCompleted(duration);
     else
         ScrollTo(*quests.front(), duration, [this, duration] { ShowOpenQuests(duration); });
-    ChangeMenus(true, false);
+    Transitions::ChangeMenus(true);
 }
 
 void BaseMap::ShowOpenQuests(float duration) {
@@ -114,7 +106,7 @@ void BaseMap::QuestShow(BaseMapQuest& quest, bool immediately, Action completed)
 void BaseMap::QuestExecute(BaseMapQuest& quest) {
     Fade(true, [this, quest = Ref(&quest)] {
         SetOpenQuestsActive(false);
-        ChangeMenus(false, true);
+        Transitions::ChangeMenus(false, true);
         Transitions::GameMenu().ChangeVisibility(false, true);
         Transitions::GameMode().ChangeVisibility(false, true);
         MapComponent::QuestExecute(quest);
@@ -123,7 +115,7 @@ void BaseMap::QuestExecute(BaseMapQuest& quest) {
 
 void BaseMap::OnQuestCompleted(BaseMapQuest& quest) {
     SetOpenQuestsActive(true);
-    ChangeMenus(true, false);
+    Transitions::ChangeMenus(true);
     Fade(false, [this, quest = Ref(&quest)] { MapComponent::OnQuestCompleted(quest); });
 }
 

@@ -25,6 +25,7 @@ using QuestList = std::vector<Ref<BaseMapQuest>>;
 class MapComponent : public BaseUIComponent, public IMap {
 public:
     static constexpr float SCROLL_DURATION = 2.5f;
+    static constexpr float PresentationSeconds = 5;
 
     struct Wiring {
         Ref<ScrollView> ScrollRect;

@@ -17,7 +17,6 @@ namespace Korvel::Merge {
 namespace {
 
 constexpr char LockKey[] = "MapsMenu";
-constexpr float PresentationSeconds = 5;
 
 void Unlock() {
     App::EnabledEventSystem(LockKey);
@@ -111,7 +110,7 @@ Routine MapsMenu::EnterReplay(std::string mapId) {
     _map->PresentationCompleted.Subscribe(this, &MapsMenu::Map_PresentationCompleted);
 
     co_await Yielders::Get(1);
-    _map->Presentation(PresentationSeconds, Unlock);
+    _map->Presentation(MapComponent::PresentationSeconds, Unlock);
     Transitions::Fade().ChangeVisibility(false);
 }
 
@@ -121,8 +120,7 @@ void MapsMenu::Map_PresentationCompleted() {
 }
 
 Routine MapsMenu::LeaveReplay() {
-    Transitions::MainMenu().ChangeVisibility(true, true);
-    Transitions::TopBar().ChangeVisibility(true, true);
+    Transitions::ChangeMenus(true, true);
     _wiring.Swipy->GoMenu("Maps");
     std::exchange(_map, nullptr)->Destruct();
     SetCurrentMapActive(true);
@@ -140,8 +138,10 @@ void MapsMenu::Item_DialogueShowed(MapItem& item) {
     const bool isDone = std::ranges::find(_items, Ref<MapItem>(item)) - _items.begin() < StatisticsData::Map();
     const Ref<MapComponent> map = Templates::Instantiate<MapComponent>(item.ID(), _wiring.MapContainer);
     std::vector<DialogueContent::Handle> contents;
-    for (const Ref<MapQuest>& quest : map->Quests() | std::views::take(isDone ? std::ssize(map->Quests()) : item.Value()))
-        std::ranges::copy_if(quest->Dialogues(), std::back_inserter(contents), [](const auto& set) { return set != nullptr; });
+    for (const Ref<MapQuest>& quest :
+         map->Quests() | std::views::take(isDone ? std::ssize(map->Quests()) : item.Value()))
+        std::ranges::copy_if(quest->Dialogues(), std::back_inserter(contents),
+                             [](const auto& set) { return set != nullptr; });
     map->GetNode().DestroyNow();
     if (!contents.empty())
         DialogueService::Current().Instantiate(contents);
