@@ -2,6 +2,7 @@
 #include <fstream>
 #include <gmock/gmock.h>
 
+#include "SlowVideos.h"
 #include "TemporaryFolder.h"
 #include "board/Board.h"
 #include "board/items/Item.h"
@@ -28,22 +29,6 @@ namespace Korvel::Merge {
 namespace {
 
 using testing::ElementsAre;
-
-/// Always has a video, which plays until the test ends it.
-struct Videos : IAdvertisementManager, Object {
-    Ref<IAdvertisement> GetAdvertisement() const override { return nullptr; }
-    bool IsInterstitialReady() const override { return false; }
-    bool IsRewardedVideoReady() const override { return true; }
-    void Init() override {}
-    void LoadBanner() override {}
-    void HideBanner() override {}
-    void LoadInterstitial() override {}
-    void LoadRewardedVideo() override {}
-    void ShowInterstitial(std::shared_ptr<InterstitialRequest>) override {}
-    void ShowRewardedVideo(std::shared_ptr<RewardRequest> request) override { Playing = request; }
-
-    std::shared_ptr<RewardRequest> Playing;
-};
 
 struct Reports : AnalyticsTracker, Object {
     void Add(std::string_view what, const Product& item) {
@@ -95,7 +80,7 @@ protected:
         return fmt::format("wait 1\nshot {}/{}.png\n", VELMORA_SHOTS, name);
     }
 
-    Videos Adverts;
+    SlowVideos Adverts;
     Reports Reported;
     TemporaryFolder Tables;
     std::optional<Drive::Driver> Game;
@@ -156,9 +141,9 @@ TEST_F(BoardBarTest, OneLockOpensAtATimeAndAVideoHaltsIt) {
         tap RewardedButton
         wait 200
         expect visible InfoBar/SkipButton)");
-    Adverts.Playing->Failed(RewardedResult::Closed);
+    Adverts.Requests.back()->Failed(RewardedResult::Closed);
     Play("expect hidden InfoBar/SkipButton 125\ntap 0-0\ntap LockedButton\nwait 1\ntap RewardedButton");
-    Adverts.Playing->Succeed();
+    Adverts.Requests.back()->Succeed();
     Play("expect hidden InfoBar/SkipButton");
 
     EXPECT_THAT(Reported.Lines, ElementsAre("lock video RewardCrates-0"));
@@ -197,9 +182,9 @@ TEST_F(BoardBarTest, AVideoRefillsAndHoldsTheInputOnlyWhileIconsFly) {
     Open(R"({"3-4":{"I":"Eggs","O":2}})");
     const int before = PlayerData::Currencies().Energy.Value();
     Play("tap EnergyCollector\n" + Shot("energy-popup") + "tap RewardButton");
-    Adverts.Playing->Failed(RewardedResult::Closed);
+    Adverts.Requests.back()->Failed(RewardedResult::Closed);
     Play("wait 1\ntap EnergyPopup/RewardButton");
-    Adverts.Playing->Succeed();
+    Adverts.Requests.back()->Succeed();
     EXPECT_EQ(PlayerData::Currencies().Energy.Value(), before + 25);
     EXPECT_FALSE(Input::IsEnabled());
     Play("wait 3\nexpect hidden EnergyPopup");

@@ -1,3 +1,4 @@
+#include "SlowVideos.h"
 #include "data/TestTables.h"
 #include "data/catalogues/CurrencyVisuals.h"
 #include "data/counters/StatisticsData.h"
@@ -147,22 +148,8 @@ TEST_F(Prices, TellWhenTheyBecomeAffordable) {
     }
 }
 
-struct SlowAdverts : Object, IAdvertisementManager {
-    Ref<IAdvertisement> GetAdvertisement() const override { return nullptr; }
-    bool IsInterstitialReady() const override { return false; }
-    bool IsRewardedVideoReady() const override { return true; }
-    void Init() override {}
-    void LoadBanner() override {}
-    void HideBanner() override {}
-    void LoadInterstitial() override {}
-    void LoadRewardedVideo() override {}
-    void ShowInterstitial(std::shared_ptr<InterstitialRequest>) override {}
-    void ShowRewardedVideo(std::shared_ptr<RewardRequest> request) override { Requests.push_back(request); }
-    std::vector<std::shared_ptr<RewardRequest>> Requests;
-};
-
 TEST_F(Prices, EachVideoAnswersItsOwnCaller) {
-    SlowAdverts adverts;
+    SlowVideos adverts;
     AdvertService::Initialize(adverts);
     std::optional<bool> first, second;
     {

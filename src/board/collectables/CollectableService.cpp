@@ -1,12 +1,12 @@
 #include "board/collectables/CollectableService.h"
 
 #include "engine/core/Statics.h"
+#include "framework/services/ServiceSlot.h"
 
 namespace Korvel::Merge {
 namespace {
 
-Static<Ref<ICollectableService>> installed;
-Static<DummyCollectableManager> dummy;
+Static<ServiceSlot<ICollectableService, DummyCollectableManager>> slot;
 
 } // namespace
 
@@ -21,12 +21,11 @@ Routine DummyCollectableManager::OnCollect(CollectRequest request) {
 }
 
 ICollectableService& CollectableService::Current() {
-    return *installed ? **installed : *dummy;
+    return slot->Current();
 }
 
 void CollectableService::Initialize(Ref<ICollectableService> service) {
-    if (service)
-        *installed = service;
+    slot->Install(service);
 }
 
 } // namespace Korvel::Merge

@@ -13,6 +13,7 @@
 #include "meta/shop/SpecificShopManagerItem.h"
 #include "scenes/meta/ShopCardTemplates.h"
 #include "scenes/theme/Theme.h"
+#include "scenes/ui/TopBarTemplate.h"
 #include "scenes/widgets/Buttons.h"
 #include "scenes/widgets/Labels.h"
 #include "scenes/widgets/PopupFrame.h"
@@ -27,7 +28,7 @@ using namespace Theme;
 namespace {
 
 /// The shop leaves the top bar in view, so that the player sees what there is to spend.
-constexpr float TopBarHeight = 190;
+constexpr float TopMargin = TopBarHeight;
 constexpr float AwningHeight = 170;
 constexpr float SectionWidth = 988;
 constexpr Color Wall = Color::Hex(0xf3dcb2);
@@ -78,7 +79,8 @@ Ref<FlashSalesManager> BuildFlashSales(Node& list) {
     const Ref<Node> footer = Row(parts.Frame.Container, "Footer", Sized(SectionWidth, 104), 20);
     LocalizedLabel(footer, "Label", Sized(340, 104), "Popup/Shop/Refresh", Body(40));
     const auto refresh = PriceButton(footer, "RefreshButton", Sized(272, 104));
-    const auto video = PriceButton(footer->AddChild("Video", Sized(272, 104)), "RefreshRewardedButton", Sized(272, 104));
+    const auto video =
+        PriceButton(footer->AddChild("Video", Sized(272, 104)), "RefreshRewardedButton", Sized(272, 104));
     return parts.Root->Add<FlashSalesManager>({{parts.Frame, BuildPlayerShopItem}, refresh, video});
 }
 
@@ -100,7 +102,8 @@ void BuildShopCompletedPopup(Node& popups) {
     const auto title = Ribbon(parts.Body, "Ribbon", Placement::Centered({720, 150}, {0, 440}), {});
     const auto rewards = BuildRewardsGrid(parts.Body, "RewardsContainer", 720, 210);
     rewards->GetNode().SetScale(1.25f);
-    const auto next = ActionButton(parts.Body, "ContinueButton", Placement::Centered({440, 140}, {0, -460}), "Popup/ShopCompleted/Continue");
+    const auto next = ActionButton(parts.Body, "ContinueButton", Placement::Centered({440, 140}, {0, -460}),
+                                   "Popup/ShopCompleted/Continue");
     HideOnClick(parts.Add<ShopCompletedPopup>({next, title, title->GetNode().Add<TextReveal>(), rewards}), next);
 }
 
@@ -115,31 +118,39 @@ void BuildPurchasePopup(Node& popups, Ref<IAPStoreListenerEx> listener) {
 } // namespace
 
 ShopParts BuildShop(const GameLayers& layers) {
-    const Ref<Node> root = layers.Popups->AddChild("ShopPopup", Placement::Fill({.Top = TopBarHeight}));
+    const Ref<Node> root = layers.Popups->AddChild("ShopPopup", Placement::Fill({.Top = TopMargin}));
     const Ref<Node> page = Backdrop(root, "Page", Wall);
     const auto view = ScrollList(page, "ScrollRect", Placement::Fill({.Top = AwningHeight - 50}), 0, {46, 30, 46, 70});
     const auto closeButton = BuildShopFront(page);
 
-    const Ref<Node> fascia = Plate(layers.TopBar, "ShopFascia", Placement::Band(Anchor::Top, TopBarHeight), "ui/wood");
+    const Ref<Node> fascia = Plate(layers.TopBar, "ShopFascia", Placement::Band(Anchor::Top, TopMargin), "ui/wood");
     fascia->SetAsFirstSibling();
     root->Add<ShowHide>({.Elements = {{page, Motion::Fade()}, {fascia, Motion::Fade()}}});
 
     Node& list = view->Content();
     const auto diamonds = BuildDiamonds(list);
     const auto flashSales = BuildFlashSales(list);
-    const auto dailySpecials = BuildItemSection<DailySpecialsManager>(list, "DailySpecialsManager", "DailySpecials", Tone::Green, BuildPlayerShopItem);
-    const auto boosters = BuildItemSection<BoosterShopManager>(list, "BoosterShopManager", "Boosters", Tone::Orange, BuildBoosterShopItem);
-    const auto specials = BuildItemSection<SpecialShopManagerItem>(list, "SpecialShopManagerItem", "Specials", Tone::Blue, BuildBoosterShopItem);
+    const auto dailySpecials = BuildItemSection<DailySpecialsManager>(list, "DailySpecialsManager", "DailySpecials",
+                                                                      Tone::Green, BuildPlayerShopItem);
+    const auto boosters = BuildItemSection<BoosterShopManager>(list, "BoosterShopManager", "Boosters", Tone::Orange,
+                                                               BuildBoosterShopItem);
+    const auto specials = BuildItemSection<SpecialShopManagerItem>(list, "SpecialShopManagerItem", "Specials",
+                                                                   Tone::Blue, BuildBoosterShopItem);
     const auto bundles = BuildBundles(list);
 
     using enum ShopPopup::ShopPopupItem;
     const auto popup = root->Add<ShopPopup>({
         .CloseButton = closeButton,
         .ScrollRect = view,
-        .Items = {{Diamonds, diamonds->GetNode()}, {FlashSales, flashSales->GetNode()}, {DailySpecials, dailySpecials->GetNode()},
-                  {Bundles, bundles->GetNode()}, {Boosters, boosters->GetNode()}, {Specials, specials->GetNode()}},
+        .Items = {{Diamonds, diamonds->GetNode()},
+                  {FlashSales, flashSales->GetNode()},
+                  {DailySpecials, dailySpecials->GetNode()},
+                  {Bundles, bundles->GetNode()},
+                  {Boosters, boosters->GetNode()},
+                  {Specials, specials->GetNode()}},
     });
-    layers.Managers->AddChild("ShopManager")->Add<ShopManager>({popup, {flashSales, dailySpecials, boosters, specials, bundles}});
+    layers.Managers->AddChild("ShopManager")
+        ->Add<ShopManager>({popup, {flashSales, dailySpecials, boosters, specials, bundles}});
     InfoPopupManager::SetFlashSales(flashSales);
 
     BuildShopCompletedPopup(layers.Popups);

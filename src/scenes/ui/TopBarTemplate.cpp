@@ -18,7 +18,6 @@ namespace {
 
 using namespace Theme;
 
-constexpr float Height = 190;
 /// The line on which the ring and the pills are centred.
 constexpr float Line = -92;
 
@@ -72,7 +71,7 @@ Ref<XPCollector> LevelRing(Node& bar) {
 } // namespace
 
 Ref<TopBar> BuildTopBar(Node& parent) {
-    const auto root = parent.AddChild("TopBar", Placement::Band(Anchor::Top, Height));
+    const auto root = parent.AddChild("TopBar", Placement::Band(Anchor::Top, TopBarHeight));
     const auto bar = root->AddChild("Bar", Placement::Fill());
 
     const auto xp = LevelRing(bar);
@@ -83,8 +82,9 @@ Ref<TopBar> BuildTopBar(Node& parent) {
     const PillParts diamond = Pill(bar, "DiamondCollector", 376, "💎");
 
     // It stays active while it is away, so that the energy recharges and the counters catch up.
-    const auto slide = root->Add<ShowHide>(
-        {.Elements = {{bar, Motion::Slide({0, Height + 20})}}, .StartsVisible = true, .DeactivatesWhenHidden = false});
+    const auto slide = root->Add<ShowHide>({.Elements = {{bar, Motion::Slide({0, TopBarHeight + 20})}},
+                                            .StartsVisible = true,
+                                            .DeactivatesWhenHidden = false});
     return root->Add<TopBar>({
         .Transition = root->Add<TransitionComponent>(slide),
         .Money = money.Root->Add<MoneyCollector>(money.Wiring),
