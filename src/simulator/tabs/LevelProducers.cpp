@@ -1,4 +1,4 @@
-#include "simulator/tabs/LevelProducers.h"
+#include "tables/simulator/tabs/LevelProducers.h"
 
 #include "data/config/AdminDataService.h"
 #include "engine/core/Assets.h"
@@ -24,8 +24,8 @@ const Table& ExtraItems() {
 }
 
 void Load(AdminDataService& service) {
-    service.SetTestProducersJson(Assets::ReadText("tables/TestProducers.json"),
-                                 Assets::ReadText("tables/ExtraTestProducers.json"));
+    service.SetTestProducersJson(Assets::ReadText("tables/simulator/TestProducers.json"),
+                                 Assets::ReadText("tables/simulator/ExtraTestProducers.json"));
     *items = service.GetTestProducers() ? *service.GetTestProducers() : Table();
     *extraItems = service.GetExtraTestProducers() ? *service.GetExtraTestProducers() : Table();
 }

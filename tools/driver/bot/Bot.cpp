@@ -28,6 +28,8 @@ namespace {
 constexpr double Pause = 0.35;
 /// Long enough for whatever is animating to finish, before the bot concludes that there is nothing to do.
 constexpr int Patience = 8;
+/// Producers that cost nothing never run out of things to do, and must not keep the bot from going to recharge.
+constexpr int Stamina = 60;
 
 std::vector<Product> Orders() {
     std::vector<Product> orders;
@@ -62,11 +64,12 @@ bool IsBoardShowing() {
 void Bot::TakeTurn() {
     if (!_driver.IsRunning())
         _driver.Launch();
-    const bool hasActed =
-        !Input::IsEnabled() || AnswerPopup() || FollowHand() || (IsBoardShowing() ? PlayBoard() : PlayHome());
+    const bool hasActed = !Input::IsEnabled() || AnswerPopup() || SignProfile() || FollowHand() ||
+                          (IsBoardShowing() ? PlayBoard() : PlayHome());
     _driver.Wait(Pause);
     _idleTurns = hasActed || !IsBoardShowing() ? 0 : _idleTurns + 1;
-    if (_idleTurns < Patience)
+    _turnsWithoutEnergy = HasEnergy() || !IsBoardShowing() ? 0 : _turnsWithoutEnergy + 1;
+    if (_idleTurns < Patience && _turnsWithoutEnergy < Stamina)
         return;
 
     // Out of energy, come back when it is full; otherwise producers are recharging.
@@ -82,6 +85,15 @@ bool Bot::AnswerPopup() {
                      "NewMapPopup/UnlockButton", "MapLayer/ContinueButton"}) ||
            TapFirst(
                {"OkButton", "ShopCompletedPopup/ContinueButton", "PopupsLayer/CloseButton", "EventPopup/StartButton"});
+}
+
+/// The first profile cannot be closed, only filled in.
+bool Bot::SignProfile() {
+    if (!TapFirst({"EditProfilePopup/NameRow/Name"}))
+        return false;
+    _driver.Send(WindowEvents::TextTyped{"Marigold"});
+    _driver.Wait(Pause);
+    return TapFirst({"EditProfilePopup/AvatarListItem"}) && TapFirst({"EditProfilePopup/SaveButton"});
 }
 
 /// Idle hints are left alone: the bot has a plan of its own.
@@ -103,6 +115,8 @@ bool Bot::FollowHand() {
 }
 
 bool Bot::PlayHome() {
+    if (!Target("HomePage/PlayButton").TapPoint() && TapFirst({"HomeHeader"}))
+        return true;
     const Ref<BaseMapQuest> quest = PayableQuest();
     if (!quest)
         return TapFirst({"PlayButton", "MapQuest", "ExtraQuest"});

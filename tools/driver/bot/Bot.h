@@ -21,6 +21,7 @@ public:
 private:
     // Each of these says whether it did anything.
     bool AnswerPopup();
+    bool SignProfile();
     bool FollowHand();
     bool PlayHome();
     bool PlayBoard();
@@ -34,6 +35,7 @@ private:
     Driver& _driver;
     /// The turns in a row in which nothing could be done.
     int _idleTurns = 0;
+    int _turnsWithoutEnergy = 0;
 };
 
 } // namespace Korvel::Drive
