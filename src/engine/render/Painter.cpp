@@ -36,8 +36,12 @@ Painter::~Painter() = default;
 void Painter::Begin(const Viewport& viewport) {
     _vertices.clear();
     _indices.clear();
-    if (viewport.PixelsPerUnit() != PixelsPerUnit())
+    if (viewport.PixelsPerUnit() != PixelsPerUnit()) {
+        // Room for a room, the board and a few popups: about twenty screens full, at whatever size.
+        const Vector2 screen = CanvasSize * viewport.PixelsPerUnit();
         _textures.Clear();
+        _textures.SetBudget((8 << 20) + 20 * static_cast<std::size_t>(4 * screen.X * screen.Y));
+    }
     _textures.Trim();
     _canvasToPixels = viewport.CanvasToPixels();
 

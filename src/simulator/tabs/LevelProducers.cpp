@@ -1,4 +1,4 @@
-#include "tables/simulator/tabs/LevelProducers.h"
+#include "simulator/tabs/LevelProducers.h"
 
 #include "data/config/AdminDataService.h"
 #include "engine/core/Assets.h"
