@@ -37,6 +37,7 @@ void OverlayTables(const std::filesystem::path& directory) {
         throw AssetError("--tables: " + directory.string() + " is not a folder");
     Assets::Overlay("tables", directory);
     Assets::Overlay("backend", directory);
+    Assets::Overlay("simulator", directory);
 }
 
 /// The backend would serve the others without a word, and the game would play on with a hole in its rules.

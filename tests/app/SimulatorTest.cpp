@@ -108,8 +108,7 @@ TEST_F(SimulatorTest, SmallConfigurationsCostWhatWasWorkedOutByHand) {
 
 TEST_F(SimulatorTest, AnUnreachableOrderEndsByCancelAndNothingStartsUntilItsReportIsWritten) {
     std::ofstream(Tables.Path / "Tasks.json") << R"({"1":{"Ts":[[{"Type":0,"Os":[{"I":"Eggs","O":0}]}]]}})";
-    std::filesystem::create_directory(Tables.Path / "simulator");
-    std::ofstream(Tables.Path / "simulator/TestProducers.json") << R"({"1":["Pans-4"]})";
+    std::ofstream(Tables.Path / "TestProducers.json") << R"({"1":["Pans-4"]})";
     OpenOnSmallTables();
 
     Play(R"(

@@ -55,8 +55,12 @@ void Monkey(Driver& driver, Arguments& arguments) {
             driver.Launch();
         const float choice = dice.Value();
         const Vector2 point = RandomPoint(dice);
-        if (choice < 0.55f) {
+        if (choice < 0.45f) {
             driver.Tap(point);
+        } else if (choice < 0.55f) {
+            // Only a name gets it out of the first profile.
+            driver.Tap(point);
+            driver.Send(WindowEvents::TextTyped{"Pip"});
         } else if (choice < 0.68f) {
             driver.Tap(point);
             driver.Tap(point);

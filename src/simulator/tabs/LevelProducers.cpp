@@ -24,8 +24,8 @@ const Table& ExtraItems() {
 }
 
 void Load(AdminDataService& service) {
-    service.SetTestProducersJson(Assets::ReadText("tables/simulator/TestProducers.json"),
-                                 Assets::ReadText("tables/simulator/ExtraTestProducers.json"));
+    service.SetTestProducersJson(Assets::ReadText("simulator/TestProducers.json"),
+                                 Assets::ReadText("simulator/ExtraTestProducers.json"));
     *items = service.GetTestProducers() ? *service.GetTestProducers() : Table();
     *extraItems = service.GetExtraTestProducers() ? *service.GetExtraTestProducers() : Table();
 }
