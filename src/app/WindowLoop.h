@@ -12,7 +12,7 @@ namespace Korvel::Merge {
 class WindowLoop : public Object {
 public:
     /// What a frame may spend on turning art and text into textures.
-    static constexpr std::chrono::milliseconds RasterizingAllowance{4};
+    static constexpr std::chrono::milliseconds RasterizingAllowance{2};
 
     explicit WindowLoop(const Options& options);
 

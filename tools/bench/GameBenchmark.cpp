@@ -69,6 +69,7 @@ public:
         return {game, bare};
     }
 
+    double TextureMegabytes() const { return static_cast<double>(_painter.Textures().Bytes()) / (1 << 20); }
     int Rasterizations() const { return _painter.Textures().Rasterizations(); }
 
     Driver Player{{.TablesDirectories = {Data / "../../tests/play/tables/quiet"}}};
@@ -176,6 +177,7 @@ void Memory(benchmark::State& state) {
             while (game.Player.Played() < minutes * 60)
                 bot.TakeTurn();
             state.counters["mb_at_minute_" + std::to_string(minutes)] = ResidentMegabytes();
+            state.counters["textures_at_minute_" + std::to_string(minutes)] = game.TextureMegabytes();
         }
     }
 }

@@ -68,8 +68,10 @@ Rig::Animation ReadAnimation(const Rig& rig, const Json& json) {
 Rig ReadRig(const Json& character) {
     Json json = Assets::ReadJson(fmt::format("characters/rigs/{}.json", character.at("Rig").get<std::string>()));
     // Attachments mingle with the rig's one by one, whereas an animation replaces its namesake whole.
-    for (const auto& [name, animation] : Members(character, "Animations"))
-        json["Animations"].erase(name);
+    for (const auto& [name, animation] : Members(character, "Animations")) {
+        if (json.contains("Animations"))
+            json["Animations"].erase(name);
+    }
     json.merge_patch(character);
 
     Rig rig;

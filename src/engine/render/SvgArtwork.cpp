@@ -56,14 +56,13 @@ private:
 
     void DrawUpright(Cairo& cairo) const {
         GError* error = nullptr;
-        if (!_document) {
-            const std::string text = Assets::ReadText(_asset);
-            _document.reset(
-                rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error));
-        }
+        // The parsed document is not kept: it can outweigh the picture, which is drawn only a few times.
+        const std::string text = Assets::ReadText(_asset);
+        const GObjectPointer<RsvgHandle> document(
+            rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error));
         const RsvgRectangle viewport{0, 0, Size().X, Size().Y};
-        if (_document)
-            rsvg_handle_render_document(_document.get(), &cairo, &viewport, &error);
+        if (document)
+            rsvg_handle_render_document(document.get(), &cairo, &viewport, &error);
         if (error) {
             const std::string reason = error->message;
             g_error_free(error);
@@ -72,7 +71,6 @@ private:
     }
 
     std::string _asset;
-    mutable GObjectPointer<RsvgHandle> _document;
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "engine/core/Frame.h"
 #include "engine/render/Bitmap.h"
@@ -107,6 +108,8 @@ void TextureCache::Trim() {
         _bytes -= entry->second.Bytes;
         _entries.erase(entry);
     }
+    // A software renderer's textures lie on the heap, which would keep the holes that they leave.
+    malloc_trim(0);
 }
 
 void TextureCache::Clear() {

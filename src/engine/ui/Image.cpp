@@ -21,6 +21,8 @@ void Image::SetSprite(Sprite sprite) {
 }
 
 void Image::SetFit(ImageFit fit) {
+    if (fit != _fit && HasNode())
+        GetNode().InvalidateLayout();
     Change(_fit, fit);
 }
 
