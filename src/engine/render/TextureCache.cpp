@@ -42,6 +42,11 @@ Texture::~Texture() {
     SDL_DestroyTexture(_handle);
 }
 
+TextureCache::TextureCache(SDL_Renderer& renderer) : _renderer(renderer) {
+    // Left to itself the allocator raises this limit, and large bitmaps then riddle the heap with holes.
+    mallopt(M_MMAP_THRESHOLD, 128 << 10);
+}
+
 float TextureCache::StepFor(float scale) {
     return std::exp2(std::ceil(2 * std::log2(scale / Slack)) / 2);
 }

@@ -37,7 +37,7 @@ public:
     /// Stands for what a texture shows, at whatever resolution.
     using Key = std::size_t;
 
-    explicit TextureCache(SDL_Renderer& renderer) : _renderer(renderer) {}
+    explicit TextureCache(SDL_Renderer& renderer);
 
     /// Resolutions are counted in steps of the square root of two, so that a tween passes through few of them. This is
     /// the first step that is not below a scale.
