@@ -1,4 +1,6 @@
 #include <climits>
+
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
 
 #include "TemporaryFolder.h"
@@ -37,10 +39,10 @@ using testing::Not;
 
 class PlayerPagesTest : public testing::Test {
 protected:
-    /// Every launch is another device on the same backend.
-    void Launch(const std::string& account = {}) {
+    /// Every launch is another device on the same backend, unless it names the data folder.
+    void Launch(const std::string& account = {}, std::filesystem::path data = {}) {
         Game.reset();
-        Options options{.TablesDirectories = {Scripts / "tables/quiet"}};
+        Options options{.DataDirectory = std::move(data), .TablesDirectories = {Scripts / "tables/quiet"}};
         options.BackendFile = Folder.Path / "backend.db";
         Game.emplace(options);
         Game->Launch();
@@ -214,8 +216,17 @@ TEST_F(PlayerPagesTest, TheSettingsStoreChoicesAndLeadToHelp) {
     EXPECT_EQ(Device::OpenedAddresses().size(), 2u);
 }
 
+/// The keys that the store's file holds.
+std::vector<std::string> StoredKeys(const std::filesystem::path& file) {
+    std::vector<std::string> keys;
+    SQLite::Database store(file.string());
+    for (SQLite::Statement rows(store, "SELECT key FROM prefs"); rows.executeStep();)
+        keys.push_back(rows.getColumn(0).getString());
+    return keys;
+}
+
 TEST_F(PlayerPagesTest, AResetKeepsEverythingIfItFailsAndNothingIfItSucceeds) {
-    Launch();
+    Launch({}, Folder.Path / "data");
     const int fresh = Diamonds();
     PlayerData::Currencies().Diamond.Add(500);
     OpenPage("Settings");
@@ -224,7 +235,10 @@ TEST_F(PlayerPagesTest, AResetKeepsEverythingIfItFailsAndNothingIfItSucceeds) {
          reset + "expect text DialoguePopup/Title Not reset\ntap OkButton");
     EXPECT_EQ(Diamonds(), fresh + 500);
 
-    Play(reset + "wait 70\nshot reset.png\ntap OkButton\nexpect quit\nrestart");
+    Play(reset + "wait 70\nshot reset.png\ntap OkButton\nexpect quit");
+    // What the game did after the wipe must not bring the old game back at the next start.
+    EXPECT_THAT(StoredKeys(Folder.Path / "data/prefs.db"), testing::IsEmpty());
+    Play("restart");
     Drive::Script::FromFile(Scripts / "start.inc").Run(*Game);
     EXPECT_EQ(Diamonds(), fresh);
     EXPECT_FALSE(GameMode::Current()->GetBoard().GetItems().empty());

@@ -33,6 +33,7 @@ struct State {
     double LastCommit = 0;
     bool IsCommitDue = false;
     bool IsFailing = false;
+    bool IsSealed = false;
 };
 
 Static<State> state;
@@ -172,6 +173,8 @@ void Commit() {
     FlushPendingSaves();
     state->IsCommitDue = false;
     state->LastCommit = Time::Unscaled();
+    if (state->IsSealed)
+        return state->Changed.clear();
     try {
         if (state->File && !state->Changed.empty())
             WriteChanges();
@@ -182,6 +185,11 @@ void Commit() {
         if (!std::exchange(state->IsFailing, true))
             Log::CurrentException("committing the store");
     }
+}
+
+void Seal() {
+    Commit();
+    state->IsSealed = true;
 }
 
 } // namespace Korvel::Engine::Preferences
