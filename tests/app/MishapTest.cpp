@@ -166,5 +166,46 @@ TEST_F(MishapTest, AFullDiskShowsItsDialogAndKeepsTheEarlierSave) {
     umount2(_folder.Path.c_str(), MNT_DETACH);
 }
 
+/// A read-only view of a file or folder in this process's own mounts, for as long as it lives.
+class ReadOnlyView {
+public:
+    explicit ReadOnlyView(fs::path path) : _path(std::move(path)) {
+        _isMounted = mount(_path.c_str(), _path.c_str(), nullptr, MS_BIND, nullptr) == 0;
+        _isMounted &= mount(nullptr, _path.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+    }
+    ReadOnlyView(const ReadOnlyView&) = delete;
+    ReadOnlyView& operator=(const ReadOnlyView&) = delete;
+    ~ReadOnlyView() { umount2(_path.c_str(), MNT_DETACH); }
+
+    explicit operator bool() const { return _isMounted; }
+
+private:
+    fs::path _path;
+    bool _isMounted;
+};
+
+TEST_F(MishapTest, AStoreThatCannotBeWrittenSaysSoAndKeepsTheEarlierSave) {
+    const std::string progress = PlayAndQuit();
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        GTEST_SKIP() << "This user may not mount a file system";
+    {
+        const ReadOnlyView file(_folder.Path / "data/prefs.db");
+        ASSERT_TRUE(file);
+        Launch();
+        Play("wait 1\nexpect exception Read-only\nuntil DialoguePopup/OkButton\n"
+             "expect text DialoguePopup/Title Progress not saved\nshot read-only.png\ntap DialoguePopup/OkButton\n"
+             "wait 1\nexpect quit");
+    }
+    {
+        // A folder that cannot be written stops the start, with its reason.
+        const ReadOnlyView folder(_folder.Path / "data");
+        ASSERT_TRUE(folder);
+        EXPECT_THAT([&] { Launch(); }, testing::ThrowsMessage<std::exception>(HasSubstr("Read-only")));
+    }
+    Launch();
+    Resume();
+    EXPECT_EQ(Progress(), progress);
+}
+
 } // namespace
 } // namespace Korvel::Drive
