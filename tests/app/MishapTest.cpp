@@ -25,9 +25,9 @@ std::string Contents(const fs::path& file) {
 /// A game in a folder that outlasts its launches, to which things then happen.
 class MishapTest : public testing::Test {
 protected:
-    void Launch() {
+    void Launch(const char* data = "data") {
         _driver.reset();
-        _driver.emplace(Merge::Options{.DataDirectory = _folder.Path / "data",
+        _driver.emplace(Merge::Options{.DataDirectory = _folder.Path / data,
                                        .TablesDirectories = {fs::path(VELMORA_PLAY_SCRIPTS) / "tables/quiet"}});
         _driver->Launch();
     }
@@ -131,6 +131,38 @@ TEST_F(MishapTest, EachGarbledRecordComesBackFromTheBackend) {
             EXPECT_EQ(Progress(), progress);
             _driver->Quit();
         }
+    }
+}
+
+TEST_F(MishapTest, ALostBackendGetsTheGameBackFromTheDevice) {
+    const std::string progress = PlayAndQuit();
+    const fs::path data = _folder.Path / "data";
+    const std::pair<const char*, Action> mishaps[]{
+        {"deleted", [&] { fs::remove(data / "backend.db"); }},
+        {"emptied", [&] { fs::resize_file(data / "backend.db", 0); }},
+        {"moved without its identifier",
+         [&] {
+             for (const char* file : {"device-id", "keychain-MergeKeySettings.dat"})
+                 fs::remove(data / file);
+             fs::rename(data, _folder.Path / "moved");
+         }},
+    };
+    for (const auto& [mishap, happen] : mishaps) {
+        SCOPED_TRACE(mishap);
+        happen();
+        const char* folder = fs::exists(data) ? "data" : "moved";
+        Launch(folder);
+        Resume();
+        EXPECT_EQ(Progress(), progress);
+        Play("wait 12");
+        _driver->Quit();
+
+        // The new account holds the game now.
+        fs::remove(_folder.Path / folder / "prefs.db");
+        Launch(folder);
+        Resume();
+        EXPECT_EQ(Progress(), progress);
+        _driver->Quit();
     }
 }
 

@@ -92,7 +92,15 @@ Routine RemoteDataService::Synchronize(AuthenticationData result) {
     co_await PrepareUpdate();
     co_await SetDisplayName();
 
-    if (std::int64_t{player.DataVersion} == Preferences::GetInt(PlayerPrefsKey::DataVersion, -1)) {
+    const int stored = Preferences::GetInt(PlayerPrefsKey::DataVersion, -1);
+    if (player.IsNewPlayer && stored != -1) {
+        // The backend has lost the player, not the player their game: a new account gets the game that the device
+        // holds, and the player is not new. The version is taken first, so that an upload that fails is tried again
+        // at the next start.
+        PlayerData::Info().IsNewPlayer = false;
+        Preferences::SetInt(PlayerPrefsKey::DataVersion, static_cast<int>(player.DataVersion));
+        co_await Upload();
+    } else if (std::int64_t{player.DataVersion} == stored) {
         co_await Upload();
     } else {
         NetworkManager::Current()->GetAccountDetails(player.PlayerProfileJSON, _internalDatas, ExpectAnswer());
