@@ -112,6 +112,32 @@ wait 61)");
     EXPECT_EQ(PlayerData::Messages().NonInteractionCount(), 1);
 }
 
+TEST_F(PlayerPagesTest, ClaimAllLeavesWhatCannotBePaidAndABadMessageHidesNoOther) {
+    Launch();
+    const int diamonds = Diamonds();
+    const int money = PlayerData::Currencies().Money.Value();
+    Play(R"(account message {"ID":"title","Title":5,"Rewards":[{"Type":2,"A":1}]}
+account message {"ID":"huge","Rewards":[{"Type":0,"A":99999999999}]}
+account message {"ID":"negative","Rewards":[{"Type":0,"A":-9000}]}
+account message {"ID":"kind","Rewards":[{"Type":42,"A":100}]}
+account message {"ID":"item","Rewards":[{"Type":4,"A":1,"I":"Unlisted","O":0}]}
+account message {"ID":"tool","Rewards":[{"Type":6,"A":1,"CuT":"Spoons"}]}
+account message {"ID":"money","Rewards":[{"Type":0,"A":900}]}
+wait 61)");
+    ASSERT_EQ(PlayerData::Messages().Count(), 7);
+    Show<InboxPopup>();
+    Play("tap ReadAllButton\nwait 3\nwait 61");
+    EXPECT_EQ(Diamonds(), diamonds + 11);
+    EXPECT_EQ(PlayerData::Currencies().Money.Value(), money + 900);
+    EXPECT_EQ(StatisticsData::GetValue("MoneyReceived"), 900);
+    std::vector<std::string> unclaimed;
+    for (const auto& message : PlayerData::Messages().Get()) {
+        if (!message->IsClaimed())
+            unclaimed.push_back(message->ID);
+    }
+    EXPECT_THAT(unclaimed, testing::UnorderedElementsAre("negative", "kind", "item", "tool"));
+}
+
 TEST_F(PlayerPagesTest, OnlyANameThatTheBackendTookIsKept) {
     Launch();
     const std::string given = PlayerData::Info().Profile.DisplayName();

@@ -39,7 +39,7 @@ std::optional<JsonData> TryParse(std::string_view text) {
 
 std::string MessagesOf(const JsonData& answer) {
     std::string text = answer.GetString("Messages").value_or("");
-    CacheSystem::Serializer().Deserialize<MessageList>(text);
+    PlayerMessages::Parse(text);
     return text;
 }
 

@@ -87,7 +87,7 @@ void InboxManager::Popup_Readed(InboxItem&, std::shared_ptr<MessageData> message
 }
 
 void InboxManager::PopupDetails_Claimed(InboxItemDetailsPopup&, std::shared_ptr<MessageData> message) {
-    if (message->IsClaimed())
+    if (message->IsClaimed() || !message->IsAllowed())
         return;
     const auto answered = [this, message](const NetworkResponse& response) {
         Loading::Hide();
