@@ -1,6 +1,8 @@
 #include "data/events/PlayerEvents.h"
 
 #include "data/catalogues/ShortKeys.h"
+#include "data/events/GameEventData.h"
+#include "data/rewards/PendingClaims.h"
 #include "data/counters/StatisticsData.h"
 #include "data/events/GameEventData.h"
 #include "data/events/GameEventPeriod.h"
@@ -90,6 +92,27 @@ std::shared_ptr<GameEventPeriod> PlayerEvents::GetEventPeriod(const std::string&
 
 std::optional<JsonEditableData> PlayerEvents::GetPlayerData(const std::string& name) const {
     return Cache()->GetData(name);
+}
+
+std::string PlayerEvents::RunOf(const JsonData& data) {
+    return TextOf(data, ShortKeysManager::ToShort("ID"));
+}
+
+void PlayerEvents::JudgeClaims() const {
+    PendingClaims::Judge(ClaimKind::EventTiers, [this](const PendingClaim& claim) -> std::optional<bool> {
+        if (claim.Keys.size() < 2)
+            return false;
+        const std::optional<JsonEditableData> data = GetPlayerData(claim.Keys[0]);
+        if (!data || RunOf(*data) != claim.Keys[1])
+            return false;
+        const std::vector<int> states =
+            data->GetIntList(ShortKeysManager::ToShort("Rewards")).value_or(std::vector<int>());
+        return std::all_of(claim.Keys.begin() + 2, claim.Keys.end(), [&](const std::string& tier) {
+            const int index = std::atoi(tier.c_str());
+            return index >= 0 && index < std::ssize(states) &&
+                   states[index] == static_cast<int>(RewardProgressState::Claim);
+        });
+    });
 }
 
 void PlayerEvents::UpdatePlayerData(const std::string& name, const JsonData& data) {

@@ -1,6 +1,7 @@
 #include "data/inbox/PlayerMessages.h"
 
 #include "data/network/NetworkManager.h"
+#include "data/rewards/PendingClaims.h"
 #include "framework/core/Debugger.h"
 #include "framework/json/JsonText.h"
 #include "framework/json/JsonValue.h"
@@ -41,6 +42,15 @@ void PlayerMessages::Initialize(std::string_view json) {
         message->Changed.Subscribe(this, &PlayerMessages::Message_Changed);
 }
 
+void PlayerMessages::SettleClaims() const {
+    PendingClaims::Settle(ClaimKind::Messages, [this](const PendingClaim& claim) -> std::optional<bool> {
+        return std::ranges::all_of(claim.Keys, [this](const std::string& id) {
+            const auto message = std::ranges::find(_datas, id, &MessageData::ID);
+            return message != _datas.end() && (*message)->IsClaimed();
+        });
+    });
+}
+
 void PlayerMessages::Update(std::function<void(bool)> callback) {
     if (!callback)
         callback = [](bool) {};
@@ -49,6 +59,7 @@ void PlayerMessages::Update(std::function<void(bool)> callback) {
     NetworkManager::Current()->GetMessages(WhileAlive(this, [this, callback](const auto& response) {
         if (!response.HasErrors()) {
             Initialize(response.Result);
+            SettleClaims();
             Publish({_datas});
         }
         callback(!response.HasErrors());

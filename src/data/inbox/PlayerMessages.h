@@ -22,6 +22,8 @@ public:
 
     /// Throws, and keeps the list, if the text is no list.
     void Initialize(std::string_view json);
+    /// Pays the claims that were cut short if the list, which must be the backend's, has their messages claimed.
+    void SettleClaims() const;
     /// Fetches the messages again, and tells whether the list is up to date.
     void Update(std::function<void(bool)> callback);
 

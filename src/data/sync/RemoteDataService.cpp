@@ -12,6 +12,7 @@
 #include "data/player/PlayerData.h"
 #include "data/player/PlayerInfo.h"
 #include "data/player/SettingsData.h"
+#include "data/rewards/PendingClaims.h"
 #include "data/settings/ActiveLanguage.h"
 #include "data/settings/GameSettingsData.h"
 #include "data/sync/AccountDetails.h"
@@ -91,6 +92,7 @@ Routine RemoteDataService::Synchronize(AuthenticationData result) {
     }
     co_await PrepareUpdate();
     co_await SetDisplayName();
+    PlayerData::Events().JudgeClaims();
 
     const int stored = Preferences::GetInt(PlayerPrefsKey::DataVersion, -1);
     if (player.IsNewPlayer && stored != -1) {
@@ -114,6 +116,7 @@ Routine RemoteDataService::Synchronize(AuthenticationData result) {
     }
 
     co_await SetProfileLanguage();
+    PendingClaims::PayOwed();
     AddOfflineEnergy(player, *_gameSettings);
     Completed.Raise(*this);
 }
@@ -251,6 +254,7 @@ std::optional<Errors> RemoteDataService::PrepareEventsAndMessages(const NetworkR
     if (!messages.empty())
         CacheSystem::DataStorage().Write(PlayerPrefsKey::PFMessages, messages);
     PlayerData::Messages().Initialize(messages);
+    PlayerData::Messages().SettleClaims();
     return std::nullopt;
 }
 
