@@ -13,6 +13,7 @@
 #include "data/player/BoardPlayerData.h"
 #include "data/player/CustomersData.h"
 #include "data/player/EarnedItemsPlayerData.h"
+#include "data/player/PlayerInfo.h"
 #include "driver/Script.h"
 #include "driver/bot/Bot.h"
 #include "engine/core/Frame.h"
@@ -161,7 +162,8 @@ struct Claim {
     std::string Tap;
     /// Claims it once more if it is still offered after a start.
     std::string Again;
-    int Diamonds;
+    /// What the claim pays, once it has been carried out.
+    std::function<int()> Diamonds;
 };
 
 class KillingAClaim : public testing::TestWithParam<Claim> {};
@@ -213,7 +215,7 @@ TEST_P(KillingAClaim, AtAnyFramePaysItOnce) {
             // It had been paid.
         }
         play(driver, "wait 3");
-        ASSERT_EQ(PlayerData::Currencies().Diamond.Value(), before + claim.Diamonds);
+        ASSERT_EQ(PlayerData::Currencies().Diamond.Value(), before + claim.Diamonds());
         ASSERT_LT(frames, 600) << "the claim was never paid";
     }
 }
@@ -230,13 +232,18 @@ INSTANTIATE_TEST_SUITE_P(
               "delay ClaimEvents 0.5\nuntil BoardEventPopupItem/StartButton\ntap BoardEventPopupItem/StartButton",
               "until CoinRushButton\ntap CoinRushButton\nuntil BoardEventPopupItem/StartButton\n"
               "tap BoardEventPopupItem/StartButton",
-              7},
+              [] { return 7; }},
         Claim{"Message", "{}", [](Driver& driver) { Script::FromText("until HomePage/PlayButton").Run(driver); },
               "delay ClaimMessage 0.5\nuntil SettingsHeader\ntap SettingsHeader\nwait 1.5\nuntil InboxButton\n"
               "tap InboxButton\nuntil InboxItem\ntap InboxItem\nuntil CollectButton\ntap CollectButton",
               "until SettingsHeader\ntap SettingsHeader\nwait 1.5\nuntil InboxButton\ntap InboxButton\n"
               "until InboxItem\ntap InboxItem\nuntil CollectButton 3\ntap CollectButton",
-              10}),
+              [] { return 10; }},
+        // Bought is what the store has booked, and a purchase that it has not is not made again.
+        Claim{"Purchase", "{}", [](Driver& driver) { Script::FromText("until HomePage/PlayButton").Run(driver); },
+              "until TopBar/ShopButton\ntap TopBar/ShopButton\nuntil ShopPopup/CloseButton\nwait 0.5\n"
+              "tap DiamondShopItem#3/BuyButton\nuntil PurchasePopup/ConfirmButton\ntap PurchasePopup/ConfirmButton",
+              "", [] { return PlayerData::Info().IsPurchased ? 240 : 0; }}),
     [](const auto& info) { return info.param.Name; });
 
 } // namespace

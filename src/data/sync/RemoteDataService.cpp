@@ -50,6 +50,15 @@ const JsonData& DataOf(const NetworkResponse& response) {
     return *response.Data;
 }
 
+/// The store books a price before it answers, so a purchase that a kill cut short was made if the booking is there.
+void JudgePurchases(const PlayerInfo& player) {
+    PendingClaims::Judge(ClaimKind::Purchase, [&](const PendingClaim& claim) -> std::optional<bool> {
+        if (claim.Keys.size() != 2)
+            return false;
+        return player.ValueToDate >= std::atoll(claim.Keys[1].c_str());
+    });
+}
+
 void WriteCustomException(const std::string& title, const Errors& errors, const std::string& language = {}) {
     JsonMap body{{"Title", title}, {"ErrorCode", errors.ErrorCode}, {"Message", errors.Message}};
     if (!language.empty())
@@ -93,6 +102,7 @@ Routine RemoteDataService::Synchronize(AuthenticationData result) {
     co_await PrepareUpdate();
     co_await SetDisplayName();
     PlayerData::Events().JudgeClaims();
+    JudgePurchases(player);
 
     const int stored = Preferences::GetInt(PlayerPrefsKey::DataVersion, -1);
     if (player.IsNewPlayer && stored != -1) {
