@@ -24,11 +24,8 @@ void Store(const PendingClaimsData& claims) {
 
 const FieldTable& PendingClaim::Fields() const {
     static const FieldTable table{
-        {"Number", &PendingClaim::Number},
-        {"Kind", &PendingClaim::Kind},
-        {"IsOwed", &PendingClaim::IsOwed},
-        {"Keys", &PendingClaim::Keys},
-        {"Rewards", &PendingClaim::Rewards},
+        {"Number", &PendingClaim::Number}, {"Kind", &PendingClaim::Kind},       {"IsOwed", &PendingClaim::IsOwed},
+        {"Keys", &PendingClaim::Keys},     {"Rewards", &PendingClaim::Rewards},
     };
     return table;
 }

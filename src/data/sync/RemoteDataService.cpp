@@ -101,6 +101,7 @@ Routine RemoteDataService::Synchronize(AuthenticationData result) {
     }
     co_await PrepareUpdate();
     co_await SetDisplayName();
+    // The claims that a kill cut short are judged before the records change, and paid once they have.
     PlayerData::Events().JudgeClaims();
     JudgePurchases(player);
 

@@ -67,13 +67,10 @@ void SetAside(const fs::path& file) {
 /// The player can mend these two, and is told which it is.
 std::string ReasonOf(const SQLite::Exception& error) {
     switch (error.getErrorCode() & 0xff) {
-    case SQLITE_FULL:
-        return "Disk full";
+    case SQLITE_FULL: return "Disk full";
     case SQLITE_READONLY:
-    case SQLITE_PERM:
-        return "Read-only";
-    default:
-        return error.what();
+    case SQLITE_PERM: return "Read-only";
+    default: return error.what();
     }
 }
 

@@ -13,7 +13,6 @@
 
 namespace Korvel::Merge {
 
-
 void ExceptionHandler::OnCreated() {
     Scene::Current().KeepAcrossLoads(GetNode());
     Log::Received().Subscribe(this, &ExceptionHandler::Log_Received);
