@@ -137,25 +137,35 @@ TEST_F(MishapTest, EachGarbledRecordComesBackFromTheBackend) {
 TEST_F(MishapTest, ALostBackendGetsTheGameBackFromTheDevice) {
     const std::string progress = PlayAndQuit();
     const fs::path data = _folder.Path / "data";
-    const std::pair<const char*, Action> mishaps[]{
-        {"deleted", [&] { fs::remove(data / "backend.db"); }},
-        {"emptied", [&] { fs::resize_file(data / "backend.db", 0); }},
+    const std::tuple<const char*, Action, const char*> mishaps[]{
+        {"deleted", [&] { fs::remove(data / "backend.db"); }, ""},
+        {"emptied", [&] { fs::resize_file(data / "backend.db", 0); }, ""},
+        {"deleted, and the upload into the new account failed", [&] { fs::remove(data / "backend.db"); },
+         "fail SaveUserData 20"},
         {"moved without its identifier",
          [&] {
              for (const char* file : {"device-id", "keychain-MergeKeySettings.dat"})
                  fs::remove(data / file);
              fs::rename(data, _folder.Path / "moved");
-         }},
+         },
+         ""},
     };
-    for (const auto& [mishap, happen] : mishaps) {
+    for (const auto& [mishap, happen, faults] : mishaps) {
         SCOPED_TRACE(mishap);
         happen();
         const char* folder = fs::exists(data) ? "data" : "moved";
         Launch(folder);
+        Play(faults);
         Resume();
         EXPECT_EQ(Progress(), progress);
         Play("wait 12");
         _driver->Quit();
+        if (*faults) {
+            // Tried again at the next start.
+            Launch(folder);
+            Resume();
+            _driver->Quit();
+        }
 
         // The new account holds the game now.
         fs::remove(_folder.Path / folder / "prefs.db");
