@@ -13,6 +13,19 @@ namespace Korvel::Merge {
 
 namespace {
 
+/// The stored claims, if there are any that can be read. Those that cannot are dropped: they must not stop the start.
+std::shared_ptr<PendingClaimsData> Stored() {
+    if (!CacheSystem::HasData<PendingClaimsData>())
+        return nullptr;
+    try {
+        return CacheSystem::Read<PendingClaimsData>();
+    } catch (const std::exception& error) {
+        Debugger::LogWarning(fmt::format("The claims on their way cannot be read, and are dropped: {}", error.what()));
+        CacheSystem::Delete<PendingClaimsData>();
+        return nullptr;
+    }
+}
+
 void Store(const PendingClaimsData& claims) {
     if (claims.Items().empty())
         CacheSystem::Delete<PendingClaimsData>();
@@ -36,7 +49,9 @@ const FieldTable& PendingClaimsData::Fields() const {
 }
 
 int PendingClaims::Add(ClaimKind kind, std::vector<std::string> keys, std::vector<std::shared_ptr<Reward>> rewards) {
-    const auto claims = CacheSystem::Read<PendingClaimsData>();
+    std::shared_ptr<PendingClaimsData> claims = Stored();
+    if (!claims)
+        claims = CacheSystem::Read<PendingClaimsData>();
     int number = 1;
     for (const PendingClaim& claim : claims->_items)
         number = std::max(number, claim.Number + 1);
@@ -56,17 +71,17 @@ int PendingClaims::Add(ClaimKind kind, std::vector<std::string> keys, std::vecto
 }
 
 void PendingClaims::Remove(int number) {
-    if (!CacheSystem::HasData<PendingClaimsData>())
+    const auto claims = Stored();
+    if (!claims)
         return;
-    const auto claims = CacheSystem::Read<PendingClaimsData>();
     if (std::erase_if(claims->_items, [number](const PendingClaim& claim) { return claim.Number == number; }))
         Store(*claims);
 }
 
 void PendingClaims::Judge(ClaimKind kind, const Verdict& isDone) {
-    if (!CacheSystem::HasData<PendingClaimsData>())
+    const auto claims = Stored();
+    if (!claims)
         return;
-    const auto claims = CacheSystem::Read<PendingClaimsData>();
     bool isChanged = false;
     for (auto claim = claims->_items.begin(); claim != claims->_items.end();) {
         const std::optional<bool> isCarriedOut =
@@ -87,9 +102,9 @@ void PendingClaims::Judge(ClaimKind kind, const Verdict& isDone) {
 }
 
 void PendingClaims::PayOwed() {
-    if (!CacheSystem::HasData<PendingClaimsData>())
+    const auto claims = Stored();
+    if (!claims)
         return;
-    const auto claims = CacheSystem::Read<PendingClaimsData>();
     const auto pay = [](const PendingClaim& claim) {
         if (!claim.IsOwed)
             return false;
