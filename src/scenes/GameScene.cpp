@@ -177,6 +177,7 @@ void BuildGameScene(Node& root) {
             });
     AddPlayerServices(layers.Managers, located.Manager);
     BuildAnalytics(layers.Managers);
+    BuildPublisherAnalytics(layers.Managers);
 }
 
 } // namespace Korvel::Merge

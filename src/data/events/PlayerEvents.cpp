@@ -37,11 +37,11 @@ void PlayerEvents::Initialize(const std::optional<JsonData>& json, const JsonDat
     std::ranges::stable_sort(
         names, {}, [&](const std::string& name) { return events.GetData(name)->GetNumber("Priority").value_or(0); });
 
-    _events = _datas = _removedDatas = {};
+    _events = _removedDatas = {};
+    _datas = {};
     for (const std::string& name : names) {
         _events[name] = *events.GetData(name);
-        if (const std::optional<JsonData> run = json ? json->GetData(name) : std::nullopt)
-            _datas[name] = *run;
+        _datas[name] = json ? json->GetData(name) : std::nullopt;
     }
 
     const std::shared_ptr<PlayerEventsData> cache = Cache();
@@ -55,7 +55,7 @@ void PlayerEvents::Initialize(const std::optional<JsonData>& json, const JsonDat
 
     // Progress in the same run is newer on the device than on the backend.
     for (const auto& [name, run] : _datas) {
-        const std::optional<JsonData> progress = run.GetData("PlayerData");
+        const std::optional<JsonData> progress = run ? run->GetData("PlayerData") : std::nullopt;
         if (!progress)
             continue;
         if (!cache->Contains(name))
@@ -65,8 +65,16 @@ void PlayerEvents::Initialize(const std::optional<JsonData>& json, const JsonDat
     }
 }
 
+JsonData PlayerEvents::RunOf(const std::string& name) const {
+    return _datas.Get(name).value_or(JsonData());
+}
+
+bool PlayerEvents::IsListed(const std::string& name) const {
+    return _datas.Get(name).has_value();
+}
+
 bool PlayerEvents::IsAvailable(const std::string& name) const {
-    const std::optional<int> startLevel = _datas.Get(name).GetInt("StartLevel");
+    const std::optional<int> startLevel = RunOf(name).GetInt("StartLevel");
     return startLevel && PlayerData::Statistics().Level.Value() >= *startLevel;
 }
 
@@ -84,7 +92,7 @@ std::shared_ptr<GameEventData> PlayerEvents::GetRemovedGameEvent(const std::stri
 }
 
 std::shared_ptr<GameEventPeriod> PlayerEvents::GetEventPeriod(const std::string& name) const {
-    const std::optional<JsonData> period = _datas.Get(name).GetData("Period");
+    const std::optional<JsonData> period = RunOf(name).GetData("Period");
     return period ? Parse<GameEventPeriod>(&*period) : nullptr;
 }
 

@@ -39,8 +39,10 @@ public:
     virtual bool IsEnded() const = 0;
     virtual GameEventState State() const = 0;
     virtual void SetState(GameEventState state) = 0;
-    /// Uses up today's showing of the popup.
-    virtual bool CanShowed() = 0;
+    /// Whether its popup is still to show by itself today.
+    virtual bool CanShowed() const = 0;
+    /// Its popup has shown, which uses up today's showing.
+    virtual void OnShowed() = 0;
     /// What it lacks in order to run; empty if nothing.
     virtual std::string FindFault() const = 0;
 
