@@ -113,12 +113,14 @@ TEST_F(Adverts, AFailedLoadIsTriedAgainWithABackOffAndAtOnceWhenTheConnectionRet
     EXPECT_EQ(loadsAfter(18), 0);
     EXPECT_EQ(loadsAfter(3), 1);
 
-    // Offline it waits for the connection, and tries as soon as it is back.
-    Device::SetOnline(false);
-    mediation->LoadFailed.Raise("offline");
-    EXPECT_EQ(loadsAfter(120), 0);
-    Device::SetOnline(true);
-    EXPECT_EQ(loadsAfter(1.5), 1);
+    // Offline it waits for the connection however long that takes, and tries as soon as it is back.
+    for (const double secondsAway : {120.0, 5.0}) {
+        mediation->LoadFailed.Raise("timeout");
+        Device::SetOnline(false);
+        EXPECT_EQ(loadsAfter(secondsAway), 0);
+        Device::SetOnline(true);
+        EXPECT_EQ(loadsAfter(1.5), 1);
+    }
 
     // A player who asks for a video makes it try at once, and asking again while it loads changes nothing.
     mediation->LoadFailed.Raise("offline");

@@ -120,7 +120,8 @@ void MaxAdvertisement::Mediation_LoadFailed(const std::string& error) {
 
 void MaxAdvertisement::Retry_Tick() {
     const bool isOnline = Device::IsOnline();
-    const bool isBack = isOnline && !std::exchange(_wasOnline, isOnline);
+    const bool wasOnline = std::exchange(_wasOnline, isOnline);
+    const bool isBack = isOnline && !wasOnline;
     _retrySeconds -= 1;
     if (isBack || (isOnline && _retrySeconds <= 0))
         Load();
