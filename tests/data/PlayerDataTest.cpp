@@ -146,7 +146,6 @@ TEST_F(PlayerDataTest, EventsKeepNewerProgressAlsoWhileTheyAreNotRunAndForgetOnl
                                            "Rerun":{"PlayerData":{"ID":"2","I":"2","P":0}}})"),
                       definitions);
     EXPECT_EQ(events.Datas().Keys(), (std::vector<std::string>{"Over", "Idle", "Rerun", "Same"}));
-    EXPECT_TRUE(events.RemovedDatas().Keys().empty());
     EXPECT_EQ(events.JSON(), R"({"Same":{"I":"1","P":9},"Rerun":{"ID":"2","I":"2","P":0},"Over":{"I":"1"}})");
     EXPECT_TRUE(events.IsAvailable("Same"));
     EXPECT_FALSE(events.IsAvailable("Rerun"));

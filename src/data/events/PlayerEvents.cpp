@@ -37,20 +37,18 @@ void PlayerEvents::Initialize(const std::optional<JsonData>& json, const JsonDat
     std::ranges::stable_sort(
         names, {}, [&](const std::string& name) { return events.GetData(name)->GetNumber("Priority").value_or(0); });
 
-    _events = _removedDatas = {};
+    _events = {};
     _datas = {};
     for (const std::string& name : names) {
         _events[name] = *events.GetData(name);
         _datas[name] = json ? json->GetData(name) : std::nullopt;
     }
 
+    // What the device keeps of an event that is no longer defined is of no use.
     const std::shared_ptr<PlayerEventsData> cache = Cache();
     for (const std::string& name : cache->Keys()) {
-        if (_datas.Contains(name))
-            continue;
-        if (const JsonData* definition = _events.Find(name))
-            _removedDatas[name] = *definition;
-        cache->Remove(name);
+        if (!_datas.Contains(name))
+            cache->Remove(name);
     }
 
     // Progress in the same run is newer on the device than on the backend.
@@ -85,10 +83,6 @@ bool PlayerEvents::IsEnded(const std::string& name) const {
 
 std::shared_ptr<GameEventData> PlayerEvents::GetGameEvent(const std::string& name) const {
     return _datas.Contains(name) ? Parse<GameEventData>(_events.Find(name)) : nullptr;
-}
-
-std::shared_ptr<GameEventData> PlayerEvents::GetRemovedGameEvent(const std::string& name) const {
-    return Parse<GameEventData>(_removedDatas.Find(name));
 }
 
 std::shared_ptr<GameEventPeriod> PlayerEvents::GetEventPeriod(const std::string& name) const {

@@ -40,10 +40,6 @@ void EventManager::Initialize() {
     _notAvailableEvents.clear();
 
     const PlayerEvents& events = PlayerData::Events();
-    for (const std::string& name : events.RemovedDatas().Keys()) {
-        if (const auto event = GameEvent::Create(events.GetRemovedGameEvent(name)))
-            event->Remove();
-    }
     for (const std::string& name : events.Datas().Keys()) {
         // One that does not run this time keeps its progress, but what it left on the board is of no more use.
         if (!events.IsListed(name)) {

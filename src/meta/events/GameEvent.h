@@ -51,7 +51,7 @@ public:
     void End();
     void Update(const GameEventPeriod& period) { OnUpdated(period); }
     void Destruct();
-    /// Cleans up after an event that the backend no longer runs. It is called without Initialize.
+    /// Cleans up at start-up after an event that the backend does not run this time. It is called without Initialize.
     virtual void Remove() {}
 
 protected:
