@@ -1,6 +1,7 @@
 #include "services/ads/MaxAdvertisement.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "data/adverts/RewardData.h"
 #include "data/catalogues/Catalogue.h"
@@ -110,11 +111,11 @@ void MaxAdvertisement::Mediation_Loaded(const AdInfo& advert) {
 void MaxAdvertisement::Mediation_LoadFailed(const std::string& error) {
     _isLoading = false;
     ++_failedLoads;
-    _retrySeconds = std::min(FirstRetrySeconds * static_cast<float>(1 << std::min(_failedLoads - 1, 10)),
-                             LongestRetrySeconds);
+    const float doubled = FirstRetrySeconds * static_cast<float>(1 << std::min(_failedLoads - 1, 10));
+    _retrySeconds = std::min(doubled, LongestRetrySeconds);
     _wasOnline = Device::IsOnline();
     _retry.Cancel();
-    _retry = TimedCall::Every(*this, 1, [this] { Retry_Tick(); }, 1);
+    _retry = TimedCall::Every(*this, 1, std::bind_front(&MaxAdvertisement::Retry_Tick, this), 1);
     Fail(RewardedResult::LoadFailed, error);
 }
 
