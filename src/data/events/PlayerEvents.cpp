@@ -103,7 +103,7 @@ std::optional<JsonEditableData> PlayerEvents::GetPlayerData(const std::string& n
     return Cache()->GetData(name);
 }
 
-std::string PlayerEvents::RunOf(const JsonData& data) {
+std::string PlayerEvents::RunIdOf(const JsonData& data) {
     return TextOf(data, ShortKeysManager::ToShort("ID"));
 }
 
@@ -112,7 +112,7 @@ void PlayerEvents::JudgeClaims() const {
         if (claim.Keys.size() < 2)
             return false;
         const std::optional<JsonEditableData> data = GetPlayerData(claim.Keys[0]);
-        if (!data || RunOf(*data) != claim.Keys[1])
+        if (!data || RunIdOf(*data) != claim.Keys[1])
             return false;
         const std::vector<int> states =
             data->GetIntList(ShortKeysManager::ToShort("Rewards")).value_or(std::vector<int>());

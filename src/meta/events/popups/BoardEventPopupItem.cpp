@@ -92,7 +92,7 @@ void BoardEventPopupItem::OnClaimed() {
     _isClaiming = true;
     Loading::Show();
 
-    std::vector<std::string> keys{Progressive()->EventName(), PlayerEvents::RunOf(record.Data())};
+    std::vector<std::string> keys{Progressive()->EventName(), PlayerEvents::RunIdOf(record.Data())};
     for (int tier = 0; tier < std::ssize(states); ++tier) {
         if (states[tier] == static_cast<int>(RewardProgressState::Win))
             keys.push_back(std::to_string(tier));
