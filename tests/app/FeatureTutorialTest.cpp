@@ -8,8 +8,8 @@
 #include "engine/scene/Scene.h"
 #include "flow/tutorials/TutorialPointer.h"
 #include "ui/screens/TopBar.h"
-#include "widgets/buttons/ShopButton.h"
 #include "widgets/App.h"
+#include "widgets/buttons/ShopButton.h"
 
 namespace Korvel::Merge {
 namespace {

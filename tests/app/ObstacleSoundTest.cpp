@@ -16,10 +16,11 @@ class HeldProducers : public testing::TestWithParam<std::pair<const char*, const
 
 TEST_P(HeldProducers, SoundFreeWhenTheyAreMergedAway) {
     const auto& [board, holding] = GetParam();
-    Driver game({.TablesDirectories = {VELMORA_PLAY_SCRIPTS "/tables/quiet", VELMORA_PLAY_SCRIPTS "/tables/producers"}});
+    Driver game(
+        {.TablesDirectories = {VELMORA_PLAY_SCRIPTS "/tables/quiet", VELMORA_PLAY_SCRIPTS "/tables/producers"}});
     game.Launch();
-    Script::FromText(fmt::format("account data Board {}\ninclude {}/start.inc\n{}\nwait 3", board, VELMORA_PLAY_SCRIPTS,
-                                 holding))
+    Script::FromText(
+        fmt::format("account data Board {}\ninclude {}/start.inc\n{}\nwait 3", board, VELMORA_PLAY_SCRIPTS, holding))
         .Run(game);
     ASSERT_FALSE(IsSounding("CooldownFinished"));
     Script::FromText("drag 3-4 4-4\nexpect cell 4-4 Ovens-4").Run(game);
@@ -30,8 +31,9 @@ INSTANTIATE_TEST_SUITE_P(
     Obstacles, HeldProducers,
     testing::Values(std::pair{R"({"3-4":{"I":"Ovens","O":3},"4-4":{"I":"Ovens","O":3}})",
                               "tap 3-4\ntap 3-4\ntap 3-4\nexpect visible CooldownObstacle/Cronometer"},
-                    std::pair{R"({"3-4":{"I":"Ovens","O":3,"Ob":{"Type":4,"Du":600,"S":false}},"4-4":{"I":"Ovens","O":3}})",
-                              "expect visible LockedObstacle"}));
+                    std::pair{
+                        R"({"3-4":{"I":"Ovens","O":3,"Ob":{"Type":4,"Du":600,"S":false}},"4-4":{"I":"Ovens","O":3}})",
+                        "expect visible LockedObstacle"}));
 
 } // namespace
 } // namespace Korvel::Drive
