@@ -23,8 +23,8 @@ TEST_F(Texts, ItemKeysAreBuiltFromChainAndLevelAndMayBeMissing) {
 
 TEST_F(Texts, NumbersAreWrittenAsTheLanguageWritesThem) {
     const std::pair<const char*, const char*> chances[] = {
-        {"en", "12.5%"}, {"fr", "12,5\u00a0%"}, {"de", "12,5 %"}, {"ja", "12.5%"},
-        {"ko", "12.5%"}, {"pt", "12,5%"}, {"es", "12,5\u00a0%"}, {"tr", "%12,5"},
+        {"en", "12.5%"}, {"fr", "12,5\u00a0%"}, {"de", "12,5 %"},      {"ja", "12.5%"},
+        {"ko", "12.5%"}, {"pt", "12,5%"},       {"es", "12,5\u00a0%"}, {"tr", "%12,5"},
     };
     for (const auto& [language, chance] : chances) {
         StringTables::SetLanguage(language);

@@ -103,9 +103,9 @@ std::string FillPlaceholder(std::string_view placeholder, std::span<const Format
     if (!index || !width || *index < 0 || *index >= std::ssize(arguments))
         throw FormatError(fmt::format("There is no argument for the placeholder {{{}}}", placeholder));
 
-    const std::string text = std::visit(
-        [specifier = specifier, &marks](const auto& value) { return FormatValue(value, specifier, marks); },
-        arguments[*index].Value);
+    const std::string text =
+        std::visit([specifier = specifier, &marks](const auto& value) { return FormatValue(value, specifier, marks); },
+                   arguments[*index].Value);
     return *width < 0 ? fmt::format("{:<{}}", text, -*width) : fmt::format("{:>{}}", text, *width);
 }
 
