@@ -107,7 +107,9 @@ Vector2 TextLayout::Measure(const std::string& text, const TextStyle& style, std
     const bool wraps = style.Wrap && width;
     const TextStyle unshrunk{
         .Size = style.Size, .Wrap = wraps, .LineSpacing = style.LineSpacing, .Bold = style.Bold, .Rich = style.Rich};
-    const Vector2 size = Of(text, unshrunk, {wraps ? *width : 0, 0})->_size;
+    // A box that holds any text, in all but the width to wrap to, so that the first way of breaking it is taken.
+    constexpr float Unbounded = 1e6f;
+    const Vector2 size = Of(text, unshrunk, {wraps ? *width : Unbounded, Unbounded})->_size;
     // With no room to spare, rounding could wrap a text in the very box that was measured for it.
     return {std::ceil(size.X) + 1, size.Y};
 }
@@ -122,44 +124,59 @@ TextLayout::TextLayout(const std::string& text, const TextStyle& style, Vector2 
         characters += paragraph.CharacterCount();
     }
 
+    // A label shrinks rather than end a line inside a word: first where there is a space, then wherever the
+    // language allows, as in Japanese, and only when even its smallest size has no room, anywhere at all.
     const float largest = std::max(style.Size, 1.0f);
-    if (style.MinSize <= 0 || style.MinSize >= largest) {
-        Break(style, largest, true);
-    } else if (!Break(style, largest, false)) {
-        // A word is split only when even the smallest size has no room for it.
-        float fitting = style.MinSize;
-        for (float tooLarge = largest; tooLarge - fitting > 0.5f;) {
-            const float size = (fitting + tooLarge) / 2;
-            (Break(style, size, false) ? fitting : tooLarge) = size;
-        }
-        Break(style, fitting, true);
-    }
+    const float smallest = style.MinSize > 0 ? std::min(style.MinSize, largest) : largest;
+    _fits =
+        Shrink(style, smallest, largest, Breaks::AtSpaces) || Shrink(style, smallest, largest, Breaks::BetweenWords);
+    if (!_fits)
+        Break(style, smallest, Breaks::Anywhere);
     Align(style);
+}
+
+bool TextLayout::Shrink(const TextStyle& style, float smallest, float largest, Breaks breaks) {
+    if (Break(style, largest, breaks))
+        return true;
+    if (smallest >= largest || !Break(style, smallest, breaks))
+        return false;
+    float fitting = smallest;
+    for (float tooLarge = largest; tooLarge - fitting > 0.5f;) {
+        const float size = (fitting + tooLarge) / 2;
+        (Break(style, size, breaks) ? fitting : tooLarge) = size;
+    }
+    return Break(style, fitting, breaks);
 }
 
 float TextLayout::FromShaped(int length) const {
     return length * (_fontSize / ShapingSize / PANGO_SCALE);
 }
 
-bool TextLayout::Break(const TextStyle& style, float fontSize, bool maySplitWords) {
+bool TextLayout::Break(const TextStyle& style, float fontSize, Breaks breaks) {
     _fontSize = fontSize;
     _lines.clear();
     _size = {};
+    bool isEachLineAfterASpace = true;
     for (const Paragraph& paragraph : _paragraphs) {
         const float margin = paragraph.Margin.Units + paragraph.Margin.Share * _box.X;
         const bool wraps = style.Wrap && _box.X > margin;
         pango_layout_set_width(paragraph.Shaped.get(), wraps ? RoundToInt((_box.X - margin) / FromShaped(1)) : -1);
-        pango_layout_set_wrap(paragraph.Shaped.get(), maySplitWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
+        pango_layout_set_wrap(paragraph.Shaped.get(),
+                              breaks == Breaks::Anywhere ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
         for (GSList* item = pango_layout_get_lines_readonly(paragraph.Shaped.get()); item; item = item->next) {
             auto* shaped = static_cast<PangoLayoutLine*>(item->data);
             PangoRectangle extent;
             pango_layout_line_get_extents(shaped, nullptr, &extent);
+            if (shaped->start_index > 0 &&
+                !g_unichar_isspace(g_utf8_get_char(g_utf8_prev_char(paragraph.Text.data() + shaped->start_index))))
+                isEachLineAfterASpace = false;
             _lines.push_back({&paragraph, shaped, {margin, 0}, FromShaped(extent.width)});
             _size.X = std::max(_size.X, margin + _lines.back().Width);
         }
     }
     _size.Y = fontSize * LineHeight * (1 + (_lines.size() - 1) * style.LineSpacing);
-    return _size.X <= _box.X && _size.Y - fontSize * LineSlack <= _box.Y;
+    return _size.X <= _box.X && _size.Y - fontSize * LineSlack <= _box.Y &&
+           (breaks != Breaks::AtSpaces || isEachLineAfterASpace);
 }
 
 void TextLayout::Align(const TextStyle& style) {

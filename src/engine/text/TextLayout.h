@@ -53,13 +53,20 @@ public:
     const std::vector<Line>& Lines() const { return _lines; }
     /// What the lines cover, which may reach beyond the box.
     const Rect& Bounds() const { return _bounds; }
+    /// Whether the lines hold within the box at a size no smaller than the style allows, every word whole.
+    bool Fits() const { return _fits; }
 
     Rect CaretAt(std::size_t offset) const;
     std::size_t OffsetAt(Vector2 point) const;
 
 private:
-    /// Breaks the paragraphs into lines at a size, and tells whether they fit the box.
-    bool Break(const TextStyle& style, float fontSize, bool maySplitWords);
+    /// Where a line may end, from the most to the least pleasant.
+    enum class Breaks { AtSpaces, BetweenWords, Anywhere };
+
+    /// Breaks the paragraphs into lines at a size, and tells whether they fit the box with no line ending elsewhere.
+    bool Break(const TextStyle& style, float fontSize, Breaks breaks);
+    /// Sets the text at the largest size from `smallest` to `largest` at which it fits, if there is one.
+    bool Shrink(const TextStyle& style, float smallest, float largest, Breaks breaks);
     void Align(const TextStyle& style);
     float FromShaped(int length) const;
 
@@ -69,6 +76,7 @@ private:
     std::vector<Paragraph> _paragraphs;
     std::vector<Line> _lines;
     float _fontSize = 0;
+    bool _fits = false;
     /// Of all lines with their margins.
     Vector2 _size;
     Rect _bounds;
