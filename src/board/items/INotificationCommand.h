@@ -3,6 +3,11 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/core/Namespace.h"
+
+namespace Korvel::Engine {
+class Node;
+}
 
 namespace Korvel::Merge {
 
@@ -60,6 +65,8 @@ void ShowRedNotification(Vector2 position, const std::string& message);
 void ShowWhiteNotification(Vector2 position, const std::string& message);
 void ShowOrangeNotification(Vector2 position, const std::string& message);
 void ShowdPurpleNotification(Vector2 position, const std::string& message);
+/// A red warning about a control, kept clear of it.
+void ShowRedNotification(const Node& control, const std::string& message);
 
 } // namespace MergeNotificationService
 

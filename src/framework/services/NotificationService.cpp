@@ -24,12 +24,20 @@ void NotificationService::Show(const std::string& templateName, Vector2 position
     slot->Current().Show(templateName, position);
 }
 
+void NotificationService::ShowAbout(const std::string& message, const std::string& templateName, const Node& control) {
+    slot->Current().ShowAbout(message, templateName, control);
+}
+
 void DummyNotificationService::Show(const std::string& message, const std::string& templateName, Vector2) {
     Debugger::Log("Dummy Notification Show. Message: " + message + " PrefabName: " + templateName);
 }
 
 void DummyNotificationService::Show(const std::string& templateName, Vector2) {
     Debugger::Log("Dummy Notification Show. PrefabName: " + templateName);
+}
+
+void DummyNotificationService::ShowAbout(const std::string& message, const std::string& templateName, const Node&) {
+    Show(message, templateName, {});
 }
 
 } // namespace Korvel

@@ -5,6 +5,10 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
+namespace Korvel::Engine {
+class Node;
+}
+
 namespace Korvel {
 
 /// Shows a short text that floats up from a point of the canvas. The template decides how it looks.
@@ -15,6 +19,9 @@ public:
     virtual void Show(const std::string& message, const std::string& templateName, Vector2 position) = 0;
     /// With the text that the template already has.
     virtual void Show(const std::string& templateName, Vector2 position) = 0;
+    /// A text about a control: it floats up from just above the control, clear of it, and over whatever the control
+    /// lies on, such as a popup.
+    virtual void ShowAbout(const std::string& message, const std::string& templateName, const Node& control) = 0;
 };
 
 /// Logs the notifications.
@@ -22,6 +29,7 @@ class DummyNotificationService final : public INotificationService, public Objec
 public:
     void Show(const std::string& message, const std::string& templateName, Vector2 position) override;
     void Show(const std::string& templateName, Vector2 position) override;
+    void ShowAbout(const std::string& message, const std::string& templateName, const Node& control) override;
 };
 
 /// The locator of the floating notifications.
@@ -31,6 +39,7 @@ namespace NotificationService {
 void Initialize(Ref<INotificationService> service);
 void Show(const std::string& message, const std::string& templateName, Vector2 position);
 void Show(const std::string& templateName, Vector2 position);
+void ShowAbout(const std::string& message, const std::string& templateName, const Node& control);
 
 } // namespace NotificationService
 

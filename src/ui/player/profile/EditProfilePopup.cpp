@@ -26,7 +26,7 @@ std::string OwnText(const std::string& key) {
 }
 
 void Warn(const Component& place, const std::string& warning) {
-    MergeNotificationService::ShowRedNotification(place.GetNode().Position(), OwnText("Warning/" + warning));
+    MergeNotificationService::ShowRedNotification(place.GetNode(), OwnText("Warning/" + warning));
 }
 
 } // namespace

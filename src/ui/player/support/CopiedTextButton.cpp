@@ -10,8 +10,7 @@ namespace Korvel::Merge {
 void CopiedTextButton::OnButtonClick() {
     UIButton::OnButtonClick();
     Device::SetClipboard(_text->GetText());
-    MergeNotificationService::ShowRedNotification(_text->GetNode().Position(),
-                                                  Localization::GetText(Localization::UI_TEXT, "Copied"));
+    MergeNotificationService::ShowRedNotification(GetNode(), Localization::GetText(Localization::UI_TEXT, "Copied"));
 }
 
 } // namespace Korvel::Merge
