@@ -70,8 +70,8 @@ TEST_F(TextTest, ShrinksRatherThanEndALineInsideAWord) {
 
     // Where there are spaces the lines end there, and a Japanese sentence ends them where its script allows.
     StringTables::SetLanguage("en");
-    const std::string words2 = "Privacy policy";
-    const auto wrapped = TextLayout::Of(words2, style, {TextLayout::Measure(words2, style).X * 0.7f, 300});
+    const std::string twoWords = "Privacy policy";
+    const auto wrapped = TextLayout::Of(twoWords, style, {TextLayout::Measure(twoWords, style).X * 0.7f, 300});
     EXPECT_EQ(wrapped->FontSize(), 60);
     EXPECT_EQ(wrapped->Lines().size(), 2u);
     StringTables::SetLanguage("ja");
@@ -80,6 +80,7 @@ TEST_F(TextTest, ShrinksRatherThanEndALineInsideAWord) {
     const auto lines = TextLayout::Of(sentence, paragraph, {TextLayout::Measure(sentence, paragraph).X / 2.5f, 300});
     EXPECT_EQ(lines->FontSize(), 40);
     EXPECT_EQ(lines->Lines().size(), 3u);
+    EXPECT_TRUE(lines->Fits());
 }
 
 TEST_F(TextTest, SetsDigitsInTheTextFontRatherThanTheEmojiFont) {

@@ -53,20 +53,15 @@ public:
     const std::vector<Line>& Lines() const { return _lines; }
     /// What the lines cover, which may reach beyond the box.
     const Rect& Bounds() const { return _bounds; }
-    /// Whether the lines hold within the box at a size no smaller than the style allows, every word whole.
+    /// Whether the lines hold within the box, at a size no smaller than the style allows and with every word whole.
     bool Fits() const { return _fits; }
 
     Rect CaretAt(std::size_t offset) const;
     std::size_t OffsetAt(Vector2 point) const;
 
 private:
-    /// Where a line may end, from the most to the least pleasant.
-    enum class Breaks { AtSpaces, BetweenWords, Anywhere };
-
-    /// Breaks the paragraphs into lines at a size, and tells whether they fit the box with no line ending elsewhere.
-    bool Break(const TextStyle& style, float fontSize, Breaks breaks);
-    /// Sets the text at the largest size from `smallest` to `largest` at which it fits, if there is one.
-    bool Shrink(const TextStyle& style, float smallest, float largest, Breaks breaks);
+    /// Breaks the paragraphs into lines at a size, and tells whether they fit the box with every word whole.
+    bool Break(const TextStyle& style, float fontSize, bool maySplitWords);
     void Align(const TextStyle& style);
     float FromShaped(int length) const;
 
