@@ -20,7 +20,7 @@ constexpr float BarHeight = 146;
 constexpr float CornerButtonWidth = 140;
 constexpr float Gap = 14;
 constexpr Placement ActionSize = Sized(160, 88);
-constexpr Placement CaptionedSize = Sized(160, 106);
+constexpr Placement CaptionedSize = Sized(172, 106);
 constexpr Placement SquareSize = Sized(84, 88);
 /// The top of a captioned button, which holds its word above the amount.
 constexpr float CaptionHeight = 36;
@@ -29,7 +29,7 @@ constexpr float CaptionHeight = 36;
 /// edge it would reach past the bar's.
 Ref<Text> AddCaption(Node& face, Node& amount, std::string name = "Caption") {
     amount.SetPlacement(Placement::Fill({14, CaptionHeight, 14, 16}));
-    return Label(face, std::move(name), Placement::Band(Anchor::Top, CaptionHeight, -4, 12), {}, OneLine(Outlined(25)));
+    return Label(face, std::move(name), Placement::Band(Anchor::Top, CaptionHeight, -4, 6), {}, OneLine(Outlined(25)));
 }
 
 template <class T>
