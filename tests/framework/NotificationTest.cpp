@@ -60,9 +60,13 @@ TEST_F(NotificationTest, ARepeatedTextReplacesTheOneBeforeAndAWarningKeepsClearO
     EXPECT_GT(warning->Position().Y - 24, button.Bounds().Max.Y);
     EXPECT_EQ(warning->Position().X, 0);
 
-    // Where the control lies under the floating texts, the text keeps their place.
-    NotificationService::ShowAbout("Copied!", "Red", Scene::Root().AddChild("CopyButton"));
-    EXPECT_EQ(notices->Child(3)->SortingOrder(), std::nullopt);
+    // Where the control lies under the floating texts, the text keeps their place. One below a control ends its rise
+    // short of it.
+    Node& copy = Scene::Root().AddChild("CopyButton", Placement::Centered({800, 100}, {0, 300}));
+    NotificationService::ShowAbout("Copied!", "Red", copy, Side::Below);
+    const Ref<Node> copied = notices->Child(3);
+    EXPECT_EQ(copied->SortingOrder(), std::nullopt);
+    EXPECT_LT(copied->Position().Y + Notification::Rise + 24, copy.Bounds().Min.Y);
 }
 
 } // namespace

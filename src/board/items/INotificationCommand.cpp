@@ -68,8 +68,8 @@ void MergeNotificationService::ShowRedNotification(Vector2 position, const std::
     Show("RedNotification", position, message);
 }
 
-void MergeNotificationService::ShowRedNotification(const Node& control, const std::string& message) {
-    NotificationService::ShowAbout(message, "RedNotification", control);
+void MergeNotificationService::ShowRedNotification(const Node& control, const std::string& message, Side side) {
+    NotificationService::ShowAbout(message, "RedNotification", control, side);
     VibrationService::Current().HeavyImpact();
 }
 

@@ -3,11 +3,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "engine/core/Namespace.h"
-
-namespace Korvel::Engine {
-class Node;
-}
+#include "framework/services/NotificationService.h"
 
 namespace Korvel::Merge {
 
@@ -66,7 +62,7 @@ void ShowWhiteNotification(Vector2 position, const std::string& message);
 void ShowOrangeNotification(Vector2 position, const std::string& message);
 void ShowdPurpleNotification(Vector2 position, const std::string& message);
 /// A red warning about a control, kept clear of it.
-void ShowRedNotification(const Node& control, const std::string& message);
+void ShowRedNotification(const Node& control, const std::string& message, Side side = Side::Above);
 
 } // namespace MergeNotificationService
 

@@ -6,8 +6,8 @@ namespace Korvel {
 
 namespace {
 
-/// Between a control's top edge and the middle of a text about it.
-constexpr float ClearanceAbove = 56;
+/// Between a control's edge and the middle of a text about it.
+constexpr float Clearance = 56;
 
 /// The drawing order that a node takes from the nearest of its ancestors that sets one.
 std::optional<int> SortingOrderOf(const Node& node) {
@@ -24,9 +24,11 @@ void NotificationManager::Show(const std::string& message, const std::string& te
     ShowMessage(message, templateName, position);
 }
 
-void NotificationManager::ShowAbout(const std::string& message, const std::string& templateName, const Node& control) {
+void NotificationManager::ShowAbout(const std::string& message, const std::string& templateName, const Node& control,
+                                    Side side) {
     const Rect bounds = control.Bounds();
-    const auto notification = ShowMessage(message, templateName, {bounds.Center().X, bounds.Max.Y + ClearanceAbove});
+    const float y = side == Side::Above ? bounds.Max.Y + Clearance : bounds.Min.Y - Clearance - Notification::Rise;
+    const auto notification = ShowMessage(message, templateName, {bounds.Center().X, y});
     if (!notification)
         return;
     // Where the control lies above the floating texts, as on a popup, the text goes just above what it lies on.

@@ -24,7 +24,8 @@ public:
 
     void Show(const std::string& message, const std::string& templateName, Vector2 position) override;
     void Show(const std::string& templateName, Vector2 position) override;
-    void ShowAbout(const std::string& message, const std::string& templateName, const Node& control) override;
+    void ShowAbout(const std::string& message, const std::string& templateName, const Node& control,
+                   Side side) override;
 
 private:
     void OnCreated() override;
