@@ -74,6 +74,10 @@ TEST_F(TextTest, ShrinksRatherThanEndALineInsideAWord) {
     const auto wrapped = TextLayout::Of(twoWords, style, {TextLayout::Measure(twoWords, style).X * 0.7f, 300});
     EXPECT_EQ(wrapped->FontSize(), 60);
     EXPECT_EQ(wrapped->Lines().size(), 2u);
+    // Shrinking by no more than a fifth, it keeps to one line.
+    const auto shrunk = TextLayout::Of(twoWords, style, {TextLayout::Measure(twoWords, style).X * 0.9f, 300});
+    EXPECT_NEAR(shrunk->FontSize(), 54, 1);
+    EXPECT_EQ(shrunk->Lines().size(), 1u);
     StringTables::SetLanguage("ja");
     const std::string sentence = "フライパンを合体させよう。もっと大きなフライパンになります。";
     const TextStyle paragraph{.Size = 40};

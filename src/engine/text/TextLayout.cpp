@@ -163,36 +163,45 @@ TextLayout::TextLayout(const std::string& text, const TextStyle& style, Vector2 
         characters += paragraph.CharacterCount();
     }
 
-    // A label shrinks rather than end a line inside a word, and splits one only when even its smallest size has no
-    // room for it.
+    // A label that may shrink does so by up to a fifth before it wraps. Then it wraps, shrinking again rather than
+    // end a line inside a word, and splits one only when even its smallest size has no room for it.
     const float largest = std::max(style.Size, 1.0f);
     const float smallest = style.MinSize > 0 ? std::min(style.MinSize, largest) : largest;
-    _fits = Break(style, largest, false);
-    if (!_fits && smallest < largest && Break(style, smallest, false)) {
-        float fitting = smallest;
-        for (float tooLarge = largest; tooLarge - fitting > 0.5f;) {
-            const float size = (fitting + tooLarge) / 2;
-            (Break(style, size, false) ? fitting : tooLarge) = size;
-        }
-        _fits = Break(style, fitting, false);
-    }
+    const auto oneLine = [&](float size) { return Break(style, size, false, false); };
+    const auto wrapped = [&](float size) { return Break(style, size, false, true); };
+    _fits = style.Wrap && smallest < largest && Shrink(std::max(smallest, largest * 0.8f), largest, oneLine);
     if (!_fits)
-        Break(style, smallest, true);
+        _fits = Shrink(smallest, largest, wrapped);
+    if (!_fits)
+        Break(style, smallest, true, true);
     Align(style);
+}
+
+bool TextLayout::Shrink(float smallest, float largest, const std::function<bool(float)>& fitsAt) {
+    if (fitsAt(largest))
+        return true;
+    if (smallest >= largest || !fitsAt(smallest))
+        return false;
+    float fitting = smallest;
+    for (float tooLarge = largest; tooLarge - fitting > 0.5f;) {
+        const float size = (fitting + tooLarge) / 2;
+        (fitsAt(size) ? fitting : tooLarge) = size;
+    }
+    return fitsAt(fitting);
 }
 
 float TextLayout::FromShaped(int length) const {
     return length * (_fontSize / ShapingSize / PANGO_SCALE);
 }
 
-bool TextLayout::Break(const TextStyle& style, float fontSize, bool maySplitWords) {
+bool TextLayout::Break(const TextStyle& style, float fontSize, bool maySplitWords, bool mayWrap) {
     _fontSize = fontSize;
     _lines.clear();
     _size = {};
     bool keepsWordsWhole = true;
     for (const Paragraph& paragraph : _paragraphs) {
         const float margin = paragraph.Margin.Units + paragraph.Margin.Share * _box.X;
-        const bool wraps = style.Wrap && _box.X > margin;
+        const bool wraps = mayWrap && style.Wrap && _box.X > margin;
         pango_layout_set_width(paragraph.Shaped.get(), wraps ? RoundToInt((_box.X - margin) / FromShaped(1)) : -1);
         pango_layout_set_wrap(paragraph.Shaped.get(), maySplitWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
         for (GSList* item = pango_layout_get_lines_readonly(paragraph.Shaped.get()); item; item = item->next) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,7 +62,9 @@ public:
 
 private:
     /// Breaks the paragraphs into lines at a size, and tells whether they fit the box with every word whole.
-    bool Break(const TextStyle& style, float fontSize, bool maySplitWords);
+    bool Break(const TextStyle& style, float fontSize, bool maySplitWords, bool mayWrap);
+    /// Finds the largest size from `smallest` to `largest` at which the text fits, and leaves it set at that size.
+    static bool Shrink(float smallest, float largest, const std::function<bool(float)>& fitsAt);
     void Align(const TextStyle& style);
     float FromShaped(int length) const;
 
