@@ -49,6 +49,8 @@ TEST_F(NotificationTest, ARepeatedTextReplacesTheOneBeforeAndAWarningKeepsClearO
     ASSERT_EQ(notices->ChildCount(), 2);
     EXPECT_EQ(notices->Child(0)->Get<Notification>()->Message(), "The board is full");
     EXPECT_EQ(notices->Child(0)->Position().X, 20);
+    // Another text in the same place goes above the one that is there.
+    EXPECT_GT(notices->Child(1)->Position().Y, 48);
 
     // On a popup the warning shows over the popup, above the button that it is about.
     const auto popups = Scene::Root().AddChild("Popups");

@@ -8,6 +8,9 @@ namespace {
 
 /// Between a control's edge and the middle of a text about it.
 constexpr float Clearance = 56;
+/// Two texts nearer than this, across and up, would lie on each other.
+constexpr float SideBySide = 400;
+constexpr float LineApart = 64;
 
 /// The drawing order that a node takes from the nearest of its ancestors that sets one.
 std::optional<int> SortingOrderOf(const Node& node) {
@@ -43,6 +46,12 @@ Ref<Notification> NotificationManager::ShowMessage(const std::string& message, c
     for (const Ref<Notification>& shown : std::vector(_notifications)) {
         if (shown && shown->Message() == message)
             shown->Destruct();
+    }
+    // Another text where this one would show keeps its place, and this one goes above it.
+    for (const Ref<Notification>& shown : _notifications) {
+        const Vector2 there = shown->GetNode().Position();
+        if (std::abs(there.X - position.X) < SideBySide && std::abs(there.Y - position.Y) < LineApart)
+            position.Y = there.Y + LineApart;
     }
     const auto notification = GetNotification(templateName, position);
     if (notification)
