@@ -178,6 +178,7 @@ void BuildGameScene(Node& root) {
             });
     AddPlayerServices(layers.Managers, located.Manager);
     BuildAnalytics(layers.Managers);
+    BuildPublisherAnalytics(layers.Managers);
 }
 
 } // namespace Korvel::Merge
