@@ -170,7 +170,7 @@ void BuildGameScene(Node& root) {
                 .Splash = BuildLoadingSplash(layers.Overlays),
                 .AudioManager = BuildAudioManager(layers.Managers),
                 .VibrationManager = layers.Managers->AddChild("VibrationManager")->Add<VibrationManager>(),
-                .NotificationManager = BuildNotificationManager(layers.Effects),
+                .NotificationManager = BuildNotificationManager(layers.Notices),
                 .Alert = BuildAlert(layers.Overlays),
                 .CollectableManager = BuildCollectableManager(layers.Effects),
                 .Advert = BuildAdvertisementManager(layers.Managers),
