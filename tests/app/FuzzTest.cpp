@@ -89,17 +89,19 @@ TEST_F(FuzzTest, Records) {
     FuzzRecord<ItemCollectionData>(R"({"Items":{"Eggs":[{"Collected":true,"Showed":false,"Order":2}]}})");
     FuzzRecord<StatisticsCacheData>(R"({"JSON":"{\"Level\":3,\"XP\":50}"})", [](auto& all) { all.GetValue("XP"); });
     FuzzRecord<StoragePlayerData>(R"({"Items":[null,)" + _items + "]}", [](auto& storage) { storage.Items(); });
-    Fuzz<JsonError, DateFormatError>(R"([{"ID":"1","Rewards":[{"Type":4,"A":1,"I":"Eggs","O":1}],"Rule":{"Type":1,"Version":"1.0"}}])",
-         [](const std::string& text) { PlayerMessages().Initialize(text); });
+    Fuzz<JsonError, DateFormatError>(
+        R"([{"ID":"1","Rewards":[{"Type":4,"A":1,"I":"Eggs","O":1}],"Rule":{"Type":1,"Version":"1.0"}}])",
+        [](const std::string& text) { PlayerMessages().Initialize(text); });
 }
 
 TEST_F(FuzzTest, BoardText) {
-    Fuzz<JsonError, DateFormatError>(R"({"0-0":null,"1-0":{"I":"Rods","O":3,"In":1,"NPr":{"I":"Fish","O":0}},"3-4":)" + _items + "}",
-         [](const std::string& text) {
-             BoardPlayerData board;
-             board.SetJSON(text);
-             Write(board.GetDatas());
-         });
+    Fuzz<JsonError, DateFormatError>(R"({"0-0":null,"1-0":{"I":"Rods","O":3,"In":1,"NPr":{"I":"Fish","O":0}},"3-4":)" +
+                                         _items + "}",
+                                     [](const std::string& text) {
+                                         BoardPlayerData board;
+                                         board.SetJSON(text);
+                                         Write(board.GetDatas());
+                                     });
 }
 
 TEST_F(FuzzTest, DateText) {
@@ -112,10 +114,10 @@ TEST_F(FuzzTest, DateText) {
 TEST_F(FuzzTest, TextMarkup) {
     // The good text shows that the font and its own sprite load, so a missing asset is a sprite name that a round made.
     Fuzz<AssetError>("<indent=10%><b>Eggs</b> <color=#FD0>卵 🍳</color><br>x <sprite name=\"🥚\"> <color=green>İ",
-         [](const std::string& text) {
-             Markup::Strip(text);
-             TextLayout::Measure(text, {});
-         });
+                     [](const std::string& text) {
+                         Markup::Strip(text);
+                         TextLayout::Measure(text, {});
+                     });
 }
 
 } // namespace

@@ -69,8 +69,8 @@ TEST(Script, InputThatStaysLockedFails) {
 }
 
 TEST(Options, BadOnesAreRefusedByName) {
-    for (const std::string option :
-         {"--size=5x", "--start-time=noon", "--language=xx", "--country=de", "--country=DEU", "--seed=many", "--colour"}) {
+    for (const std::string option : {"--size=5x", "--start-time=noon", "--language=xx", "--country=de", "--country=DEU",
+                                     "--seed=many", "--colour"}) {
         Merge::Options options;
         EXPECT_THAT([&] { ParseOptions(Merge::Program::Driver, {option}, options); },
                     testing::ThrowsMessage<std::exception>(HasSubstr(option.substr(0, option.find('=')))));

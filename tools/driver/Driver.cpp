@@ -5,11 +5,11 @@
 #include <fmt/format.h>
 
 #include "engine/device/Device.h"
-#include "framework/core/Debugger.h"
 #include "engine/text/StringTables.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Layout.h"
+#include "framework/core/Debugger.h"
 
 namespace Korvel::Drive {
 

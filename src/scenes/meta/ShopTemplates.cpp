@@ -135,8 +135,8 @@ ShopParts BuildShop(const GameLayers& layers) {
     const auto flashSales = BuildFlashSales(list);
     const auto dailySpecials = BuildItemSection<DailySpecialsManager>(list, "DailySpecialsManager", "DailySpecials",
                                                                       Tone::Green, BuildPlayerShopItem);
-    const auto boosters = BuildItemSection<BoosterShopManager>(list, "BoosterShopManager", "Boosters", Tone::Blue,
-                                                               BuildBoosterShopItem);
+    const auto boosters =
+        BuildItemSection<BoosterShopManager>(list, "BoosterShopManager", "Boosters", Tone::Blue, BuildBoosterShopItem);
     const auto bundles = BuildBundles(list);
 
     using enum ShopPopup::ShopPopupItem;

@@ -117,9 +117,9 @@ BoardPlan::ItemRef BoardPlan::FindDrainable(bool hasEnergy) const {
     for (const ItemRef& item : _free) {
         const Ref<BaseProducerItem> producer = AsReadyProducer(item);
         const auto& limit = producer ? producer->Limit() : nullptr;
-        const bool isDrainable = limit && limit->Count() && !limit->IsUnlimited() &&
-                                 (limit->Type() == LimitedProducerType::Disappear ||
-                                  limit->Type() == LimitedProducerType::Order);
+        const bool isDrainable =
+            limit && limit->Count() && !limit->IsUnlimited() &&
+            (limit->Type() == LimitedProducerType::Disappear || limit->Type() == LimitedProducerType::Order);
         if (isDrainable && (hasEnergy || PriceOf(producer) == ConsumerType::Free))
             return item;
     }
