@@ -151,6 +151,7 @@ TEST_F(PlayerDataTest, EventsKeepNewerProgressAlsoWhileTheyAreNotRunAndForgetOnl
     EXPECT_FALSE(events.IsAvailable("Rerun"));
     EXPECT_FALSE(events.IsListed("Over"));
     EXPECT_FALSE(events.IsAvailable("Over"));
+    EXPECT_EQ(events.RemovedDatas().Keys(), (std::vector<std::string>{"Over"}));
 
     // Nor does a backend that sends no events at all take the progress away.
     events.Initialize(std::nullopt, definitions);

@@ -39,16 +39,20 @@ void PlayerEvents::Initialize(const std::optional<JsonData>& json, const JsonDat
 
     _events = {};
     _datas = {};
+    _removedDatas = {};
     for (const std::string& name : names) {
         _events[name] = *events.GetData(name);
         _datas[name] = json ? json->GetData(name) : std::nullopt;
     }
 
-    // What the device keeps of an event that is no longer defined is of no use.
+    // What the device keeps of an event that is no longer defined is of no use; that of one which only does not run
+    // this time is kept for when it comes back.
     const std::shared_ptr<PlayerEventsData> cache = Cache();
     for (const std::string& name : cache->Keys()) {
         if (!_datas.Contains(name))
             cache->Remove(name);
+        else if (!IsListed(name))
+            _removedDatas[name] = *_events.Find(name);
     }
 
     // Progress in the same run is newer on the device than on the backend.
@@ -83,6 +87,10 @@ bool PlayerEvents::IsEnded(const std::string& name) const {
 
 std::shared_ptr<GameEventData> PlayerEvents::GetGameEvent(const std::string& name) const {
     return _datas.Contains(name) ? Parse<GameEventData>(_events.Find(name)) : nullptr;
+}
+
+std::shared_ptr<GameEventData> PlayerEvents::GetRemovedGameEvent(const std::string& name) const {
+    return Parse<GameEventData>(_removedDatas.Find(name));
 }
 
 std::shared_ptr<GameEventPeriod> PlayerEvents::GetEventPeriod(const std::string& name) const {
