@@ -16,9 +16,11 @@
 #include "data/player/SettingsData.h"
 #include "driver/Driver.h"
 #include "driver/Script.h"
+#include "engine/core/Assets.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Scene.h"
 #include "framework/cache/CacheSystem.h"
+#include "framework/json/JsonText.h"
 #include "ui/player/admin/AdminPopup.h"
 #include "ui/player/admin/MergeItemInput.h"
 #include "ui/player/inbox/InboxPopup.h"
@@ -223,7 +225,11 @@ TEST_F(PlayerPagesTest, TheBookFollowsDiscoveries) {
     OpenPage("Book");
     Play("shot book.png\ntap BookPage/Event\nwait 0.5");
     const std::string count = "EventContent/BookContentItem/Description";
-    const std::string levels = std::to_string(ItemVisualDataManager::GetVisualData("SootwickCrackers")->Count());
+    // The count comes from the catalogue's pictures, not from the records that the page reads it from.
+    const Json chains = JsonText::Parse(Assets::ReadText("catalogues/ItemVisuals.json"));
+    const auto chain = std::ranges::find(chains, Json("SootwickCrackers"), [](const Json& row) { return row["Name"]; });
+    ASSERT_NE(chain, chains.end());
+    const std::string levels = std::to_string((*chain)["Sprites"].size());
     Play("expect text " + count + " 0/" + levels);
     for (const char* chain : {"SootwickCrackers", "SootwickCrackers", "Unlisted"})
         PlayerData::Collection().Add({chain, 1});
