@@ -16,6 +16,8 @@
 #include "driver/Script.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/TextLayout.h"
+#include "engine/ui/Text.h"
 #include "framework/cache/CacheSystem.h"
 #include "ui/player/admin/AdminPopup.h"
 #include "ui/player/admin/MergeItemInput.h"
@@ -177,6 +179,52 @@ TEST_F(PlayerPagesTest, ThePlayersRowIsPinnedWhileItCannotBeSeen) {
     Play("wait 1\nexpect visible World/User\nexpect text World/LeaderboardItem/NameNormal <b>Rival</b>\n"
          "shot leaderboard-pinned.png\ndrag @540,1400 @540,450\nwait 2\nexpect hidden World/User\n"
          "drag @540,500 @540,1450\nwait 2\nexpect visible World/User");
+}
+
+TEST_F(PlayerPagesTest, OtherPlayersNamesKeepToOneLineOfTheirRow) {
+    Launch();
+    OpenPage("Leaderboard");
+    SaveProfile("Ada", 1);
+
+    const std::pair<std::string, std::string> names[]{
+        {"\u202Eevil", "evil"},
+        {"two\nlines\r\n and\ttabs", "two lines and tabs"},
+        {"bo\x07xes\x1b[31m\u0085", "boxes[31m"},
+        {std::string(14, 'W'), std::string(14, 'W')},
+        {std::string(300, 'W'), ""},
+    };
+    Standings standings;
+    for (int position = 1; const auto& [name, shown] : names) {
+        LeaderboardItemData& row = standings.Users.emplace_back();
+        row.Position = position++;
+        row.DisplayName = name;
+    }
+    LeaderboardItemData& me = standings.Users.emplace_back();
+    me.Position = 6;
+    me.ID = PlayerData::Info().ID;
+    me.DisplayName = "Ada";
+    standings.User = me;
+    Node& page = Scene::Root().FindNode("LeaderboardPage");
+    page.FindNode("World")->Get<LeaderboardTab>()->Fill(standings, *page.Get<LeaderboardManager>());
+    Play("wait 1\nshot leaderboard-names.png");
+
+    const auto labels = page.FindNode("World")->FindNode("Content")->GetAllInChildren<Text>();
+    for (int row = 0; const auto& [name, shown] : names) {
+        SCOPED_TRACE(row);
+        const auto label = std::ranges::find_if(labels, [&](const Ref<Text>& text) {
+            return text->GetNode().Name() == "NameNormal" && text->GetNode().Parent()->SiblingIndex() == row;
+        });
+        ASSERT_NE(label, labels.end());
+        const Text& text = **label;
+        if (!shown.empty())
+            EXPECT_EQ(text.GetText(), shown);
+        else
+            EXPECT_THAT(text.GetText(), testing::AllOf(testing::StartsWith("WWW"), testing::EndsWith("…")));
+        TextStyle smallest = text.Style();
+        smallest.Size = smallest.MinSize;
+        EXPECT_LE(TextLayout::Measure(text.GetText(), smallest).X, text.GetNode().Size().X);
+        ++row;
+    }
 }
 
 TEST_F(PlayerPagesTest, TheBookFollowsDiscoveries) {
