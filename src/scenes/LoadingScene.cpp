@@ -8,6 +8,7 @@
 #include "scenes/flow/SplashTemplate.h"
 #include "scenes/widgets/DialogTemplates.h"
 #include "services/analytics/FirebaseInitializer.h"
+#include "ui/screens/BackKey.h"
 
 namespace Korvel::Merge {
 
@@ -22,6 +23,7 @@ void BuildLoadingScene(Node& root) {
     splash.ID->GetNode().SetSortingOrder(1);
     BuildDialoguePopup(root);
     BuildConnectionLostPopup(root);
+    root.AddChild("BackKey")->Add<BackKey>();
     splash.Root->Add<LoadingScreen>({
         .Label = splash.ID->GetNode().Add<LoadingComponent>(splash.ID),
         .Container = splash.Container,
