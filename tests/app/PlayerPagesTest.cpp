@@ -262,6 +262,19 @@ TEST_F(PlayerPagesTest, TheSettingsStoreChoicesAndLeadToHelp) {
     EXPECT_EQ(Device::OpenedAddresses().size(), 2u);
 }
 
+TEST_F(PlayerPagesTest, AnAddressThatNothingOpensIsShownToBeCopied) {
+    Launch();
+    OpenPage("Settings");
+    Play("opener off\ntap HelpButton\nuntil AddressPopup/CopyButton\nexpect opened mailto:support@velmora.example?\n"
+         "expect text AddressPopup/Address support@velmora.example\nshot address-mail.png\ntap AddressPopup/CopyButton");
+    EXPECT_EQ(Device::Clipboard(), "support@velmora.example");
+
+    Play("key escape\nexpect hidden AddressPopup 1\ntap OtherButton\nuntil PrivacyButton\ntap PrivacyButton\n"
+         "until AddressPopup/CopyButton\nexpect text AddressPopup/Address https://velmora.example/privacy\n"
+         "shot address-web.png\ntap AddressPopup/CloseButton\nexpect hidden AddressPopup 1\n"
+         "opener on\ntap PrivacyButton\nwait 1\nexpect hidden AddressPopup\nexpect opened https://velmora.example/privacy");
+}
+
 TEST_F(PlayerPagesTest, AResetKeepsEverythingIfItFailsAndNothingIfItSucceeds) {
     Launch();
     const int fresh = Diamonds();
