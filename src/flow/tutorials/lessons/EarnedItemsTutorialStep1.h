@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flow/tutorials/OverlayTutorial.h"
+#include "flow/tutorials/lessons/Lesson.h"
 
 namespace Korvel::Merge {
 
@@ -8,9 +8,9 @@ class EarnedItemsComponent;
 struct BoardItemAddRemoveEventArgs;
 
 /// The last of the first game's lessons: puts the pan that the first quest gave on the board, merges it, and sums up.
-class EarnedItemsTutorialStep1 : public OverlayTutorial {
+class EarnedItemsTutorialStep1 : public Lesson {
 public:
-    using OverlayTutorial::OverlayTutorial;
+    using Lesson::Lesson;
 
 private:
     void Manager_Initialized() override;

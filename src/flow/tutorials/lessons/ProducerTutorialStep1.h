@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flow/tutorials/OverlayTutorial.h"
+#include "flow/tutorials/lessons/Lesson.h"
 
 namespace Korvel::Merge {
 
@@ -8,9 +8,9 @@ class BaseProducerItem;
 struct GameModeMatchedEventArgs;
 
 /// Points at the first producer that a merge makes, until it has produced twice or can produce no more.
-class ProducerTutorialStep1 : public OverlayTutorial {
+class ProducerTutorialStep1 : public Lesson {
 public:
-    using OverlayTutorial::OverlayTutorial;
+    using Lesson::Lesson;
 
 private:
     void Manager_Initialized() override;
@@ -18,6 +18,8 @@ private:
     void OnEnd() override;
     Routine Teach();
     void Mode_Matched(GameMode& mode, const GameModeMatchedEventArgs& args);
+    /// After a restart, the producer that the merge made is on the saved board.
+    void Resume();
     void Producer_Produced();
 
     Ref<BaseProducerItem> _producer;
