@@ -137,18 +137,25 @@ TEST_F(PlayerDataTest, OrdersAreGatheredFromTheTableAndFromWaitingCustomers) {
     EXPECT_EQ(CacheSystem::GetJson<CustomersLevelData>(), R"({"Items":{}})");
 }
 
-TEST_F(PlayerDataTest, EventsKeepNewerProgressAndLeaveOutWhatDoesNotRunOrIsNotDefined) {
+TEST_F(PlayerDataTest, EventsKeepNewerProgressAlsoWhileTheyAreNotRunAndForgetOnlyWhatIsNotDefined) {
     CacheSystem::Read<PlayerEventsData>()->Reset(
         JsonEditableData(R"({"Same":{"I":"1","P":9},"Rerun":{"I":"1","P":9},"Over":{"I":"1"},"Unknown":{"I":"1"}})"));
     PlayerEvents& events = PlayerData::Events();
+    const JsonEditableData definitions(R"({"Same":{"Priority":2},"Rerun":{"Priority":1},"Over":{},"Idle":{}})");
     events.Initialize(JsonEditableData(R"({"Same":{"StartLevel":1,"PlayerData":{"ID":"1","I":"1","P":0}},
                                            "Rerun":{"PlayerData":{"ID":"2","I":"2","P":0}}})"),
-                      JsonEditableData(R"({"Same":{"Priority":2},"Rerun":{"Priority":1},"Over":{},"Idle":{}})"));
-    EXPECT_EQ(events.Datas().Keys(), (std::vector<std::string>{"Rerun", "Same"}));
-    EXPECT_EQ(events.RemovedDatas().Keys(), std::vector<std::string>{"Over"});
-    EXPECT_EQ(events.JSON(), R"({"Same":{"I":"1","P":9},"Rerun":{"ID":"2","I":"2","P":0}})");
+                      definitions);
+    EXPECT_EQ(events.Datas().Keys(), (std::vector<std::string>{"Over", "Idle", "Rerun", "Same"}));
+    EXPECT_EQ(events.JSON(), R"({"Same":{"I":"1","P":9},"Rerun":{"ID":"2","I":"2","P":0},"Over":{"I":"1"}})");
     EXPECT_TRUE(events.IsAvailable("Same"));
     EXPECT_FALSE(events.IsAvailable("Rerun"));
+    EXPECT_FALSE(events.IsListed("Over"));
+    EXPECT_FALSE(events.IsAvailable("Over"));
+
+    // Nor does a backend that sends no events at all take the progress away.
+    events.Initialize(std::nullopt, definitions);
+    EXPECT_FALSE(events.IsListed("Same"));
+    EXPECT_EQ(events.JSON(), R"({"Same":{"I":"1","P":9},"Rerun":{"ID":"2","I":"2","P":0},"Over":{"I":"1"}})");
 }
 
 TEST_F(PlayerDataTest, TheInboxCountsWhatWaitsAndComparesVersionsWithoutTheirDots) {

@@ -37,25 +37,23 @@ void PlayerEvents::Initialize(const std::optional<JsonData>& json, const JsonDat
     std::ranges::stable_sort(
         names, {}, [&](const std::string& name) { return events.GetData(name)->GetNumber("Priority").value_or(0); });
 
-    _events = _datas = _removedDatas = {};
+    _events = {};
+    _datas = {};
     for (const std::string& name : names) {
         _events[name] = *events.GetData(name);
-        if (const std::optional<JsonData> run = json ? json->GetData(name) : std::nullopt)
-            _datas[name] = *run;
+        _datas[name] = json ? json->GetData(name) : std::nullopt;
     }
 
+    // What the device keeps of an event that is no longer defined is of no use.
     const std::shared_ptr<PlayerEventsData> cache = Cache();
     for (const std::string& name : cache->Keys()) {
-        if (_datas.Contains(name))
-            continue;
-        if (const JsonData* definition = _events.Find(name))
-            _removedDatas[name] = *definition;
-        cache->Remove(name);
+        if (!_datas.Contains(name))
+            cache->Remove(name);
     }
 
     // Progress in the same run is newer on the device than on the backend.
     for (const auto& [name, run] : _datas) {
-        const std::optional<JsonData> progress = run.GetData("PlayerData");
+        const std::optional<JsonData> progress = run ? run->GetData("PlayerData") : std::nullopt;
         if (!progress)
             continue;
         if (!cache->Contains(name))
@@ -65,8 +63,16 @@ void PlayerEvents::Initialize(const std::optional<JsonData>& json, const JsonDat
     }
 }
 
+JsonData PlayerEvents::RunOf(const std::string& name) const {
+    return _datas.Get(name).value_or(JsonData());
+}
+
+bool PlayerEvents::IsListed(const std::string& name) const {
+    return _datas.Get(name).has_value();
+}
+
 bool PlayerEvents::IsAvailable(const std::string& name) const {
-    const std::optional<int> startLevel = _datas.Get(name).GetInt("StartLevel");
+    const std::optional<int> startLevel = RunOf(name).GetInt("StartLevel");
     return startLevel && PlayerData::Statistics().Level.Value() >= *startLevel;
 }
 
@@ -79,12 +85,8 @@ std::shared_ptr<GameEventData> PlayerEvents::GetGameEvent(const std::string& nam
     return _datas.Contains(name) ? Parse<GameEventData>(_events.Find(name)) : nullptr;
 }
 
-std::shared_ptr<GameEventData> PlayerEvents::GetRemovedGameEvent(const std::string& name) const {
-    return Parse<GameEventData>(_removedDatas.Find(name));
-}
-
 std::shared_ptr<GameEventPeriod> PlayerEvents::GetEventPeriod(const std::string& name) const {
-    const std::optional<JsonData> period = _datas.Get(name).GetData("Period");
+    const std::optional<JsonData> period = RunOf(name).GetData("Period");
     return period ? Parse<GameEventPeriod>(&*period) : nullptr;
 }
 

@@ -18,22 +18,24 @@ struct GameEventPeriod;
 class PlayerEvents {
 public:
     using ByName = OrderedMap<std::string, JsonData>;
+    /// Nothing for an event that the backend does not run this time.
+    using Runs = OrderedMap<std::string, std::optional<JsonData>>;
 
     PlayerEvents();
 
     /// From the backend's runs, if it answered, and the "Events" table.
     void Initialize(const std::optional<JsonData>& json, const JsonData& events);
 
-    /// The backend's entry for each running event, by priority.
-    const ByName& Datas() const { return _datas; }
-    /// The definitions of the events that the player had begun and that no longer run.
-    const ByName& RemovedDatas() const { return _removedDatas; }
+    /// Every defined event, by priority, with the backend's entry for it. An event that the backend does not list this
+    /// time keeps the progress that the device has stored, for when it comes back.
+    const Runs& Datas() const { return _datas; }
+    /// Whether the backend runs the event this time.
+    bool IsListed(const std::string& name) const;
 
     bool IsAvailable(const std::string& name) const;
     bool IsEnded(const std::string& name) const;
     /// These are null where there is none.
     std::shared_ptr<GameEventData> GetGameEvent(const std::string& name) const;
-    std::shared_ptr<GameEventData> GetRemovedGameEvent(const std::string& name) const;
     std::shared_ptr<GameEventPeriod> GetEventPeriod(const std::string& name) const;
 
     std::optional<JsonEditableData> GetPlayerData(const std::string& name) const;
@@ -44,8 +46,10 @@ public:
 private:
     static std::shared_ptr<PlayerEventsData> Cache();
 
-    ByName _datas;
-    ByName _removedDatas;
+    /// The backend's entry for a name, or an empty one.
+    JsonData RunOf(const std::string& name) const;
+
+    Runs _datas;
     ByName _events;
 };
 
