@@ -122,7 +122,7 @@ TEST_P(ResumedFirstGame, TakesUpEachLessonWhereItStopped) {
     Run("set pref IntroCompleted 1");
     for (int step = 0; step <= stop; ++step)
         Play(step);
-    ASSERT_TRUE(App::GetTutorialManager()->IsActive());
+    ASSERT_TRUE(App::Get<TutorialManager>()->IsActive());
     Run("restart 5\n wait 5");
     if (stop >= 1 && stop < 13)
         Run("until PlayButton\n tap PlayButton\n wait 3");
@@ -131,7 +131,7 @@ TEST_P(ResumedFirstGame, TakesUpEachLessonWhereItStopped) {
         Run("tap 3-5");
     // Escape cannot reach the board's back button under the lesson.
     Run("until TutorialOverlay 10\n wait 0.5\n key escape\n wait 1\n expect visible TutorialOverlay");
-    EXPECT_TRUE(App::GetTutorialManager()->IsActive());
+    EXPECT_TRUE(App::Get<TutorialManager>()->IsActive());
     Run(fmt::format("shot {}/first-game-resumed-{:02}.png", VELMORA_SHOTS, stop));
     for (int step = stop + 1; step < std::ssize(Steps); ++step)
         Play(step);
