@@ -19,8 +19,11 @@ private:
     void GameMenu_ShowCompleted();
     void EarnedItems_Click();
     void Board_Added(Board& board, const BoardItemAddRemoveEventArgs& args);
+    void ShowMergeStep(Ref<Item> pan);
 
     Ref<EarnedItemsComponent> _earnedItems;
+    /// After a restart that came when the pan was on the board already.
+    Ref<Item> _pan;
 };
 
 } // namespace Korvel::Merge

@@ -98,13 +98,16 @@ void MergeTutorialStep4::Follow(Item& item) {
 }
 
 void MergeTutorialStep4::Producer_Produced(BaseProducerItem& producer, Item& product) {
-    if (!_item1) {
-        _item1 = product;
-        return;
+    // Usually the product before it, which may have been made before a restart.
+    for (const Ref<Item>& other : FreeItems()) {
+        if (WouldMerge(other, product)) {
+            _item1 = other;
+            _item2 = product;
+            producer.Produced.Unsubscribe(this);
+            Begin();
+            return;
+        }
     }
-    _item2 = product;
-    producer.Produced.Unsubscribe(this);
-    Begin();
 }
 
 bool MergeTutorialStep4::Show() {

@@ -71,7 +71,7 @@ public:
     explicit MergeTutorialStep3(Wiring wiring) : TargetMergeLesson(std::move(wiring), {3, 5}) {}
 };
 
-/// That producer's first two products.
+/// That producer's first two products, or the first pair that it makes.
 class MergeTutorialStep4 : public MergeLesson {
 public:
     using MergeLesson::MergeLesson;

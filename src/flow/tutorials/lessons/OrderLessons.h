@@ -14,10 +14,10 @@ protected:
     OrderLesson(Wiring wiring, int order) : Lesson(std::move(wiring)), _order(order) {}
 
     void OnBegin() override;
+    void Manager_Initialized() override;
     virtual void Customer_Done() = 0;
 
 private:
-    void Manager_Initialized() override;
     void TaskManager_TaskReady(Customer& customer, bool isReady);
 
     int _order;
@@ -30,8 +30,12 @@ public:
     explicit TaskReadyTutorialStep1(Wiring wiring) : OrderLesson(std::move(wiring), 0) {}
 
 private:
+    void Manager_Initialized() override;
+    void OnBegin() override;
     void Customer_Done() override;
     void OnEnd() override;
+    /// After a restart that came between the two customers.
+    void Resume();
     Routine ShowNextOrder();
 
     Ref<Customer> _next;

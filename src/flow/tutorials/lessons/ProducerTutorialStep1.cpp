@@ -47,9 +47,14 @@ Routine ProducerTutorialStep1::Teach() {
     End();
 }
 
-void ProducerTutorialStep1::Producer_Produced() {
-    if (++_producedCount == 2)
-        End();
+void ProducerTutorialStep1::Producer_Produced(BaseProducerItem&, Item& product) {
+    // The one before may have been made before a restart.
+    for (const Ref<Item>& other : GetBoard().GetItems([](Item& item) { return !item.Locked(); })) {
+        if (WouldMerge(other, product)) {
+            End();
+            return;
+        }
+    }
 }
 
 void ProducerTutorialStep1::OnEnd() {

@@ -7,7 +7,7 @@ namespace Korvel::Merge {
 class BaseProducerItem;
 struct GameModeMatchedEventArgs;
 
-/// Points at the first producer that a merge makes, until it has produced twice or can produce no more.
+/// Points at the first producer that a merge makes, until it has made two items that merge or can produce no more.
 class ProducerTutorialStep1 : public Lesson {
 public:
     using Lesson::Lesson;
@@ -20,10 +20,9 @@ private:
     void Mode_Matched(GameMode& mode, const GameModeMatchedEventArgs& args);
     /// After a restart, the producer that the merge made is on the saved board.
     void Resume();
-    void Producer_Produced();
+    void Producer_Produced(BaseProducerItem& producer, Item& product);
 
     Ref<BaseProducerItem> _producer;
-    int _producedCount = 0;
 };
 
 } // namespace Korvel::Merge
