@@ -50,7 +50,8 @@ void EarnedItemsTutorialStep1::OnBegin() {
         ShowMergeStep(_pan);
         return;
     }
-    AnalyticsTracker::Current().OnTutorialCompleted(AnalyticsTracker::Tutorial::Step9_PlayButton);
+    if (!IsResuming())
+        AnalyticsTracker::Current().OnTutorialCompleted(AnalyticsTracker::Tutorial::Step9_PlayButton);
     ShowButton(0, _earnedItems->GetNode(), CellPosition(UpperInfoCell));
     GetBoard().Added.Subscribe(this, &EarnedItemsTutorialStep1::Board_Added);
     _earnedItems->Click.Subscribe(this, &EarnedItemsTutorialStep1::EarnedItems_Click);
