@@ -1,4 +1,6 @@
 #include <climits>
+
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
 
 #include "TemporaryFolder.h"
@@ -39,10 +41,10 @@ using testing::Not;
 
 class PlayerPagesTest : public testing::Test {
 protected:
-    /// Every launch is another device on the same backend.
-    void Launch(const std::string& account = {}) {
+    /// Every launch is another device on the same backend, unless it names the data folder.
+    void Launch(const std::string& account = {}, std::filesystem::path data = {}) {
         Game.reset();
-        Options options{.TablesDirectories = {Scripts / "tables/quiet"}};
+        Options options{.DataDirectory = std::move(data), .TablesDirectories = {Scripts / "tables/quiet"}};
         options.BackendFile = Folder.Path / "backend.db";
         Game.emplace(options);
         Game->Launch();
@@ -110,6 +112,32 @@ wait 61)");
          "tap ReadAllButton\nwait 3\nshot inbox-claimed.png");
     EXPECT_EQ(Diamonds(), before + 11);
     EXPECT_EQ(PlayerData::Messages().NonInteractionCount(), 1);
+}
+
+TEST_F(PlayerPagesTest, ClaimAllLeavesWhatCannotBePaidAndABadMessageHidesNoOther) {
+    Launch();
+    const int diamonds = Diamonds();
+    const int money = PlayerData::Currencies().Money.Value();
+    Play(R"(account message {"ID":"title","Title":5,"Rewards":[{"Type":2,"A":1}]}
+account message {"ID":"huge","Rewards":[{"Type":0,"A":99999999999}]}
+account message {"ID":"negative","Rewards":[{"Type":0,"A":-9000}]}
+account message {"ID":"kind","Rewards":[{"Type":42,"A":100}]}
+account message {"ID":"item","Rewards":[{"Type":4,"A":1,"I":"Unlisted","O":0}]}
+account message {"ID":"tool","Rewards":[{"Type":6,"A":1,"CuT":"Spoons"}]}
+account message {"ID":"money","Rewards":[{"Type":0,"A":900}]}
+wait 61)");
+    ASSERT_EQ(PlayerData::Messages().Count(), 7);
+    Show<InboxPopup>();
+    Play("tap ReadAllButton\nwait 3\nwait 61");
+    EXPECT_EQ(Diamonds(), diamonds + 11);
+    EXPECT_EQ(PlayerData::Currencies().Money.Value(), money + 900);
+    EXPECT_EQ(StatisticsData::GetValue("MoneyReceived"), 900);
+    std::vector<std::string> unclaimed;
+    for (const auto& message : PlayerData::Messages().Get()) {
+        if (!message->IsClaimed())
+            unclaimed.push_back(message->ID);
+    }
+    EXPECT_THAT(unclaimed, testing::UnorderedElementsAre("negative", "kind", "item", "tool"));
 }
 
 TEST_F(PlayerPagesTest, OnlyANameThatTheBackendTookIsKept) {
@@ -275,8 +303,17 @@ TEST_F(PlayerPagesTest, AnAddressThatNothingOpensIsShownToBeCopied) {
          "opener on\ntap PrivacyButton\nwait 1\nexpect hidden AddressPopup\nexpect opened https://velmora.example/privacy");
 }
 
+/// The keys that the store's file holds.
+std::vector<std::string> StoredKeys(const std::filesystem::path& file) {
+    std::vector<std::string> keys;
+    SQLite::Database store(file.string());
+    for (SQLite::Statement rows(store, "SELECT key FROM prefs"); rows.executeStep();)
+        keys.push_back(rows.getColumn(0).getString());
+    return keys;
+}
+
 TEST_F(PlayerPagesTest, AResetKeepsEverythingIfItFailsAndNothingIfItSucceeds) {
-    Launch();
+    Launch({}, Folder.Path / "data");
     const int fresh = Diamonds();
     PlayerData::Currencies().Diamond.Add(500);
     OpenPage("Settings");
@@ -285,7 +322,10 @@ TEST_F(PlayerPagesTest, AResetKeepsEverythingIfItFailsAndNothingIfItSucceeds) {
          reset + "expect text DialoguePopup/Title Not reset\ntap OkButton");
     EXPECT_EQ(Diamonds(), fresh + 500);
 
-    Play(reset + "wait 70\nshot reset.png\ntap OkButton\nexpect quit\nrestart");
+    Play(reset + "wait 70\nshot reset.png\ntap OkButton\nexpect quit");
+    // What the game did after the wipe must not bring the old game back at the next start.
+    EXPECT_THAT(StoredKeys(Folder.Path / "data/prefs.db"), testing::IsEmpty());
+    Play("restart");
     Drive::Script::FromFile(Scripts / "start.inc").Run(*Game);
     EXPECT_EQ(Diamonds(), fresh);
     EXPECT_FALSE(GameMode::Current()->GetBoard().GetItems().empty());

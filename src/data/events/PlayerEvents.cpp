@@ -6,6 +6,7 @@
 #include "data/events/GameEventPeriod.h"
 #include "data/events/PlayerEventsData.h"
 #include "data/player/PlayerData.h"
+#include "data/rewards/PendingClaims.h"
 #include "framework/cache/CacheSystem.h"
 #include "framework/serialization/ISerializer.h"
 #include "framework/time/TimerController.h"
@@ -39,16 +40,20 @@ void PlayerEvents::Initialize(const std::optional<JsonData>& json, const JsonDat
 
     _events = {};
     _datas = {};
+    _removedDatas = {};
     for (const std::string& name : names) {
         _events[name] = *events.GetData(name);
         _datas[name] = json ? json->GetData(name) : std::nullopt;
     }
 
-    // What the device keeps of an event that is no longer defined is of no use.
+    // What the device keeps of an event that is no longer defined is of no use; that of one which only does not run
+    // this time is kept for when it comes back.
     const std::shared_ptr<PlayerEventsData> cache = Cache();
     for (const std::string& name : cache->Keys()) {
         if (!_datas.Contains(name))
             cache->Remove(name);
+        else if (!IsListed(name))
+            _removedDatas[name] = *_events.Find(name);
     }
 
     // Progress in the same run is newer on the device than on the backend.
@@ -85,6 +90,10 @@ std::shared_ptr<GameEventData> PlayerEvents::GetGameEvent(const std::string& nam
     return _datas.Contains(name) ? Parse<GameEventData>(_events.Find(name)) : nullptr;
 }
 
+std::shared_ptr<GameEventData> PlayerEvents::GetRemovedGameEvent(const std::string& name) const {
+    return Parse<GameEventData>(_removedDatas.Find(name));
+}
+
 std::shared_ptr<GameEventPeriod> PlayerEvents::GetEventPeriod(const std::string& name) const {
     const std::optional<JsonData> period = RunOf(name).GetData("Period");
     return period ? Parse<GameEventPeriod>(&*period) : nullptr;
@@ -92,6 +101,27 @@ std::shared_ptr<GameEventPeriod> PlayerEvents::GetEventPeriod(const std::string&
 
 std::optional<JsonEditableData> PlayerEvents::GetPlayerData(const std::string& name) const {
     return Cache()->GetData(name);
+}
+
+std::string PlayerEvents::RunIdOf(const JsonData& data) {
+    return TextOf(data, ShortKeysManager::ToShort("ID"));
+}
+
+void PlayerEvents::JudgeClaims() const {
+    PendingClaims::Judge(ClaimKind::EventTiers, [this](const PendingClaim& claim) -> std::optional<bool> {
+        if (claim.Keys.size() < 2)
+            return false;
+        const std::optional<JsonEditableData> data = GetPlayerData(claim.Keys[0]);
+        if (!data || RunIdOf(*data) != claim.Keys[1])
+            return false;
+        const std::vector<int> states =
+            data->GetIntList(ShortKeysManager::ToShort("Rewards")).value_or(std::vector<int>());
+        return std::all_of(claim.Keys.begin() + 2, claim.Keys.end(), [&](const std::string& tier) {
+            const int index = std::atoi(tier.c_str());
+            return index >= 0 && index < std::ssize(states) &&
+                   states[index] == static_cast<int>(RewardProgressState::Claim);
+        });
+    });
 }
 
 void PlayerEvents::UpdatePlayerData(const std::string& name, const JsonData& data) {

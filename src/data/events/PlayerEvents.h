@@ -29,6 +29,8 @@ public:
     /// Every defined event, by priority, with the backend's entry for it. An event that the backend does not list this
     /// time keeps the progress that the device has stored, for when it comes back.
     const Runs& Datas() const { return _datas; }
+    /// The definitions of the events that the device has progress of but that the backend does not run this time.
+    const ByName& RemovedDatas() const { return _removedDatas; }
     /// Whether the backend runs the event this time.
     bool IsListed(const std::string& name) const;
 
@@ -36,9 +38,16 @@ public:
     bool IsEnded(const std::string& name) const;
     /// These are null where there is none.
     std::shared_ptr<GameEventData> GetGameEvent(const std::string& name) const;
+    std::shared_ptr<GameEventData> GetRemovedGameEvent(const std::string& name) const;
     std::shared_ptr<GameEventPeriod> GetEventPeriod(const std::string& name) const;
 
     std::optional<JsonEditableData> GetPlayerData(const std::string& name) const;
+    /// The identifier of the run to which an event's player data belongs.
+    static std::string RunIdOf(const JsonData& data);
+    /// Owes the claims of tiers that were cut short if the device's record of their run has them as paid, which must
+    /// be told before the start-up changes the record. The device sends them so, and the backend, which keeps paid
+    /// tiers paid, comes to have them paid either way.
+    void JudgeClaims() const;
     void UpdatePlayerData(const std::string& name, const JsonData& data);
     void Remove(const std::string& name);
     std::string JSON() const;
@@ -50,6 +59,7 @@ private:
     JsonData RunOf(const std::string& name) const;
 
     Runs _datas;
+    ByName _removedDatas;
     ByName _events;
 };
 

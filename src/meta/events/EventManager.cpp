@@ -40,14 +40,14 @@ void EventManager::Initialize() {
     _notAvailableEvents.clear();
 
     const PlayerEvents& events = PlayerData::Events();
+    // One that does not run this time keeps its progress, but what it left on the board is of no more use.
+    for (const std::string& name : events.RemovedDatas().Keys()) {
+        if (const auto event = GameEvent::Create(events.GetRemovedGameEvent(name)))
+            event->Remove();
+    }
     for (const std::string& name : events.Datas().Keys()) {
-        // One that does not run this time keeps its progress, but what it left on the board is of no more use.
-        if (!events.IsListed(name)) {
-            const auto event = events.GetPlayerData(name) ? GameEvent::Create(events.GetGameEvent(name)) : nullptr;
-            if (event)
-                event->Remove();
+        if (!events.IsListed(name))
             continue;
-        }
         if (!events.IsAvailable(name))
             _notAvailableEvents.push_back(name);
         else if (const auto event = CreateEvent(name); event && event->CanShowed())

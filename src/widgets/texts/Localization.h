@@ -111,6 +111,8 @@ std::string GetPopupUpdateTitle();
 std::string GetPopupUpdateDescription();
 std::string GetDiskFullTitle();
 std::string GetDiskFullDescription();
+std::string GetReadOnlyTitle();
+std::string GetReadOnlyDescription();
 std::string GetGoToSettingsPopupHeader();
 std::string GetGoToSettingsPopupDescription();
 std::string GetGoToSettingsPopupButton();
