@@ -119,7 +119,7 @@ void BuildGameScene(Node& root) {
     BuildPowerUpManager(layers.Managers);
     BuildParticleManager(layers.Effects);
 
-    BuildTopBar(layers.TopBar);
+    const Ref<TopBar> topBar = BuildTopBar(layers.TopBar);
     const GameModeParts board = BuildGameMode(layers.Board);
     App::Install<EarnedItemsComponent>(board.Customers.EarnedAndNotepad->EarnedItems());
 
@@ -167,7 +167,7 @@ void BuildGameScene(Node& root) {
                 .HomeMenu = menus.Home,
                 .GameMenu = board.Menu,
                 .MapsMenu = menus.Maps,
-                .BehindShop = {layers.MainMenu},
+                .BehindShop = {layers.MainMenu, Ref(&topBar->GetNode())},
                 .Splash = BuildLoadingSplash(layers.Overlays),
                 .AudioManager = BuildAudioManager(layers.Managers),
                 .VibrationManager = layers.Managers->AddChild("VibrationManager")->Add<VibrationManager>(),

@@ -140,9 +140,8 @@ wait 61)");
     EXPECT_THAT(unclaimed, testing::UnorderedElementsAre("negative", "kind", "item", "tool"));
 }
 
-TEST_F(PlayerPagesTest, OnlyANameThatTheBackendTookIsKept) {
+TEST_F(PlayerPagesTest, TheChosenNameIsKeptAndOnlyAnAcceptedOneIsCounted) {
     Launch();
-    const std::string given = PlayerData::Info().Profile.DisplayName();
     Play("tap XPCollector\nwait 1\nexpect hidden EditProfilePopup/CloseButton");
     for (const char* refused : {"ab", "5h1tHead"}) {
         SaveProfile(refused, 1);
@@ -150,13 +149,15 @@ TEST_F(PlayerPagesTest, OnlyANameThatTheBackendTookIsKept) {
     }
     Play("fail UpdateDisplayName 1");
     SaveProfile("Refused", 2);
-    EXPECT_EQ(PlayerData::Info().Profile.DisplayName(), given);
+    Play("expect hidden EditProfilePopup");
+    EXPECT_EQ(PlayerData::Info().Profile.DisplayName(), "Refused");
     EXPECT_EQ(PlayerData::Info().Profile.Avatar(), "2");
     EXPECT_FALSE(DisplayNameRules::IsProfileSaved());
 
     Play("tap XPCollector\nfail UpdateAvatarUrl 1");
     SaveProfile("Çağ ıla!Şen", 3);
-    EXPECT_EQ(PlayerData::Info().Profile.Avatar(), "2");
+    EXPECT_EQ(PlayerData::Info().Profile.Avatar(), "3");
+    EXPECT_EQ(DisplayNameRules::ChangeCount(), 1);
     Play("tap XPCollector\nuntil EditProfileButton\nexpect text ProfilePopup/Name ÇağlaŞen\nshot profile.png\n"
          "tap EditProfileButton\nwait 1\nshot edit-profile.png");
 
@@ -165,6 +166,16 @@ TEST_F(PlayerPagesTest, OnlyANameThatTheBackendTookIsKept) {
          "tap EditProfilePopup/Name\ntype Third\ntap AvatarListItem#4\ntap SaveButton\nwait 1\nrestart\nwait 10");
     EXPECT_EQ(PlayerData::Info().Profile.DisplayName(), "Second");
     EXPECT_EQ(PlayerData::Info().Profile.Avatar(), "4");
+}
+
+TEST_F(PlayerPagesTest, TheLeaderboardLoadsAfterARefusedProfile) {
+    for (const char* faults : {"fail UpdateDisplayName 1", "fail UpdateDisplayName 1\nfail UpdateAvatarUrl 1"}) {
+        Launch();
+        OpenPage("Leaderboard");
+        Play(faults);
+        SaveProfile("Refused", 1);
+        Play("wait 1\nexpect hidden EditProfilePopup\nexpect visible World/LeaderboardItem");
+    }
 }
 
 TEST_F(PlayerPagesTest, PlayersOfOneBackendSeeEachOther) {

@@ -116,34 +116,28 @@ void EditProfilePopup::SaveButton_Click() {
 
 Routine EditProfilePopup::Save(std::string name, std::string avatar) {
     PlayerProfile& profile = PlayerData::Info().Profile;
-    bool hasChanged = false;
     Loading::Show();
 
+    // Only the change count waits on the backend's word: the player keeps the name and avatar chosen either way.
     if (name != profile.DisplayName()) {
         NetworkManager::Current()->ChangeDisplayName(name, ExpectAnswer());
         co_await Answered();
-        if (*_isAccepted) {
+        if (*_isAccepted)
             DisplayNameRules::CountChange();
-            profile.SetDisplayName(name);
-            hasChanged = true;
-        }
     }
     if (avatar != profile.Avatar()) {
         NetworkManager::Current()->UpdateAvatarUrl(avatar, ExpectAnswer());
         co_await Answered();
-        if (*_isAccepted) {
-            profile.SetAvatar(avatar);
-            hasChanged = true;
-        }
     }
     _isAccepted.reset();
     DataServiceRecorder::Save(WhileAlive(this, [this] { _isAccepted = true; }));
     co_await Answered();
-
     Loading::Hide();
+
+    profile.SetDisplayName(name);
+    profile.SetAvatar(avatar);
     Hide(true);
-    if (hasChanged)
-        Saved.Raise(*this);
+    Saved.Raise(*this);
 }
 
 NetworkCallback EditProfilePopup::ExpectAnswer() {
