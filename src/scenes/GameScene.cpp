@@ -53,6 +53,7 @@
 #include "widgets/App.h"
 #include "widgets/overlays/Alert.h"
 #include "widgets/popups/CommonPopups.h"
+#include "ui/screens/BackKey.h"
 #include "widgets/popups/PopupService.h"
 #include "widgets/texts/Localization.h"
 
@@ -118,7 +119,7 @@ void BuildGameScene(Node& root) {
     BuildPowerUpManager(layers.Managers);
     BuildParticleManager(layers.Effects);
 
-    BuildTopBar(layers.TopBar);
+    const Ref<TopBar> topBar = BuildTopBar(layers.TopBar);
     const GameModeParts board = BuildGameMode(layers.Board);
     App::Install<EarnedItemsComponent>(board.Customers.EarnedAndNotepad->EarnedItems());
 
@@ -166,17 +167,18 @@ void BuildGameScene(Node& root) {
                 .HomeMenu = menus.Home,
                 .GameMenu = board.Menu,
                 .MapsMenu = menus.Maps,
-                .BehindShop = {layers.MainMenu},
+                .BehindShop = {layers.MainMenu, Ref(&topBar->GetNode())},
                 .Splash = BuildLoadingSplash(layers.Overlays),
                 .AudioManager = BuildAudioManager(layers.Managers),
                 .VibrationManager = layers.Managers->AddChild("VibrationManager")->Add<VibrationManager>(),
-                .NotificationManager = BuildNotificationManager(layers.Effects),
+                .NotificationManager = BuildNotificationManager(layers.Notices),
                 .Alert = BuildAlert(layers.Overlays),
                 .CollectableManager = BuildCollectableManager(layers.Effects),
                 .Advert = BuildAdvertisementManager(layers.Managers),
                 .NotificationSender = BuildNotificationServices(layers.Managers),
             });
     AddPlayerServices(layers.Managers, located.Manager);
+    layers.Managers->AddChild("BackKey")->Add<BackKey>();
     BuildAnalytics(layers.Managers);
     BuildPublisherAnalytics(layers.Managers);
 }

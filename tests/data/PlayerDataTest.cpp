@@ -170,5 +170,26 @@ TEST_F(PlayerDataTest, TheInboxCountsWhatWaitsAndComparesVersionsWithoutTheirDot
     EXPECT_FALSE(messages[2]->Rule->Execute());
 }
 
+TEST_F(PlayerDataTest, TheInboxLeavesOutWhatItCannotReadAndRefusesWhatItCannotPay) {
+    PlayerData::Messages().Initialize(R"([{"ID":"first","Rewards":[{"Type":2,"A":1}]},
+        "not a message", 7, null, {"ID":"title","Title":5}, {"ID":"huge","Rewards":[{"Type":0,"A":99999999999}]},
+        {"ID":"negative","Rewards":[{"Type":0,"A":-100}]}, {"ID":"kind","Rewards":[{"Type":42,"A":100}]},
+        {"ID":"untyped","Rewards":[{"A":100}]}, {"ID":"item","Rewards":[{"Type":4,"A":1,"I":"Unlisted","O":0}]},
+        {"ID":"tool","Rewards":[{"Type":6,"A":1,"CuT":"Spoons"}]},
+        {"ID":"last","REWARDS":[{"Type":6,"A":1,"CuT":"Paints"},{"Type":4,"A":2,"I":"Eggs","O":1}]}])");
+    std::vector<std::string> ids;
+    std::vector<std::string> allowed;
+    for (const auto& message : PlayerData::Messages().Get()) {
+        ids.push_back(message->ID);
+        if (message->IsAllowed())
+            allowed.push_back(message->ID);
+    }
+    EXPECT_THAT(ids, testing::ElementsAre("first", "title", "negative", "kind", "untyped", "item", "tool", "last"));
+    EXPECT_THAT(allowed, testing::ElementsAre("first", "title", "last"));
+    EXPECT_EQ(PlayerData::Messages().Get()[1]->Title, "5");
+    EXPECT_THROW(PlayerData::Messages().Initialize(R"({"ID":"first"})"), JsonError);
+    EXPECT_EQ(PlayerData::Messages().Count(), 8);
+}
+
 } // namespace
 } // namespace Korvel::Merge

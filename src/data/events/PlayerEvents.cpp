@@ -6,6 +6,7 @@
 #include "data/events/GameEventPeriod.h"
 #include "data/events/PlayerEventsData.h"
 #include "data/player/PlayerData.h"
+#include "data/rewards/PendingClaims.h"
 #include "framework/cache/CacheSystem.h"
 #include "framework/serialization/ISerializer.h"
 #include "framework/time/TimerController.h"
@@ -100,6 +101,27 @@ std::shared_ptr<GameEventPeriod> PlayerEvents::GetEventPeriod(const std::string&
 
 std::optional<JsonEditableData> PlayerEvents::GetPlayerData(const std::string& name) const {
     return Cache()->GetData(name);
+}
+
+std::string PlayerEvents::RunIdOf(const JsonData& data) {
+    return TextOf(data, ShortKeysManager::ToShort("ID"));
+}
+
+void PlayerEvents::JudgeClaims() const {
+    PendingClaims::Judge(ClaimKind::EventTiers, [this](const PendingClaim& claim) -> std::optional<bool> {
+        if (claim.Keys.size() < 2)
+            return false;
+        const std::optional<JsonEditableData> data = GetPlayerData(claim.Keys[0]);
+        if (!data || RunIdOf(*data) != claim.Keys[1])
+            return false;
+        const std::vector<int> states =
+            data->GetIntList(ShortKeysManager::ToShort("Rewards")).value_or(std::vector<int>());
+        return std::all_of(claim.Keys.begin() + 2, claim.Keys.end(), [&](const std::string& tier) {
+            const int index = std::atoi(tier.c_str());
+            return index >= 0 && index < std::ssize(states) &&
+                   states[index] == static_cast<int>(RewardProgressState::Claim);
+        });
+    });
 }
 
 void PlayerEvents::UpdatePlayerData(const std::string& name, const JsonData& data) {

@@ -42,6 +42,12 @@ public:
     std::shared_ptr<GameEventPeriod> GetEventPeriod(const std::string& name) const;
 
     std::optional<JsonEditableData> GetPlayerData(const std::string& name) const;
+    /// The identifier of the run to which an event's player data belongs.
+    static std::string RunIdOf(const JsonData& data);
+    /// Owes the claims of tiers that were cut short if the device's record of their run has them as paid, which must
+    /// be told before the start-up changes the record. The device sends them so, and the backend, which keeps paid
+    /// tiers paid, comes to have them paid either way.
+    void JudgeClaims() const;
     void UpdatePlayerData(const std::string& name, const JsonData& data);
     void Remove(const std::string& name);
     std::string JSON() const;
