@@ -53,6 +53,7 @@
 #include "widgets/App.h"
 #include "widgets/overlays/Alert.h"
 #include "widgets/popups/CommonPopups.h"
+#include "ui/screens/BackKey.h"
 #include "widgets/popups/PopupService.h"
 #include "widgets/texts/Localization.h"
 
@@ -170,13 +171,14 @@ void BuildGameScene(Node& root) {
                 .Splash = BuildLoadingSplash(layers.Overlays),
                 .AudioManager = BuildAudioManager(layers.Managers),
                 .VibrationManager = layers.Managers->AddChild("VibrationManager")->Add<VibrationManager>(),
-                .NotificationManager = BuildNotificationManager(layers.Effects),
+                .NotificationManager = BuildNotificationManager(layers.Notices),
                 .Alert = BuildAlert(layers.Overlays),
                 .CollectableManager = BuildCollectableManager(layers.Effects),
                 .Advert = BuildAdvertisementManager(layers.Managers),
                 .NotificationSender = BuildNotificationServices(layers.Managers),
             });
     AddPlayerServices(layers.Managers, located.Manager);
+    layers.Managers->AddChild("BackKey")->Add<BackKey>();
     BuildAnalytics(layers.Managers);
     BuildPublisherAnalytics(layers.Managers);
 }

@@ -116,8 +116,7 @@ void InventoryPopup::Slot_Executed(InventorySlot& slot, bool isPaid) {
 void InventoryPopup::Slot_IconClick(InventorySlot& slot) {
     if (!_board->IsAvailable()) {
         AudioService::Current().PlayOneShot("BoardFull");
-        MergeNotificationService::ShowRedNotification(slot.GetNode().Position(),
-                                                      Localization::GetFloatingTextBoardFull());
+        MergeNotificationService::ShowRedNotification(slot.GetNode(), Localization::GetFloatingTextBoardFull());
         return;
     }
 

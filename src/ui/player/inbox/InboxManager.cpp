@@ -49,6 +49,8 @@ void InboxManager::OnStart() {
     BaseComponent::OnStart();
     TimedCall::Every(*this, INVOKE_REPEATING, [this] { Tick(); });
     _popup->UpdateData(Messages());
+    // The start-up fetched them before it told the backend the player's language, which may since have changed.
+    Check();
     _popup->Readed.Subscribe(this, &InboxManager::Popup_Readed);
     _popup->ReadAndClaimAllClick.Subscribe(this, &InboxManager::Popup_ReadAndClaimAllClick);
     _popupDetails->Claimed.Subscribe(this, &InboxManager::PopupDetails_Claimed);

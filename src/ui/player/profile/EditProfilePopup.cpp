@@ -25,8 +25,8 @@ std::string OwnText(const std::string& key) {
     return Localization::GetText(Localization::UI_TEXT, "Popup/EditProfile/" + key);
 }
 
-void Warn(const Component& place, const std::string& warning) {
-    MergeNotificationService::ShowRedNotification(place.GetNode().Position(), OwnText("Warning/" + warning));
+void Warn(const Component& place, const std::string& warning, Side side = Side::Above) {
+    MergeNotificationService::ShowRedNotification(place.GetNode(), OwnText("Warning/" + warning), side);
 }
 
 } // namespace
@@ -106,8 +106,9 @@ std::optional<std::string> EditProfilePopup::Objection() const {
 
 void EditProfilePopup::SaveButton_Click() {
     const PlayerProfile& profile = PlayerData::Info().Profile;
+    // Below the button, as the avatars lie above it.
     if (const auto objection = Objection())
-        Warn(_wiring.SaveButton, *objection);
+        Warn(_wiring.SaveButton, *objection, Side::Below);
     else if (Name() == profile.DisplayName() && _selectedAvatar == profile.Avatar())
         Hide(true);
     else if (!_saving)
