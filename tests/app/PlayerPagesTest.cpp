@@ -16,10 +16,13 @@
 #include "data/player/SettingsData.h"
 #include "driver/Driver.h"
 #include "driver/Script.h"
+#include "engine/core/Assets.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/TextLayout.h"
 #include "engine/ui/Text.h"
 #include "framework/cache/CacheSystem.h"
+#include "framework/json/JsonText.h"
 #include "ui/player/admin/AdminPopup.h"
 #include "ui/player/admin/MergeItemInput.h"
 #include "ui/player/inbox/InboxPopup.h"
@@ -256,12 +259,62 @@ TEST_F(PlayerPagesTest, ThePlayersRowIsPinnedWhileItCannotBeSeen) {
          "drag @540,500 @540,1450\nwait 2\nexpect visible World/User");
 }
 
+TEST_F(PlayerPagesTest, OtherPlayersNamesKeepToOneLineOfTheirRow) {
+    Launch();
+    OpenPage("Leaderboard");
+    SaveProfile("Ada", 1);
+
+    const std::pair<std::string, std::string> names[]{
+        {"\u202Eevil", "evil"},
+        {"two\nlines\r\n and\ttabs", "two lines and tabs"},
+        {"bo\x07xes\x1b[31m\u0085", "boxes[31m"},
+        {std::string(14, 'W'), std::string(14, 'W')},
+        {std::string(300, 'W'), ""},
+    };
+    Standings standings;
+    for (int position = 1; const auto& [name, shown] : names) {
+        LeaderboardItemData& row = standings.Users.emplace_back();
+        row.Position = position++;
+        row.DisplayName = name;
+    }
+    LeaderboardItemData& me = standings.Users.emplace_back();
+    me.Position = 6;
+    me.ID = PlayerData::Info().ID;
+    me.DisplayName = "Ada";
+    standings.User = me;
+    Node& page = Scene::Root().FindNode("LeaderboardPage");
+    page.FindNode("World")->Get<LeaderboardTab>()->Fill(standings, *page.Get<LeaderboardManager>());
+    Play("wait 1\nshot leaderboard-names.png");
+
+    const auto labels = page.FindNode("World")->FindNode("Content")->GetAllInChildren<Text>();
+    for (int row = 0; const auto& [name, shown] : names) {
+        SCOPED_TRACE(row);
+        const auto label = std::ranges::find_if(labels, [&](const Ref<Text>& text) {
+            return text->GetNode().Name() == "NameNormal" && text->GetNode().Parent()->SiblingIndex() == row;
+        });
+        ASSERT_NE(label, labels.end());
+        const Text& text = **label;
+        if (!shown.empty())
+            EXPECT_EQ(text.GetText(), shown);
+        else
+            EXPECT_THAT(text.GetText(), testing::AllOf(testing::StartsWith("WWW"), testing::EndsWith("…")));
+        TextStyle smallest = text.Style();
+        smallest.Size = smallest.MinSize;
+        EXPECT_LE(TextLayout::Measure(text.GetText(), smallest).X, text.GetNode().Size().X);
+        ++row;
+    }
+}
+
 TEST_F(PlayerPagesTest, TheBookFollowsDiscoveries) {
     Launch();
     OpenPage("Book");
     Play("shot book.png\ntap BookPage/Event\nwait 0.5");
     const std::string count = "EventContent/BookContentItem/Description";
-    const std::string levels = std::to_string(ItemVisualDataManager::GetVisualData("SootwickCrackers")->Count());
+    // The count comes from the catalogue's pictures, not from the records that the page reads it from.
+    const Json chains = JsonText::Parse(Assets::ReadText("catalogues/ItemVisuals.json"));
+    const auto chain = std::ranges::find(chains, Json("SootwickCrackers"), [](const Json& row) { return row["Name"]; });
+    ASSERT_NE(chain, chains.end());
+    const std::string levels = std::to_string((*chain)["Sprites"].size());
     Play("expect text " + count + " 0/" + levels);
     for (const char* chain : {"SootwickCrackers", "SootwickCrackers", "Unlisted"})
         PlayerData::Collection().Add({chain, 1});
@@ -289,6 +342,19 @@ TEST_F(PlayerPagesTest, TheSettingsStoreChoicesAndLeadToHelp) {
     EXPECT_EQ(Device::OpenedAddresses().size(), 1u);
     Play("tap ContactUsPopup/Input\ntype 0\ntap SendButton");
     EXPECT_EQ(Device::OpenedAddresses().size(), 2u);
+}
+
+TEST_F(PlayerPagesTest, AnAddressThatNothingOpensIsShownToBeCopied) {
+    Launch();
+    OpenPage("Settings");
+    Play("opener off\ntap HelpButton\nuntil AddressPopup/CopyButton\nexpect opened mailto:support@velmora.example?\n"
+         "expect text AddressPopup/Address support@velmora.example\nshot address-mail.png\ntap AddressPopup/CopyButton");
+    EXPECT_EQ(Device::Clipboard(), "support@velmora.example");
+
+    Play("key escape\nexpect hidden AddressPopup 1\ntap OtherButton\nuntil PrivacyButton\ntap PrivacyButton\n"
+         "until AddressPopup/CopyButton\nexpect text AddressPopup/Address https://velmora.example/privacy\n"
+         "shot address-web.png\ntap AddressPopup/CloseButton\nexpect hidden AddressPopup 1\n"
+         "opener on\ntap PrivacyButton\nwait 1\nexpect hidden AddressPopup\nexpect opened https://velmora.example/privacy");
 }
 
 /// The keys that the store's file holds.
