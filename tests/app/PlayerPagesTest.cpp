@@ -170,6 +170,43 @@ TEST_F(PlayerPagesTest, TheChosenNameIsKeptAndOnlyAnAcceptedOneIsCounted) {
     EXPECT_EQ(PlayerData::Info().Profile.Avatar(), "4");
 }
 
+/// Where a floating text shows, whichever way it has drifted so far.
+Rect FloatingText(const std::string& text) {
+    for (const Ref<Text>& label : Scene::Root().GetAllInChildren<Text>()) {
+        if (label->GetText() == text && label->GetNode().IsActiveInHierarchy())
+            return label->GetNode().Bounds();
+    }
+    ADD_FAILURE() << '"' << text << "\" is not showing";
+    return {};
+}
+
+TEST_F(PlayerPagesTest, AWarningFloatsClearOfTheControlItIsAboutAndOfItsNeighbours) {
+    struct Case {
+        const char* Opening;
+        const char* Text;
+        std::vector<const char*> Clear;
+    };
+    const Case cases[]{
+        {"tap XPCollector\nuntil EditProfilePopup/Name\ntap EditProfilePopup/Name\ntype ab\ntap SaveButton",
+         "Use at least 3 characters!", {"SaveButton", "ListView", "Name"}},
+        {"tap SettingsHeader\nuntil SettingsPage/CopyButton\ntap SettingsPage/CopyButton", "Copied!",
+         {"CopyButton", "HelpButton", "OtherButton"}},
+    };
+    for (const Case& shown : cases) {
+        Launch();
+        Play(shown.Opening);
+        for (const char* moment : {"wait 0.5", "wait 1.3"}) {
+            Play(moment);
+            const Rect text = FloatingText(shown.Text);
+            for (const char* name : shown.Clear) {
+                const Ref<Node> control = Scene::Root().FindNode(name);
+                ASSERT_TRUE(control) << name;
+                EXPECT_FALSE(text.Overlaps(control->Bounds())) << shown.Text << " lies on " << name;
+            }
+        }
+    }
+}
+
 TEST_F(PlayerPagesTest, TheLeaderboardLoadsAfterARefusedProfile) {
     for (const char* faults : {"fail UpdateDisplayName 1", "fail UpdateDisplayName 1\nfail UpdateAvatarUrl 1"}) {
         Launch();
