@@ -19,11 +19,14 @@ struct ShowData : Record {
 /// Lets each event's popup show by itself once a day.
 class EventsShowData : public Record, public IPrefsData {
 public:
+    static constexpr char StorageKey[] = "KorvelMergeEventsShowData";
+
     /// True for the first call of each day of the game clock. Saves.
     bool CanShowed(const std::string& name);
 
     void OnReaded() override {}
     void Reset() override { _items.Clear(); }
+    void Validate() const override;
     const FieldTable& Fields() const override;
 
 private:

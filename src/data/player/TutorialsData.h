@@ -11,6 +11,8 @@ namespace Korvel::Merge {
 /// The tutorials that the player has had, in order.
 class TutorialsData : public Record, public IPrefsData {
 public:
+    static constexpr char StorageKey[] = "KorvelMergeTutorialsData";
+
     const std::vector<std::string>& Items() const { return _items; }
     void Initialize(std::vector<std::string> items);
     bool Contains(std::string_view id) const;
