@@ -91,6 +91,7 @@ TEST(StoredRecordTest, EachClassOfRecordKeepsItsKey) {
         "KorvelMergeLoggedInOfferData",
         "KorvelMergeOutOfEnergyOfferData",
         "KorvelMergeOutOfDiamondOfferData",
+        "KorvelMergePendingClaimsData",
         "KorvelMergePlayerPrefsData",
         "KorvelMergeOutOfEnergyData",
         "KorvelMergeRewardedVideosEnergyRuleData",

@@ -20,6 +20,7 @@
 #include "data/player/SettingsData.h"
 #include "data/player/StoragePlayerData.h"
 #include "data/player/TutorialsData.h"
+#include "data/rewards/PendingClaims.h"
 #include "data/shop/PlayerStoreData.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
@@ -75,6 +76,7 @@ std::vector<RecordCheck> DeviceRecords() {
         Check<LoggedInOfferData>(),
         Check<OutOfEnergyOfferData>(),
         Check<OutOfDiamondOfferData>(),
+        Check<PendingClaimsData>(),
         Check<PlayerPrefsData>([](auto& login) {
             if (login.Type != AuthenticationType::Guest)
                 throw JsonError("No sign-in would ever start for this kind of login");

@@ -70,6 +70,8 @@ Vector2 GameManager::CellSize() const {
 }
 
 void GameManager::OnCreated() {
+    App::Install(_wiring.MapManager);
+    App::Install(_wiring.TaskManager);
     DataService::Current().Banned.Subscribe(this, [] { PopupService::ShowBannedPopup(); });
     CoroutineManager::Initialize(this);
     if (DataService::Current().GameSettings().Dialogue())
@@ -145,6 +147,7 @@ void GameManager::Init() {
     if (IsInitialized())
         return;
     _gameMode = _wiring.Mode;
+    App::Install(_gameMode);
     _gameMode->Transition().ShowCompleted.Subscribe(this, &GameManager::GameMode_ShowCompleted);
     _gameMode->Transition().HideStarted.Subscribe(this, &GameManager::GameMode_HideStarted);
     _gameMode->Transition().HideCompleted.Subscribe(this, &GameManager::GameMode_HideCompleted);

@@ -79,12 +79,12 @@ void BuildFullTestScene(Node& root) {
     BuildObstacleManager(layers.Managers);
     BuildPowerUpManager(layers.Managers);
     BuildParticleManager(layers.Effects);
-    NotificationService::Initialize(BuildNotificationManager(layers.Effects));
+    NotificationService::Initialize(BuildNotificationManager(layers.Notices));
     CollectableService::Initialize(BuildCollectableManager(layers.Effects));
 
     BuildTopBar(layers.TopBar);
     const GameModeParts board = BuildGameMode(layers.Board);
-    located.EarnedItems = board.Customers.EarnedAndNotepad->EarnedItems();
+    App::Install<EarnedItemsComponent>(board.Customers.EarnedAndNotepad->EarnedItems());
 
     BuildCelebrationPopups(layers.Popups);
     BuildCommonDialogs(layers.Popups);

@@ -18,6 +18,7 @@
 #include "meta/shop/ShopPopup.h"
 #include "ui/board/inventory/InventoryButton.h"
 #include "ui/screens/TopBar.h"
+#include "widgets/App.h"
 #include "widgets/buttons/BaseConsumerButton.h"
 #include "widgets/buttons/ShopButton.h"
 #include "widgets/popups/PopupService.h"
@@ -52,7 +53,7 @@ bool IsGiftWaiting() {
 void InventoryTutorial::Manager_Initialized() {
     GetBoard().Added.Subscribe(this, [this] { StartRoutine(BeginIfStuck()); });
     Mode().Transition().ShowCompleted.Subscribe(this, &InventoryTutorial::TryBegin);
-    Mode().GetInventoryButton()->Dropped.Subscribe(this, &InventoryTutorial::InventoryButton_Dropped);
+    App::Get<InventoryButton>()->Dropped.Subscribe(this, &InventoryTutorial::InventoryButton_Dropped);
 }
 
 Routine InventoryTutorial::BeginIfStuck() {
@@ -79,7 +80,7 @@ void InventoryTutorial::EndAsKnown() {
 }
 
 void InventoryTutorial::OnBegin() {
-    InventoryButton& button = Mode().GetInventoryButton();
+    InventoryButton& button = App::Get<InventoryButton>();
     button.SetEnabled(false);
     Step().Raise(button.GetNode());
     Step().Raise(*_item, TutorialOrder::Element);
@@ -104,14 +105,14 @@ void InventoryTutorial::InventoryButton_Dropped() {
         return;
     }
     EndStep();
-    InventoryButton& button = Mode().GetInventoryButton();
+    InventoryButton& button = App::Get<InventoryButton>();
     button.SetEnabled(true);
     ShowButton(1, button.GetNode(), CellPosition({3, 7}));
     button.Click.Subscribe(&Step(), [this] { End(); });
 }
 
 void InventoryTutorial::OnEnd() {
-    Mode().GetInventoryButton()->SetEnabled(true);
+    App::Get<InventoryButton>()->SetEnabled(true);
     Mode().GetHintManager().Start();
 }
 
@@ -131,7 +132,7 @@ void ShopTutorial::OnBegin() {
     ShopButton& button = TopBar::GetShopButton();
     Node& icon = button.Icon()->GetNode();
     ShowButton(0, button.GetNode(), {0, icon.Position().Y - 1.5f * WorldUnit}).MaskOn(icon);
-    Step().PointAt(icon);
+    Step().PointAt(icon, {-0.2f * WorldUnit, -0.2f * WorldUnit}).Turn();
     button.Click.Subscribe(&Step(), [this] { StartRoutine(ShowGiftStep()); });
 }
 
@@ -159,7 +160,7 @@ Routine ShopTutorial::ShowGiftStep() {
     // The list may not scroll far enough to leave room below the card.
     const float infoOffset = card.Position().Y > -2 * WorldUnit ? -2 * WorldUnit : 2 * WorldUnit;
     ShowButton(1, card, {0, card.Position().Y + infoOffset}, TutorialOrder::PopupOverlay).Mask().SetSize(card.Size());
-    Step().PointAt(_shopItem->Button()->GetNode());
+    Step().PointAt(_shopItem->Button()->GetNode(), {0.4f * WorldUnit, -0.2f * WorldUnit});
 
     LockInput();
     co_await Yielders::GetRealtime(1);
