@@ -6,6 +6,7 @@
 #include "Effort.h"
 #include "app/SavedGame.h"
 #include "backend/Faults.h"
+#include "data/sync/AccountDetails.h"
 
 namespace Korvel::Drive {
 namespace {
@@ -222,7 +223,10 @@ protected:
                     if (!IsChosen(what))
                         continue;
                     launch([&](Backend::Faults& faults) { faults.Garble(function, {member, garbling}); });
-                    Judge(what, "", keys);
+                    // A key of a download that is set aside must be named in the log, and the device keeps its own
+                    // record; one that still reads well, such as a cell made null, which is an empty one, is taken.
+                    const std::string setAside = isDownload ? Merge::AccountDetails::DownloadPrefix + member[0] : "";
+                    Judge(what, setAside, keys);
                 }
             }
         }
@@ -264,9 +268,9 @@ TEST_F(FaultSweepTest, EveryMemberOfEveryAnswerToAStart) {
     Report("Backend answers");
 }
 
-/// A download that cannot be read whole still ends the start with an error, whose button quits, and a board that the
-/// answer leaves out is a new player's. tools/soak runs this, to measure what is left.
-TEST_F(FaultSweepTest, DISABLED_EveryMemberOfADownload) {
+/// The device has forgotten its data version, so that it downloads the player's game, and each key of the download
+/// that cannot be read is set aside for the device's own record.
+TEST_F(FaultSweepTest, EveryMemberOfADownload) {
     SweepAnswers(true);
     Report("Downloads");
 }

@@ -145,7 +145,7 @@ TEST_F(StartUp, FallsBackOnWhatTheDeviceHas) {
     EXPECT_EQ(Restart(), "completed");
 }
 
-TEST_F(StartUp, ADownloadIsAppliedWholeOrNotAtAll) {
+TEST_F(StartUp, ADownloadSetsAsideWhatItCannotRead) {
     Start();
     Play();
     const nlohmann::json played = Progress();
@@ -155,9 +155,13 @@ TEST_F(StartUp, ADownloadIsAppliedWholeOrNotAtAll) {
     const std::tuple<const char*, const char*, const char*> malformed[]{
         {"Collections", R"({"Eggs":[39]})", "{}"}, {"Earned", "7", "[]"}, {"Board", R"({"0-0":{}})", "{}"}};
     for (const auto& [key, bad, good] : malformed) {
+        // The first download takes the backend's other records, which the play above has not reached.
+        const nlohmann::json kept = Progress()[key];
         Operator().SetData(key, bad);
-        EXPECT_EQ(Restart(), "error: Account Details") << key;
-        EXPECT_EQ(Progress(), played) << key;
+        EXPECT_EQ(Restart(), "completed") << key;
+        EXPECT_EQ(Progress()[key], kept) << key;
+        EXPECT_EQ(Money(), 500) << key;
+        EXPECT_TRUE(Preferences::HasKey(std::string("Malformed.Download.") + key)) << key;
         Operator().SetData(key, good);
     }
 

@@ -77,7 +77,8 @@ bool PlayerEvents::IsListed(const std::string& name) const {
 }
 
 bool PlayerEvents::IsAvailable(const std::string& name) const {
-    const std::optional<int> startLevel = RunOf(name).GetInt("StartLevel");
+    // A level past any that a player reaches is a run that never opens, not a fault.
+    const std::optional<std::int64_t> startLevel = RunOf(name).GetLong("StartLevel");
     return startLevel && PlayerData::Statistics().Level.Value() >= *startLevel;
 }
 

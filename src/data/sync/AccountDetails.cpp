@@ -14,6 +14,7 @@
 #include "data/shop/PlayerStoreData.h"
 #include "data/sync/SaveDocument.h"
 #include "data/sync/StoredRecords.h"
+#include "engine/core/Log.h"
 #include "framework/json/JsonValue.h"
 
 namespace Korvel::Merge {
@@ -44,11 +45,15 @@ void AccountDetails::ReadWhole(const JsonData& object) {
 }
 
 template <class T, class Owner, class Value>
-void AccountDetails::ReadOrDelete(const std::string& text, void (Owner::*set)(Value)) {
-    if (const auto value = CacheSystem::Serializer().Deserialize<std::remove_cvref_t<Value>>(text))
-        _steps.push_back([value, set] { (*CacheSystem::Read<T>().*set)(*value); });
-    else
+void AccountDetails::ReadOrDelete(const std::optional<std::string>& text, void (Owner::*set)(Value)) {
+    if (!text) {
         Delete<T>();
+        return;
+    }
+    const auto value = CacheSystem::Serializer().Deserialize<std::remove_cvref_t<Value>>(*text);
+    if (!value)
+        throw JsonError("The text holds no value");
+    _steps.push_back([value, set] { (*CacheSystem::Read<T>().*set)(*value); });
 }
 
 template <class T>
@@ -59,38 +64,55 @@ void AccountDetails::Delete() {
     });
 }
 
-AccountDetails::AccountDetails(const JsonData& answer) {
-    const auto text = [&](const char* key) { return answer.GetString(key).value_or(""); };
+AccountDetails::AccountDetails(const JsonData& answer) : _answer(answer) {
+    Read(SaveDocument::Currencies, [&] {
+        if (const auto currencies = Object(SaveDocument::Currencies))
+            ReadCurrencies(*currencies);
+    });
+    Read("Tools", [&] {
+        if (const auto tools = Object("Tools"))
+            ReadWhole<ToolsCacheData>(*tools);
+        else
+            Delete<ToolsCacheData>();
+    });
+    Read(SaveDocument::Statistics, [&] {
+        if (const auto statistics = Object(SaveDocument::Statistics))
+            ReadStatistics(*statistics);
+    });
+    Read("Map", [&] {
+        if (const auto map = Object("Map"))
+            ReadMap(*map);
+    });
 
-    if (const auto currencies = answer.GetData(SaveDocument::Currencies))
-        ReadCurrencies(*currencies);
-    if (const auto tools = answer.GetData("Tools"))
-        ReadWhole<ToolsCacheData>(*tools);
-    else
-        Delete<ToolsCacheData>();
-    if (const auto statistics = answer.GetData(SaveDocument::Statistics))
-        ReadStatistics(*statistics);
-    if (const auto map = answer.GetData("Map"))
-        ReadMap(*map);
-
-    CheckCollections(text("Collections"));
-    ReadOrDelete<ItemCollectionData>(text("Collections"), &ItemCollectionData::Initialize);
-    ReadOrDelete<CustomersLevelData>(text("Customers"), &CustomersData::SetItems);
-    if (!text("Common").empty())
-        _steps.push_back([json = text("Common")] { CacheSystem::Read<PlayerCommon>()->Initialize(json); });
-    else
-        Delete<PlayerCommon>();
-    ReadOrDelete<CustomersExtraData>(text("ExtraCustomers"), &CustomersData::SetItems);
-    ReadOrDelete<EarnedItemsPlayerData>(text("Earned"), &EarnedItemsPlayerData::SetItems);
-    ReadOrDelete<TutorialsData>(text("Tutorials"), &TutorialsData::Initialize);
-    if (const auto store = answer.GetData("Store")) {
-        PlayerStoreData trial;
-        StoredRecords::Parse(JsonValue(JsonMap{{"JSON", store->JSON()}}).JSON(), trial);
-        _steps.push_back([json = store->JSON()] { CacheSystem::Read<PlayerStoreData>()->SetJSON(json); });
-    } else {
-        Delete<PlayerStoreData>();
-    }
-    ReadInventory(text("Inventory"));
+    Read("Collections", [&] {
+        const auto collections = Text("Collections");
+        CheckCollections(collections.value_or(""));
+        ReadOrDelete<ItemCollectionData>(collections, &ItemCollectionData::Initialize);
+    });
+    Read("Customers", [&] { ReadOrDelete<CustomersLevelData>(Text("Customers"), &CustomersData::SetItems); });
+    Read("Common", [&] {
+        if (const auto common = Text("Common"))
+            _steps.push_back([json = *common] { CacheSystem::Read<PlayerCommon>()->Initialize(json); });
+        else
+            Delete<PlayerCommon>();
+    });
+    Read("ExtraCustomers",
+         [&] { ReadOrDelete<CustomersExtraData>(Text("ExtraCustomers"), &CustomersData::SetItems); });
+    Read("Earned", [&] { ReadOrDelete<EarnedItemsPlayerData>(Text("Earned"), &EarnedItemsPlayerData::SetItems); });
+    Read("Tutorials", [&] { ReadOrDelete<TutorialsData>(Text("Tutorials"), &TutorialsData::Initialize); });
+    Read("Store", [&] {
+        if (const auto store = Object("Store")) {
+            PlayerStoreData trial;
+            StoredRecords::Parse(JsonValue(JsonMap{{"JSON", store->JSON()}}).JSON(), trial);
+            _steps.push_back([json = store->JSON()] { CacheSystem::Read<PlayerStoreData>()->SetJSON(json); });
+        } else {
+            Delete<PlayerStoreData>();
+        }
+    });
+    Read("Inventory", [&] {
+        if (const auto inventory = Text("Inventory"))
+            ReadInventory(*inventory);
+    });
 }
 
 void AccountDetails::Apply() const {
@@ -99,9 +121,16 @@ void AccountDetails::Apply() const {
 }
 
 void AccountDetails::ReadCurrencies(const JsonData& currencies) {
-    _steps.push_back([energy = currencies.GetInt(CurrencyCode::Energy),
-                      diamond = currencies.GetInt(CurrencyCode::Diamond),
-                      money = currencies.GetInt(CurrencyCode::Money)] {
+    const auto amount = [&](const char* code) {
+        if (!currencies.ContainsKey(code))
+            return std::optional<int>();
+        const std::optional<int> value = currencies.GetInt(code);
+        if (!value || *value < 0)
+            throw JsonError(fmt::format("The amount {} is no count", code));
+        return value;
+    };
+    _steps.push_back([energy = amount(CurrencyCode::Energy), diamond = amount(CurrencyCode::Diamond),
+                      money = amount(CurrencyCode::Money)] {
         const auto record = CacheSystem::Read<CurrencyCacheData>();
         record->SetEnergyFast(energy.value_or(record->Energy()));
         record->SetDiamond(diamond.value_or(record->Diamond()));
@@ -121,9 +150,42 @@ void AccountDetails::ReadMap(const JsonData& map) {
 }
 
 void AccountDetails::ReadInventory(const std::string& text) {
-    if (const auto slots = CacheSystem::Serializer().Deserialize<JsonList>(text)) {
-        StoredRecords::CheckInventory(*slots);
-        _steps.push_back([slots] { CacheSystem::Read<StoragePlayerData>()->SetStoredItems(*slots); });
+    const auto slots = CacheSystem::Serializer().Deserialize<JsonList>(text);
+    if (!slots)
+        throw JsonError("The text holds no list");
+    StoredRecords::CheckInventory(*slots);
+    _steps.push_back([slots] { CacheSystem::Read<StoragePlayerData>()->SetStoredItems(*slots); });
+}
+
+std::optional<JsonData> AccountDetails::Object(const char* key) const {
+    if (!_answer.ContainsKey(key))
+        return std::nullopt;
+    if (auto object = _answer.GetData(key))
+        return object;
+    throw JsonError("It is not an object");
+}
+
+std::optional<std::string> AccountDetails::Text(const char* key) const {
+    if (!_answer.ContainsKey(key))
+        return std::nullopt;
+    // The game never sends an empty text for a record, so one is as damaged as a number would be.
+    if (auto text = _answer.GetString(key); text && !text->empty())
+        return text;
+    throw JsonError("It is no text, or an empty one");
+}
+
+void AccountDetails::Read(const char* key, const std::function<void()>& read) {
+    const std::size_t steps = _steps.size();
+    try {
+        read();
+    } catch (const std::exception& error) {
+        _steps.resize(steps);
+        const std::string backup = StoredRecords::BackupPrefix + std::string(DownloadPrefix) + key;
+        Log::Warning(fmt::format("The download's {} has been set aside as {}, and the device keeps its own: {}", key,
+                                 backup, error.what()));
+        if (const JsonValue* value = _answer.BaseData()->Find(key))
+            CacheSystem::DataStorage().Write(backup, value->JSON());
+        _setAside.push_back(key);
     }
 }
 

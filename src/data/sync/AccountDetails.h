@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Callback.h"
@@ -8,11 +11,17 @@
 namespace Korvel::Merge {
 
 /// A download of the player's records, but for the board, the events and the messages. All of it is parsed before any
-/// of it is applied, so that a bad answer leaves the device as it was.
+/// of it is applied. A key whose value cannot be read is set aside, logged and kept under "Malformed.Download.<key>",
+/// and the device keeps its own record for it, so that one bad value costs no more than itself.
 class AccountDetails {
 public:
-    /// Throws for an answer of which any part is malformed.
+    /// Put after the backup prefix in the keys of what a download set aside.
+    static constexpr char DownloadPrefix[] = "Download.";
+
     explicit AccountDetails(const JsonData& answer);
+
+    /// The keys of the answer that were set aside.
+    const std::vector<std::string>& SetAside() const { return _setAside; }
 
     /// Updates the cached records in place. Most of those that the answer lacks are deleted, from the cache too.
     void Apply() const;
@@ -23,14 +32,22 @@ private:
     void ReadMap(const JsonData& map);
     void ReadInventory(const std::string& text);
 
+    /// Runs `read`, which adds the steps for the key; if it throws, none of them is kept and the key is set aside.
+    void Read(const char* key, const std::function<void()>& read);
+    /// The value under the key; none when the key is absent, and it throws when the value is of another kind.
+    std::optional<JsonData> Object(const char* key) const;
+    std::optional<std::string> Text(const char* key) const;
+
     template <class T>
     void ReadWhole(const JsonData& object);
     template <class T, class Owner, class Value>
-    void ReadOrDelete(const std::string& text, void (Owner::*set)(Value));
+    void ReadOrDelete(const std::optional<std::string>& text, void (Owner::*set)(Value));
     template <class T>
     void Delete();
 
+    JsonData _answer;
     std::vector<Action> _steps;
+    std::vector<std::string> _setAside;
 };
 
 } // namespace Korvel::Merge

@@ -260,12 +260,7 @@ std::optional<Errors> RemoteDataService::PrepareAccountDetails(const NetworkResp
         details.emplace(DataOf(response));
         MessagesOf(*response.Data);
         GetEvents();
-        board = response.Data->GetString("Board").value_or("");
-        if (board.empty())
-            board = GetJson(Table::Board);
-        StoredRecords::CheckBoard(board);
-        CacheSystem::Serializer().Deserialize<BoardPlayerData::Cells>(
-            BoardJsonCreator::Create(board, GetDefaults().get()));
+        board = DownloadedBoard(*response.Data);
     } catch (const std::exception& error) {
         return Errors{.Message = error.what()};
     }
@@ -276,6 +271,49 @@ std::optional<Errors> RemoteDataService::PrepareAccountDetails(const NetworkResp
     PlayerData::Board().SetJSON(GetBoard());
     _baseline = SaveDocument::GetSaveData(false);
     return std::nullopt;
+}
+
+std::string RemoteDataService::DownloadedBoard(const JsonData& answer) {
+    std::string board = GetJson(Table::Board);
+    if (!answer.ContainsKey("Board")) {
+        CheckBoard(board, false);
+        return board;
+    }
+    try {
+        const std::optional<std::string> text = answer.GetString("Board");
+        if (!text || text->empty())
+            throw JsonError("It is no text, or an empty one");
+        CheckBoard(*text, true);
+        return *text;
+    } catch (const std::exception& error) {
+        const std::string backup =
+            StoredRecords::BackupPrefix + std::string(AccountDetails::DownloadPrefix) + "Board";
+        Log::Warning(fmt::format("The download's Board has been set aside as {}, and the device keeps its own: {}",
+                                 backup, error.what()));
+        CacheSystem::DataStorage().Write(backup, answer.BaseData()->Find("Board")->JSON());
+    }
+    if (CacheSystem::HasData<BoardPlayerData>() && !PlayerData::Board().JSON().empty())
+        board = PlayerData::Board().JSON();
+    CheckBoard(board, false);
+    return board;
+}
+
+void RemoteDataService::CheckBoard(const std::string& board, bool isStrict) {
+    StoredRecords::CheckBoard(board);
+    const auto cells = CacheSystem::Serializer().Deserialize<BoardPlayerData::Cells>(
+        BoardJsonCreator::Create(board, GetDefaults().get()));
+    if (!isStrict)
+        return;
+    // The start drops a cell that does not read, but a download that holds one is damaged, and the device's board is
+    // the better one. A null cell is an empty one.
+    const JsonEditableData object(board);
+    for (const std::string& cell : object.Keys()) {
+        if (object.BaseData()->Find(cell)->IsNull())
+            continue;
+        const auto found = cells ? cells->Find(cell) : nullptr;
+        if (!found || !*found || (*found)->ID.empty())
+            throw JsonError(fmt::format("The cell {} holds no item", cell));
+    }
 }
 
 std::optional<Errors> RemoteDataService::PrepareEventsAndMessages(const NetworkResponse& response) {
