@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Frame.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Painter.h"
@@ -92,6 +93,11 @@ void Figure::OnUpdate() {
         AdvanceTrack(seconds);
     if (_rig->Blink)
         AdvanceBlink(seconds);
+    // Breathing, blinking and a looping animation go on by themselves; a turn from one animation to another is watched.
+    const bool isAmbient = _blend >= 1 && (_track.empty() || (_track.size() == 1 && _track.front()->Loop));
+    std::optional<Frame::AmbientMotion> ambient;
+    if (isAmbient)
+        ambient.emplace();
     RequestRedraw();
 }
 
