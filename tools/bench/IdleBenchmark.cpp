@@ -73,7 +73,7 @@ private:
         ++_presented;
     }
 
-    Window _window{{.Title = "Velmora"}};
+    Window _window{{.Title = "Velmora", .Retained = true}};
     int _presented = 0;
 };
 

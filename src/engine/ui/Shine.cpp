@@ -40,7 +40,7 @@ void Shine::OnUpdate() {
     if (_time >= _timing.Duration)
         _time = -_timing.LoopDelay;
     // The glint comes back again and again by itself, and sweeps quickly.
-    const Frame::AmbientMotion ambient(30);
+    const Frame::AmbientMotion ambient;
     if (wasSweeping || IsSweeping())
         RequestRedraw();
 }
