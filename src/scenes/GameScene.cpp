@@ -120,7 +120,7 @@ void BuildGameScene(Node& root) {
 
     BuildTopBar(layers.TopBar);
     const GameModeParts board = BuildGameMode(layers.Board);
-    located.EarnedItems = board.Customers.EarnedAndNotepad->EarnedItems();
+    App::Install<EarnedItemsComponent>(board.Customers.EarnedAndNotepad->EarnedItems());
 
     BuildQuestPopups(layers.Popups);
     BuildCelebrationPopups(layers.Popups);
@@ -130,7 +130,7 @@ void BuildGameScene(Node& root) {
     BuildInventoryPopup(layers.Popups);
     BuildInboxPopups(layers.Popups);
     BuildProfilePopups(layers.Popups);
-    BuildSettingsPopups(layers.Popups, [] { App::GetMapManager()->Reset(); });
+    BuildSettingsPopups(layers.Popups, [] { App::Get<MapManager>()->Reset(); });
     BuildFeedbackPopups(layers.Popups);
     BuildAdminPopups(layers.Popups);
     const ShopParts shop = BuildShop(layers);
@@ -141,7 +141,8 @@ void BuildGameScene(Node& root) {
     BuildLoading(layers.Overlays);
     AddPreviewMark(layers.Overlays);
 
-    located.TutorialManager = BuildTutorialManager(layers.Managers);
+    const Ref<TutorialManager> tutorials = BuildTutorialManager(layers.Managers);
+    App::Install(tutorials);
     const auto levels = layers.Managers->AddChild("LevelManager")->Add<LevelManager>(TopBar::GetXPCollector());
     const auto maps =
         layers.Managers->AddChild("MapManager")->Add<MapManager>({layers.Map, board.Customers.EarnedAndNotepad});
@@ -156,7 +157,7 @@ void BuildGameScene(Node& root) {
                 .TaskManager = board.Customers.Tasks,
                 .MapManager = maps,
                 .LevelManager = levels,
-                .TutorialManager = located.TutorialManager,
+                .TutorialManager = tutorials,
                 .EventManager = events,
                 .OfferManager = offers,
                 .DialogueManager = BuildDialogueManager(layers.Dialogue),

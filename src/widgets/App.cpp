@@ -21,12 +21,6 @@ Ref<T> Part(Ref<T> App::Wiring::*member) {
     return state->Instance ? state->Instance->Parts().*member : Ref<T>();
 }
 
-template <class T>
-Ref<T> FromManager(Ref<T> (BaseGameManager::*getter)() const) {
-    const Ref<BaseGameManager> manager = App::GetManager();
-    return manager ? (*manager.*getter)() : Ref<T>();
-}
-
 } // namespace
 
 void App::OnCreated() {
@@ -49,28 +43,20 @@ Ref<UIButton> App::GetPlayButton() {
     return Part(&Wiring::PlayButton);
 }
 
-Ref<EarnedItemsComponent> App::GetEarnedItems() {
-    return Part(&Wiring::EarnedItems);
-}
-
-Ref<TutorialManager> App::GetTutorialManager() {
-    return Part(&Wiring::TutorialManager);
-}
-
 Ref<BaseGameManager> App::GetManager() {
     return Part(&Wiring::Manager);
 }
 
-Ref<GameMode> App::GetGameMode() {
-    return FromManager(&BaseGameManager::GameMode);
+void App::InstallPart(const void* key, std::any part) {
+    if (state->Instance)
+        state->Instance->_parts.insert_or_assign(key, std::move(part));
 }
 
-Ref<MapManager> App::GetMapManager() {
-    return FromManager(&BaseGameManager::MapManager);
-}
-
-Ref<CustomerTaskManager> App::GetTaskManager() {
-    return FromManager(&BaseGameManager::TaskManager);
+const std::any* App::FindPart(const void* key) {
+    if (!state->Instance)
+        return nullptr;
+    const auto found = state->Instance->_parts.find(key);
+    return found == state->Instance->_parts.end() ? nullptr : &found->second;
 }
 
 float App::GetReferenceAspect() {

@@ -1,16 +1,16 @@
 #pragma once
 
+#include <any>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "engine/render/Viewport.h"
 #include "widgets/BaseGameManager.h"
 
 namespace Korvel::Merge {
 
-class EarnedItemsComponent;
 class SkipButton;
-class TutorialManager;
 class UIButton;
 
 /// The size for which the interface is laid out.
@@ -27,8 +27,6 @@ public:
         Ref<Merge::SkipButton> SkipButton;
         Ref<UIButton> PlayButton;
         Ref<BaseGameManager> Manager;
-        Ref<EarnedItemsComponent> EarnedItems;
-        Ref<Merge::TutorialManager> TutorialManager;
     };
 
     explicit App(Wiring wiring) : _wiring(std::move(wiring)) {}
@@ -39,12 +37,19 @@ public:
     static std::optional<CanvasScaler> GetCanvasScaler();
     static Ref<SkipButton> GetSkipButton();
     static Ref<UIButton> GetPlayButton();
-    static Ref<EarnedItemsComponent> GetEarnedItems();
-    static Ref<TutorialManager> GetTutorialManager();
     static Ref<BaseGameManager> GetManager();
-    static Ref<GameMode> GetGameMode();
-    static Ref<MapManager> GetMapManager();
-    static Ref<CustomerTaskManager> GetTaskManager();
+
+    /// The parts that higher layers build, such as the game mode or the map manager, which this layer cannot name.
+    /// Each is installed by its owner and found by its type; with no App in the scene, nothing is kept.
+    template <class Part>
+    static void Install(Ref<Part> part) {
+        InstallPart(&PartKey<Part>, std::move(part));
+    }
+    template <class Part>
+    static Ref<Part> Get() {
+        const std::any* part = FindPart(&PartKey<Part>);
+        return part ? std::any_cast<Ref<Part>>(*part) : Ref<Part>();
+    }
     /// Width over height, or 0.
     static float GetReferenceAspect();
     /// The size of a cell of the board. Throws without a game manager.
@@ -55,9 +60,16 @@ public:
     static void EnabledEventSystem(const std::string& key);
 
 private:
+    /// One address for each type of part, which needs no complete type as typeid would.
+    template <class Part>
+    static constexpr char PartKey = 0;
+
+    static void InstallPart(const void* key, std::any part);
+    static const std::any* FindPart(const void* key);
     void OnCreated() override;
 
     Wiring _wiring;
+    std::unordered_map<const void*, std::any> _parts;
 };
 
 } // namespace Korvel::Merge

@@ -5,10 +5,6 @@
 
 namespace Korvel::Merge {
 
-class CustomerTaskManager;
-class GameMode;
-class MapManager;
-
 /// What the manager of a game scene offers to the rest of it, through App.
 class BaseGameManager : public BaseComponent {
 public:
@@ -16,9 +12,6 @@ public:
 
     bool IsInitialized() const { return _isInitialized; }
 
-    virtual Ref<Merge::GameMode> GameMode() const = 0;
-    virtual Ref<Merge::MapManager> MapManager() const = 0;
-    virtual Ref<CustomerTaskManager> TaskManager() const = 0;
     /// That of the game mode's board, which this layer cannot look into.
     virtual Vector2 CellSize() const = 0;
 

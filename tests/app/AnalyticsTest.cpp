@@ -344,7 +344,7 @@ TEST_F(AnalyticsTest, TheLargestEventsOfAFullBoardAtTheLastLevelStillArrive) {
 
     // A third of the cells hold producers, whose records are the longest.
     const Names producers{"CoffeePots", "Ovens", "Planters", "Stalls", "Looms", "Hives", "Carts"};
-    Board& board = App::GetGameMode()->GetBoard();
+    Board& board = App::Get<GameMode>()->GetBoard();
     for (const Ref<Item>& item : board.GetItems())
         board.RemoveItem(item);
     for (int row = 0; row < 9; ++row) {

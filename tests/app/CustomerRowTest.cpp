@@ -54,12 +54,12 @@ protected:
         Drive::Script::FromText(account).Run(*Game);
         Drive::Script::FromFile(scripts / "start.inc").Run(*Game);
 
-        Mode = App::GetGameMode();
-        Tasks = App::GetTaskManager();
+        Mode = App::Get<GameMode>();
+        Tasks = App::Get<CustomerTaskManager>();
         for (const Ref<Item>& item : Mode->GetBoard().GetItems())
             Mode->GetBoard().RemoveItem(item);
         PlayerData::ExtraCustomers().AddCustomers(1);
-        Tasks->Initialize(App::GetManager());
+        Tasks->Initialize(*App::Get<GameMode>());
     }
     Item& Put(Coord cell, const std::string& chain, int level, bool isLocked = false) {
         Item& item = ItemManager::CreateFromProduct({chain, level});
@@ -155,7 +155,7 @@ TEST_F(CustomerRowTest, TheEleventhWaitsUntilSomeoneIsServed) {
 TEST_F(CustomerRowTest, DropsSlotsThatTheTableLacksAndGoesOnToTheNextStep) {
     Open(Steps({Wants({0}), Wants({1}) + "," + Wants({2})}));
     PlayerData::Customers().SetItems({{1, {{1, 0, 5}}}, {77, {{77, 0, 0}}}});
-    Tasks->Initialize(App::GetManager());
+    Tasks->Initialize(*App::Get<GameMode>());
     EXPECT_EQ(Tasks->Customers().size(), 2u);
     EXPECT_THAT(PlayerData::Customers().Items().Keys(), ElementsAre(1));
     EXPECT_THAT(StoredSteps(PlayerData::Customers()), ElementsAre(1, 1));
@@ -193,8 +193,8 @@ TEST_F(CustomerRowTest, EarnedItemsArePlacedInOrderWhileThereIsRoom) {
         Put({6 - cell % 7, 8 - cell / 7}, "Eggs", 0);
     PlayerData::EarnedItems().Add({"Eggs", 2});
     PlayerData::EarnedItems().Add({"Eggs", 3});
-    Tap(App::GetEarnedItems()->Button());
-    Tap(App::GetEarnedItems()->Button());
+    Tap(App::Get<EarnedItemsComponent>()->Button());
+    Tap(App::Get<EarnedItemsComponent>()->Button());
     EXPECT_EQ(Mode->GetBoard().GetItem({6, 8})->MatchID(), "Eggs-2");
     EXPECT_THAT(PlayerData::EarnedItems().Items(), ElementsAre(EarnedItemData("Eggs", 3)));
 }

@@ -75,7 +75,7 @@ TEST_F(EventsTest, SpentDiamondsWinTiersThatArePaidOneAtATime) {
 TEST_F(EventsTest, MergesOfTheEventsChainCountAndATierWithoutIconsCompletes) {
     Launch(Now("MergeMarathon"), R"({"MergeMarathon":{"Type":2,"ID":"Eggs","Progress":[{"Co":1,"Rws":[]}]}})");
     Join();
-    App::GetGameMode()->Matched.Raise(App::GetGameMode(), {.Chain = "Coffees"});
+    App::Get<GameMode>()->Matched.Raise(App::Get<GameMode>(), {.Chain = "Coffees"});
     EXPECT_EQ(Record("MergeMarathon").Progress(), 0);
     Play("drag 1-4 2-4");
     ClaimTier();

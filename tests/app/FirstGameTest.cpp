@@ -71,7 +71,7 @@ protected:
         const auto& open = PlayerData::Map().GetIndexes();
         return !open.empty() && open.front() >= 1;
     }
-    static bool IsFree() { return Input::IsEnabled() && !App::GetTutorialManager()->IsActive(); }
+    static bool IsFree() { return Input::IsEnabled() && !App::Get<TutorialManager>()->IsActive(); }
 
     Driver Game{{.TablesDirectories = {VELMORA_PLAY_SCRIPTS "/tables/lessons"}}};
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "board/mode/GameMode.h"
 #include "driver/Script.h"
 #include "ui/player/settings/SpecifyNotificationsPopup.h"
 #include "widgets/App.h"
@@ -14,7 +15,7 @@ TEST(NotificationSettings, TheMasterSwitchRegistersTheDeviceAndEachKindCanBeSile
     Driver driver({.TablesDirectories = {tables / "quiet", tables / "refill"}});
     driver.Launch();
     Script::FromText("set pref IntroCompleted 1\nwait 12").Run(driver);
-    ASSERT_TRUE(Merge::App::GetGameMode());
+    ASSERT_TRUE(Merge::App::Get<Merge::GameMode>());
     Merge::PopupService::GetPopup<Merge::SpecifyNotificationsPopup>()->Show(true);
 
     Script::FromText(R"(tap NotificationsMasterButton/Knob

@@ -1,7 +1,9 @@
 #include "driver/Script.h"
 
+#include <fstream>
 #include <gmock/gmock.h>
 
+#include "TemporaryFolder.h"
 #include "engine/core/Frame.h"
 #include "engine/ui/Input.h"
 
@@ -42,6 +44,19 @@ TEST(Script, AnExceptionInTheGameFailsUnlessTheNextLineClaimsIt) {
     const auto postFailure = [] { Frame::Post([] { throw std::runtime_error("boom"); }); };
     EXPECT_THAT(FailureOf("wait 1\nwait 1", postFailure), HasSubstr("script:1: wait 1: the game logged an exception"));
     EXPECT_EQ(FailureOf("wait 1\nexpect exception boom", postFailure), "");
+}
+
+TEST(Script, AKeptTreeHoldsUntilTheScreenChanges) {
+    const TemporaryFolder folder;
+    const std::string expect = "expect tree all " + (folder.Path / "gallery").string();
+    const std::filesystem::path kept = folder.Path / "gallery.tree";
+    EXPECT_THAT(FailureOf(expect), HasSubstr("is not kept yet"));
+    setenv("VELMORA_KEEP_TREES", "1", 1);
+    EXPECT_EQ(FailureOf(expect), "");
+    unsetenv("VELMORA_KEEP_TREES");
+    EXPECT_EQ(FailureOf(expect), "");
+    std::ofstream(kept, std::ios::app) << "Extra @1,1 1x1\n";
+    EXPECT_THAT(FailureOf(expect), HasSubstr("differs from gallery.tree at line"));
 }
 
 TEST(Script, InputThatStaysLockedFails) {

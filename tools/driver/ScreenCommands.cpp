@@ -1,3 +1,8 @@
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <ranges>
+
 #include <fmt/format.h>
 
 #include "board/Board.h"
@@ -6,30 +11,85 @@
 #include "driver/Commands.h"
 #include "driver/Target.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 
 namespace Korvel::Drive {
 
 namespace {
 
-void PrintTree(const Node& node, int depth) {
+void WriteTree(std::string& out, const Node& node, int depth) {
     if (!node.IsActive() || node.Alpha() <= 0)
         return;
     if (IsVisible(node)) {
         const Vector2 center = ToScript(node.Bounds().Center());
         const Ref<Text> label = node.Get<Text>();
-        fmt::print("{:{}}{} @{:.0f},{:.0f} {:.0f}x{:.0f}{}\n", "", depth * 2, node.Name(), center.X, center.Y,
-                   node.Bounds().Width(), node.Bounds().Height(), label ? " \"" + label->PlainText() + '"' : "");
+        fmt::format_to(std::back_inserter(out), "{:{}}{} @{:.0f},{:.0f} {:.0f}x{:.0f}{}\n", "", depth * 2, node.Name(),
+                       center.X, center.Y, node.Bounds().Width(), node.Bounds().Height(),
+                       label ? " \"" + label->PlainText() + '"' : "");
     }
     for (const Ref<Node>& child : node.Children())
-        PrintTree(child, depth + 1);
+        WriteTree(out, child, depth + 1);
+}
+
+/// The visible nodes at or below the target, or all of them.
+std::string TreeOf(std::string_view target) {
+    std::string out;
+    if (target.empty())
+        WriteTree(out, Scene::Root(), 0);
+    else {
+        for (const Ref<Node>& node : Target(std::string(target)).VisibleNodes())
+            WriteTree(out, node, 0);
+    }
+    return out;
 }
 
 void Tree(Driver&, Arguments& arguments) {
-    if (arguments.IsEmpty())
-        return PrintTree(Scene::Root(), 0);
-    for (const Ref<Node>& node : Target(arguments.Word()).VisibleNodes())
-        PrintTree(node, 0);
+    fmt::print("{}", TreeOf(arguments.IsEmpty() ? "" : arguments.Word()));
+}
+
+std::vector<std::string_view> Lines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    for (const auto line : std::views::split(text, '\n'))
+        lines.emplace_back(line.begin(), line.end());
+    return lines;
+}
+
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && std::string_view(value) == "1";
+}
+
+/// Compares what the target shows with the tree kept in the file. VELMORA_KEEP_TREES=1 keeps what it shows instead, and
+/// VELMORA_SHOTS=1 also saves a picture of the screen, of the same name, for a person to look at.
+void ExpectTree(Driver& driver, Arguments& arguments) {
+    const std::string target = arguments.Word();
+    const std::filesystem::path kept = arguments.Rest();
+    if (IsSet("VELMORA_SHOTS"))
+        driver.SaveScreenshot(kept.filename().replace_extension(".png"));
+    // As a picture would, whether or not one is taken.
+    Layout::Update();
+    const std::string shown = TreeOf(target == "all" ? "" : target);
+    if (IsSet("VELMORA_KEEP_TREES")) {
+        std::filesystem::create_directories(kept.parent_path());
+        std::ofstream(kept, std::ios::binary) << shown;
+        return;
+    }
+    std::ifstream stream(kept, std::ios::binary);
+    if (!stream)
+        throw ScriptError(kept.string() + " is not kept yet; VELMORA_KEEP_TREES=1 keeps it");
+    const std::string expected((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    if (shown == expected)
+        return;
+    const std::filesystem::path actual = kept.filename().replace_extension(".shown.tree");
+    std::ofstream(actual, std::ios::binary) << shown;
+    const std::vector<std::string_view> want = Lines(expected), got = Lines(shown);
+    std::size_t line = 0;
+    while (line < want.size() && line < got.size() && want[line] == got[line])
+        ++line;
+    throw ScriptError(fmt::format("{} differs from {} at line {}: \"{}\" where it keeps \"{}\"; all of it is in {}", target,
+                                  kept.filename().string(), line + 1, line < got.size() ? got[line] : "",
+                                  line < want.size() ? want[line] : "", actual.string()));
 }
 
 template <bool Wanted>
@@ -71,6 +131,7 @@ Commands ScreenCommands() {
         {"expect visible", ExpectVisibility<true>},
         {"expect hidden", ExpectVisibility<false>},
         {"expect text", ExpectText},
+        {"expect tree", ExpectTree},
         {"expect cell", ExpectCell},
         {"expect exception", ExpectException},
     };

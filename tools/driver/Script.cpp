@@ -86,6 +86,11 @@ void Script::Read(std::istream& stream, const std::filesystem::path& file, int d
             }
         } else if (arguments.Accept("include")) {
             ReadFile(file.parent_path() / arguments.Rest(), depth + 1);
+        } else if (arguments.Accept("expect tree")) {
+            // The kept trees lie beside the scripts, whichever folder the script runs in.
+            const std::string target = arguments.Word();
+            const std::filesystem::path kept = file.parent_path() / "trees" / (arguments.Rest() + ".tree");
+            _lines.push_back({fmt::format("{}:{}", file.string(), number), "expect tree " + target + ' ' + kept.string()});
         } else if (text = arguments.Rest(); !text.empty() && !text.starts_with('#')) {
             _lines.push_back({fmt::format("{}:{}", file.string(), number), text});
         }

@@ -34,7 +34,7 @@ bool CanBeTapped(Item& producer) {
 
 void AdminDefaultCustomer::OnCreated() {
     const bool isAdmin = PlayerData::Info().IsAdmin;
-    _mode = App::GetGameMode();
+    _mode = App::Get<GameMode>();
     _wiring.AddButton->GetNode().SetActive(isAdmin);
     _wiring.AddProducerButton->GetNode().SetActive(isAdmin);
     if (!isAdmin)
@@ -208,7 +208,7 @@ bool AdminDefaultCustomer::FindItem(Item& item) {
 }
 
 bool AdminDefaultCustomer::FindOtherItem() const {
-    return std::ranges::any_of(App::GetTaskManager()->GetReadyCustomers(),
+    return std::ranges::any_of(App::Get<CustomerTaskManager>()->GetReadyCustomers(),
                                [this](const Ref<Customer>& customer) { return customer != _wiring.Customer; });
 }
 

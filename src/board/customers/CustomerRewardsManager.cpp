@@ -60,7 +60,7 @@ void CustomerRewardsManager::Execute() {
 void CustomerRewardsManager::Collect() {
     int turn = 0;
     for (const auto& reward : List(_rewards)) {
-        if (const auto button = App::GetEarnedItems(); button && reward->Type() == RewardType::Item)
+        if (const auto button = App::Get<EarnedItemsComponent>(); button && reward->Type() == RewardType::Item)
             reward->SetEnd(button->GetNode());
         reward->MoveInTurn(turn++, GetNode().Position());
     }

@@ -91,9 +91,9 @@ BoardOrderSelectManager& CustomerTaskManager::OrderSelectManager() const {
     return _mode->GetOrderSelectManager();
 }
 
-void CustomerTaskManager::Initialize(BaseGameManager& manager) {
+void CustomerTaskManager::Initialize(Merge::GameMode& mode) {
     Clear();
-    _mode = manager.GameMode();
+    _mode = mode;
     PrepareFlashSalesItems();
     Prepare(PlayerData::Customers());
     Prepare(PlayerData::ExtraCustomers());

@@ -15,7 +15,6 @@ class ScrollView;
 
 namespace Korvel::Merge {
 
-class BaseGameManager;
 class Board;
 class Customer;
 class GameMode;
@@ -67,7 +66,7 @@ public:
     /// Null for a name that is no customer's.
     static const CustomerVisualData* GetCustomerVisualData(const std::string& name);
 
-    void Initialize(BaseGameManager& manager);
+    void Initialize(Merge::GameMode& mode);
     void Clear();
 
     Node& Parent() const { return _wiring.Parent; }

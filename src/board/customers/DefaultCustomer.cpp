@@ -44,7 +44,7 @@ void DefaultCustomer::CopyFrom(const CustomerData& data) {
 }
 
 void DefaultCustomer::OnInitialize() {
-    _mode = App::GetGameMode();
+    _mode = App::Get<GameMode>();
     PrepareOrders();
     ChangeTaskReady(CheckOrders());
     Customer::OnInitialize();

@@ -23,7 +23,7 @@ void EarnedAndNotepadManager::Badge_Updated() {
 }
 
 void EarnedAndNotepadManager::EarnedItems_Click(const EarnedItemData& data) {
-    Board& board = App::GetGameMode()->GetBoard();
+    Board& board = App::Get<GameMode>()->GetBoard();
     const Vector2 position = _earnedItems->GetNode().Position();
     if (!board.IsAvailable(1)) {
         AudioService::Current().PlayOneShot(EnumName(AudioType::BoardFull));

@@ -11,7 +11,6 @@ class Text;
 
 namespace Korvel::Merge {
 
-class Badge;
 class UIButton;
 
 /// The button that shows the first of the earned items, and how many are waiting.
@@ -22,8 +21,6 @@ public:
         Ref<UIButton> Button;
         Ref<Image> Icon;
         Ref<Text> Count;
-        /// What shows and hides the button.
-        Ref<Merge::Badge> Badge;
     };
 
     /// With the first item.
@@ -34,7 +31,6 @@ public:
     ITransition& Transition() const { return _wiring.Transition; }
     bool Visible() const { return _wiring.Transition->Visible(); }
     UIButton& Button() const { return _wiring.Button; }
-    Ref<Merge::Badge> Badge() const { return _wiring.Badge; }
     /// The player's own list.
     const std::vector<EarnedItemData>& Datas() const;
 

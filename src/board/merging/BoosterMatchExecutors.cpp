@@ -1,7 +1,6 @@
 #include "board/merging/BoosterMatchExecutors.h"
 
 #include "board/Board.h"
-#include "board/items/ItemManager.h"
 #include "board/merging/MatchExecuterManager.h"
 #include "board/obstacles/LockedObstacle.h"
 #include "board/obstacles/ObstacleManager.h"
@@ -53,7 +52,7 @@ MatchExecutor::Items SplitterMatchExecutor::Execute(Item& splitter, Item& other)
     board.RemoveItem(splitter, true);
     board.RemoveItem(other, true);
 
-    const Items halves{ItemManager::CreateFromProduct(half), ItemManager::CreateFromProduct(half)};
+    const Items halves{MatchExecuterManager::CreateItem(half), MatchExecuterManager::CreateItem(half)};
     for (std::size_t index = 0; index < halves.size(); ++index) {
         halves[index]->GetNode().SetPosition(position);
         board.AddItem(cells[index], halves[index], true);

@@ -1,7 +1,7 @@
 #include "board/merging/DuplicatesAndRewardsFactory.h"
 
 #include "board/items/Item.h"
-#include "board/items/ItemManager.h"
+#include "board/merging/MatchExecuterManager.h"
 #include "board/producers/Producer.h"
 #include "data/config/DataService.h"
 #include "data/items/MatchIDFactory.h"
@@ -30,7 +30,7 @@ std::vector<ProductData> GetMergeRewardsProducts(const std::string& id, int orde
 }
 
 Ref<Item> CreateReward(Vector2 position, const Product& product) {
-    const Ref<Item> item = ItemManager::CreateFromProduct(product);
+    const Ref<Item> item = MatchExecuterManager::CreateItem(product);
     item->GetNode().SetPosition(position);
     return item;
 }
@@ -50,7 +50,7 @@ Ref<Item> CreateDuplicate(Vector2 position, const Product& product) {
     }
     const std::shared_ptr<ItemData> record = tables.GetDefaultData(product);
     record->Obstacle = row->Obstacle;
-    const Ref<Item> item = ItemManager::CreateFromRecord(*record);
+    const Ref<Item> item = MatchExecuterManager::CreateItem(*record);
     item->GetNode().SetPosition(position);
     return item;
 }

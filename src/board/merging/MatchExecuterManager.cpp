@@ -4,6 +4,7 @@
 #include "board/items/Item.h"
 #include "board/merging/BoosterMatchExecutors.h"
 #include "board/powerups/PowerUpManager.h"
+#include "data/items/MatchIDFactory.h"
 #include "engine/core/Statics.h"
 
 namespace Korvel::Merge::MatchExecuterManager {
@@ -15,6 +16,7 @@ struct State {
     std::map<std::string, RuleTable> Executors;
     std::shared_ptr<MatchExecutor> Default = std::make_shared<DefaultMatchExecutor>();
     Ref<Merge::Board> Board;
+    ItemFactory Items;
 };
 
 Static<State> state;
@@ -41,7 +43,7 @@ Event<Item&, Item&>& Matched() {
     return state->Matched;
 }
 
-void Initialize(Board& board) {
+void Initialize(Board& board, ItemFactory items) {
     const auto piece = std::make_shared<SplitterPieceMatchExecutor>();
     state->Executors = {
         {"Jokers", {{3, std::make_shared<JokerMatchExecutor>()}}},
@@ -50,12 +52,19 @@ void Initialize(Board& board) {
         {"CrateCards", CardRules<CrateCardMatchExecutor>()},
     };
     state->Board = board;
+    state->Items = std::move(items);
     board.ItemDropped.Subscribe(Board_ItemDropped);
 }
 
 void Reset() {
     if (state->Board)
         state->Board->ItemDropped.Unsubscribe(Board_ItemDropped);
+}
+
+Ref<Item> CreateItem(const Product& product) {
+    if (!state->Items)
+        throw std::logic_error("No board is merging, so no item can be made for " + MatchIDFactory::ToID(product));
+    return state->Items(product);
 }
 
 void AddExecutor(const std::string& id, const RuleTable& table) {

@@ -1,8 +1,9 @@
 #include "board/merging/MatchExecutor.h"
 
+#include "board/Board.h"
 #include "board/items/Item.h"
 #include "board/merging/DuplicatesAndRewardsFactory.h"
-#include "board/mode/GameMode.h"
+#include "board/merging/MatchExecuterManager.h"
 #include "board/powerups/PowerUpManager.h"
 #include "data/rules/CommonShopRules.h"
 #include "framework/audio/AudioService.h"
@@ -41,7 +42,9 @@ Ref<Item> MatchExecutor::Join(Item& item, Item& other, const BoardItemData& resu
     Board& board = item.GetBoard();
     board.RemoveItem(item, true);
     board.RemoveItem(other, true);
-    return GameMode::Current()->CreateItem(cell, result, true, false);
+    const Ref<Item> joined = MatchExecuterManager::CreateItem(result);
+    board.AddItem(cell, joined, false, true);
+    return joined;
 }
 
 void MatchExecutor::Celebrate(Item& result) const {

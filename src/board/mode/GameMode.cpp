@@ -46,7 +46,9 @@ void GameMode::Initialize(const Records& records) {
     ObstacleManager::Removed().Subscribe(this, &GameMode::ObstacleManager_Removed);
     MatchExecuterManager::Matched().Subscribe(this, &GameMode::MatchExecuterManager_Matched);
     CreateBoard();
-    MatchExecuterManager::Initialize(GetBoard());
+    MatchExecuterManager::Initialize(GetBoard(), [mode = Ref<GameMode>(this)](const Product& product) {
+        return mode->GetItemByData(product);
+    });
     CreateItems(records);
     OnInitialize();
     Initialized.Raise(*this);

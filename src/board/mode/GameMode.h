@@ -17,8 +17,6 @@ namespace Korvel::Merge {
 class BoardOrderSelectManager;
 class BoardSelectorManager;
 class HintManager;
-class InfoBar;
-class InventoryButton;
 class Obstacle;
 class SearchItemManager;
 class UIButton;
@@ -44,9 +42,6 @@ public:
         Ref<ITransition> Transition;
         Ref<Merge::Board> Board;
         Ref<UIButton> BackButton;
-        /// These belong to the layer above, which reaches them through the game mode.
-        Ref<Merge::InfoBar> InfoBar;
-        Ref<Merge::InventoryButton> InventoryButton;
     };
 
     Event<GameMode&> Initialized;
@@ -79,8 +74,6 @@ public:
     ITransition& Transition() const { return _wiring.Transition; }
     Board& GetBoard() const { return _wiring.Board; }
     Ref<UIButton> BackButton() const { return _wiring.BackButton; }
-    Ref<InfoBar> GetInfoBar() const { return _wiring.InfoBar; }
-    Ref<InventoryButton> GetInventoryButton() const { return _wiring.InventoryButton; }
 
     virtual SearchItemManager& GetSearchItemManager() = 0;
     virtual HintManager& GetHintManager() = 0;

@@ -38,7 +38,7 @@ void GameManager::GameMode_ShowCompleted() {
     if (!IsAnyMapLeft())
         PopupService::GetPopup<GameCompletedPopup>()->Show();
     ChangeMapVisibility(false);
-    _wiring.TaskManager->Initialize(*this);
+    _wiring.TaskManager->Initialize(*_gameMode);
     AnalyticsTracker::Current().OnScreenChanged("Board");
 }
 

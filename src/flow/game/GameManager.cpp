@@ -33,6 +33,7 @@
 #include "services/notifications/NotificationPermissionManager.h"
 #include "ui/screens/Menus.h"
 #include "ui/screens/TopBar.h"
+#include "widgets/App.h"
 #include "widgets/popups/PopupService.h"
 
 namespace Korvel::Merge {
@@ -50,6 +51,8 @@ Vector2 GameManager::CellSize() const {
 }
 
 void GameManager::OnCreated() {
+    App::Install(_wiring.MapManager);
+    App::Install(_wiring.TaskManager);
     DataService::Current().Banned.Subscribe(this, [] { PopupService::ShowBannedPopup(); });
     CoroutineManager::Initialize(this);
     if (DataService::Current().GameSettings().Dialogue())
@@ -117,6 +120,7 @@ void GameManager::OnSettingsChanged() {
 
 void GameManager::Init() {
     _gameMode = _wiring.Mode;
+    App::Install(_gameMode);
     _gameMode->Transition().ShowCompleted.Subscribe(this, &GameManager::GameMode_ShowCompleted);
     _gameMode->Transition().HideStarted.Subscribe(this, &GameManager::GameMode_HideStarted);
     _gameMode->Transition().HideCompleted.Subscribe(this, &GameManager::GameMode_HideCompleted);

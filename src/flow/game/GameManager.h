@@ -12,9 +12,11 @@ class IVibrationService;
 
 namespace Korvel::Merge {
 
+class CustomerTaskManager;
 class DialogueManager;
 class EventManager;
 class GameMenu;
+class GameMode;
 class HomeMenu;
 class ICollectableService;
 class IntroManager;
@@ -23,6 +25,7 @@ class LoadingSplash;
 class LocalNotificationSender;
 class MainMenu;
 class MapComponent;
+class MapManager;
 class MapsMenu;
 class NewMapPopup;
 class OfferManager;
@@ -67,10 +70,10 @@ public:
 
     explicit GameManager(Wiring wiring) : _wiring(std::move(wiring)) {}
 
-    Ref<Merge::GameMode> GameMode() const override { return _gameMode; }
-    Ref<Merge::MapManager> MapManager() const override { return _wiring.MapManager; }
+    Ref<Merge::GameMode> GameMode() const { return _gameMode; }
+    Ref<Merge::MapManager> MapManager() const { return _wiring.MapManager; }
     Ref<Merge::LevelManager> LevelManager() const { return _wiring.LevelManager; }
-    Ref<CustomerTaskManager> TaskManager() const override { return _wiring.TaskManager; }
+    Ref<CustomerTaskManager> TaskManager() const { return _wiring.TaskManager; }
     Ref<Merge::HomeMenu> HomeMenu() const { return _wiring.HomeMenu; }
     Vector2 CellSize() const override;
 

@@ -66,7 +66,7 @@ void GameManager::Map_ShowCompleted(MapComponent& map) {
 
 void GameManager::MapManager_QuestCompleted() {
     _gameMode->GetBoardSelectorManager().Unselect();
-    _gameMode->GetInfoBar()->SetInfo(nullptr);
+    App::Get<InfoBar>()->SetInfo(nullptr);
     QueueCommandExecutor::Begin(WhileAlive(this, &GameManager::NextMapQuest));
 }
 

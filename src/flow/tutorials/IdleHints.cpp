@@ -27,6 +27,7 @@
 #include "framework/time/Cooldown.h"
 #include "meta/maps/MapManager.h"
 #include "ui/board/inventory/InventoryButton.h"
+#include "widgets/App.h"
 #include "widgets/popups/PopupService.h"
 
 namespace Korvel::Merge {
@@ -150,7 +151,7 @@ auto IdleHints::CheckBoardAvailable() const -> Pointer {
     if (!item)
         return nullptr;
     return TutorialUtil::CreateMovePointer(_board->GetWorldPosition(item->GetCoord()),
-                                           _mode->GetInventoryButton()->GetNode().Position());
+                                           App::Get<InventoryButton>()->GetNode().Position());
 }
 
 auto IdleHints::CheckEnergy() const -> Pointer {

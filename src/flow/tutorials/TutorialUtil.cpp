@@ -41,7 +41,7 @@ Ref<TutorialPointer> TutorialUtil::CreateMovePointer(Vector2 start, Vector2 stop
 }
 
 Ref<Item> TutorialUtil::GetStorableItem() {
-    GameMode& mode = App::GetGameMode();
+    GameMode& mode = App::Get<GameMode>();
     const BoardOrderSelectManager& orders = mode.GetOrderSelectManager();
     const std::vector<Ref<Item>> candidates = mode.GetBoard().GetItems([&](Item& item) {
         const Ref<Obstacle> obstacle = ObstacleManager::GetObstacle(item);

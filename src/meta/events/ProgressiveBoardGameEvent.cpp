@@ -20,7 +20,7 @@ namespace Korvel::Merge {
 
 void ProgressiveBoardGameEvent::Initialize(const std::string& name, EventManager& manager) {
     BoardGameEvent::Initialize(name, manager);
-    _gameMode = App::GetGameMode();
+    _gameMode = App::Get<GameMode>();
     ProgressRecord().SetTierCount(Progress().size());
 }
 
@@ -175,7 +175,7 @@ void ProgressiveBoardGameEvent::Popup_Continue(ShopCompletedPopup& popup) {
 void ProgressiveBoardGameEvent::CollectRewards(const std::vector<Ref<RewardComponent>>& components, Action callback) {
     RewardVolley volley;
     for (const Ref<RewardComponent>& view : components) {
-        if (const auto button = App::GetEarnedItems(); button && view->Reward()->Type() == RewardType::Item)
+        if (const auto button = App::Get<EarnedItemsComponent>(); button && view->Reward()->Type() == RewardType::Item)
             view->Reward()->SetEnd(button->GetNode());
         volley.Add(view->Reward(), view->GetNode().Position());
     }

@@ -40,7 +40,8 @@ Ref<CustomerNotepad> BuildNotepad(Node& row) {
     return root->Add<CustomerNotepad>(transition, Clickable(button));
 }
 
-Ref<EarnedItemsComponent> BuildEarnedItems(Node& row) {
+/// The button, and the badge that shows and hides it.
+std::pair<Ref<EarnedItemsComponent>, Ref<EarnedItemsBadge>> BuildEarnedItems(Node& row) {
     const auto root = row.AddChild("EarnedItemsComponent", Placement::At(Anchor::BottomLeft, {96, 73}, SideButton));
     const auto face = root->AddChild("Shaken", Placement::Fill())->AddChild("Face", Placement::Fill());
     const ButtonParts button = PictureButton(face, "Button", Placement::Fill(), "ui/card-gold");
@@ -50,11 +51,10 @@ Ref<EarnedItemsComponent> BuildEarnedItems(Node& row) {
     const auto count = Label(badge, "Count", Placement::Fill(Insets::All(6)), {}, OneLine(Body(32, White)));
     const auto transition = PopsUp(root, face);
     Shakeable(root);
-    return root->Add<EarnedItemsComponent>({.Transition = transition,
-                                            .Button = Clickable(button),
-                                            .Icon = icon,
-                                            .Count = count,
-                                            .Badge = root->Add<EarnedItemsBadge>(transition)});
+    const auto shown = root->Add<EarnedItemsBadge>(transition);
+    return {root->Add<EarnedItemsComponent>(
+                {.Transition = transition, .Button = Clickable(button), .Icon = icon, .Count = count}),
+            shown};
 }
 
 Ref<AllCustomerDoneWarning> BuildWarning(Node& content) {
@@ -84,9 +84,9 @@ CustomerRowParts BuildCustomerRow(Node& screen) {
         {.Parent = customers, .NextParent = queue, .ActivityParent = activities, .Warning = warning, .Scroll = scroll});
 
     const auto notepad = BuildNotepad(row);
-    const auto earnedItems = BuildEarnedItems(row);
+    const auto [earnedItems, badge] = BuildEarnedItems(row);
     const auto manager = row->Add<EarnedAndNotepadManager>(notepad, earnedItems);
-    earnedItems->Badge()->Updated.Subscribe(&*manager, &EarnedAndNotepadManager::Badge_Updated);
+    badge->Updated.Subscribe(&*manager, &EarnedAndNotepadManager::Badge_Updated);
     return {tasks, manager};
 }
 

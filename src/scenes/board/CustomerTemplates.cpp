@@ -55,7 +55,7 @@ Ref<Component> BuildDefaultCustomer(Node& parent) {
     const auto play = adminButton("AddProducerButton", 178, "ui/arrow-right", Tone::Blue);
     parts.Root->Add<AdminDefaultCustomer>(
         {.AddButton = add, .AddProducerButton = play, .Customer = parts.Customer, .IsTutorialActive = [] {
-             return App::GetTutorialManager()->IsActive();
+             return App::Get<TutorialManager>()->IsActive();
          }});
     return parts.Customer;
 }

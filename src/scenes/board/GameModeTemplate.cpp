@@ -12,6 +12,7 @@
 #include "scenes/ui/BoardBarTemplate.h"
 #include "scenes/ui/MenuTemplates.h"
 #include "ui/board/inventory/InventoryButton.h"
+#include "widgets/App.h"
 #include "widgets/effects/ThemedComponents.h"
 
 namespace Korvel::Merge {
@@ -83,15 +84,16 @@ GameModeParts BuildGameMode(Node& parent) {
     const Ref<GameMode> mode = root.Add<MatchTwoGameMode>({
         .Screen = {.Transition = root.Add<TransitionComponent>(element),
                    .Board = board,
-                   .BackButton = bar.BackButton,
-                   .InfoBar = bar.InfoBar,
-                   .InventoryButton = bar.InventoryButton},
+                   .BackButton = bar.BackButton},
         .DragAndDrop = root.Add<DragAndDropManager>(),
         .Selector = root.Add<BoardSelectorManager>(BuildSelector),
         .OrderSelector = root.Add<BoardOrderSelectManager>({BuildOrderedItem, cells, board}),
         .Boosters = root.Add<BoosterManager>(),
         .DropTargets = {bar.InventoryButton},
     });
+    // The board's bar belongs to the layer above the game mode, whose lessons find it through the locator.
+    App::Install(bar.InfoBar);
+    App::Install(bar.InventoryButton);
     return {mode, menu, BuildCustomerRow(table)};
 }
 

@@ -84,7 +84,7 @@ void BuildFullTestScene(Node& root) {
 
     BuildTopBar(layers.TopBar);
     const GameModeParts board = BuildGameMode(layers.Board);
-    located.EarnedItems = board.Customers.EarnedAndNotepad->EarnedItems();
+    App::Install<EarnedItemsComponent>(board.Customers.EarnedAndNotepad->EarnedItems());
 
     BuildCelebrationPopups(layers.Popups);
     BuildCommonDialogs(layers.Popups);

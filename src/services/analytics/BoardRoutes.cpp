@@ -114,7 +114,7 @@ void AnalyticsHub::OnItemUndoRemoved(const Product& item) {
 
 void AnalyticsHub::OnItemBoardAdded(const Product& item, bool isWorkingProducer) {
     // The producers that come back with the saved board are not news.
-    const Ref<GameMode> mode = App::GetGameMode();
+    const Ref<GameMode> mode = App::Get<GameMode>();
     if (isWorkingProducer && mode && mode->IsInitialized() && Admit("ProducerUnlocked"))
         _bb->OnProducerUnlocked(item);
 }

@@ -61,9 +61,9 @@ void LocalNotificationSender::Initialize(ILocalNotifications::PermissionAnswer c
 }
 
 Routine LocalNotificationSender::SetUp(ILocalNotifications::PermissionAnswer callback) {
-    while (!App::GetGameMode())
+    while (!App::Get<GameMode>())
         co_await Yielders::FixedUpdate();
-    _initializer->Initialize(*this, App::GetGameMode()->GetBoard());
+    _initializer->Initialize(*this, App::Get<GameMode>()->GetBoard());
 
     std::vector<NotificationChannel> channels;
     for (const auto& subscriber : _subscribers) {

@@ -12,6 +12,7 @@
 #include "meta/maps/MapManager.h"
 #include "meta/maps/quests/MapQuest.h"
 #include "ui/popups/DiamondPopup.h"
+#include "widgets/App.h"
 #include "widgets/BaseGameManager.h"
 #include "widgets/popups/PopupService.h"
 
@@ -77,14 +78,14 @@ void SideGameSmartlookRule::OnInitialized() {
 void SideGameSmartlookRule::OnCompleted() {
     Preferences::SetInt(SideGameKey, 1);
     _manager->Initialized.Unsubscribe(this);
-    if (const Ref<MapManager> maps = _manager->MapManager())
+    if (const Ref<MapManager> maps = App::Get<MapManager>())
         maps->QuestShowStarted.Unsubscribe(this);
     if (_quest)
         _quest->Completed.Unsubscribe(this);
 }
 
 void SideGameSmartlookRule::ListenToMaps() {
-    _manager->MapManager()->QuestShowStarted.Subscribe(this, &SideGameSmartlookRule::MapManager_QuestShowStarted);
+    App::Get<MapManager>()->QuestShowStarted.Subscribe(this, &SideGameSmartlookRule::MapManager_QuestShowStarted);
 }
 
 void SideGameSmartlookRule::MapManager_QuestShowStarted(MapManager&, BaseMapQuest& quest) {

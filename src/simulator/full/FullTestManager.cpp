@@ -9,6 +9,7 @@
 #include "framework/routines/CoroutineManager.h"
 #include "framework/transitions/Transitions.h"
 #include "meta/level/LevelManager.h"
+#include "widgets/App.h"
 #include "widgets/buttons/UIButton.h"
 
 namespace Korvel::Merge::Test {
@@ -22,6 +23,8 @@ void FullTestManager::Begin() {
 }
 
 void FullTestManager::OnCreated() {
+    App::Install(_wiring.Mode);
+    App::Install(_wiring.TaskManager);
     GameInitializer::InitCacheSystem();
     CoroutineManager::Initialize(this);
     Application::SetTargetFrameRate(60);
@@ -49,7 +52,7 @@ Routine FullTestManager::Initialize() {
 /// No record service is installed, so what is played here leaves the saved board as it was.
 void FullTestManager::Init() {
     _wiring.Mode->Initialize(Merge::GameMode::LoadBoard());
-    _wiring.TaskManager->Initialize(*this);
+    _wiring.TaskManager->Initialize(*_wiring.Mode);
     Begin();
     OnInitialized();
 }

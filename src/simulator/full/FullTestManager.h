@@ -3,6 +3,8 @@
 #include "widgets/BaseGameManager.h"
 
 namespace Korvel::Merge {
+class CustomerTaskManager;
+class GameMode;
 class LevelManager;
 class UIButton;
 } // namespace Korvel::Merge
@@ -21,9 +23,8 @@ public:
 
     explicit FullTestManager(Wiring wiring) : _wiring(std::move(wiring)) {}
 
-    Ref<Merge::GameMode> GameMode() const override { return _wiring.Mode; }
-    Ref<Merge::MapManager> MapManager() const override { return nullptr; }
-    Ref<CustomerTaskManager> TaskManager() const override { return _wiring.TaskManager; }
+    Ref<Merge::GameMode> GameMode() const { return _wiring.Mode; }
+    Ref<CustomerTaskManager> TaskManager() const { return _wiring.TaskManager; }
     Ref<Merge::LevelManager> LevelManager() const { return _wiring.LevelManager; }
     Vector2 CellSize() const override;
 

@@ -33,7 +33,7 @@ constexpr int Stamina = 60;
 
 std::vector<Product> Orders() {
     std::vector<Product> orders;
-    for (const Ref<Customer>& customer : App::GetTaskManager()->Customers()) {
+    for (const Ref<Customer>& customer : App::Get<CustomerTaskManager>()->Customers()) {
         if (const Ref<DefaultCustomer> ordering = customer.As<DefaultCustomer>(); ordering && !ordering->IsCompleted())
             orders.insert(orders.end(), ordering->Orders().begin(), ordering->Orders().end());
     }
@@ -41,7 +41,7 @@ std::vector<Product> Orders() {
 }
 
 Ref<BaseMapQuest> PayableQuest() {
-    const Ref<MapManager> maps = App::GetMapManager();
+    const Ref<MapManager> maps = App::Get<MapManager>();
     if (!maps || !maps->Current())
         return nullptr;
     for (const Ref<BaseMapQuest>& quest : maps->Current()->GetQuests()) {
@@ -98,7 +98,7 @@ bool Bot::SignProfile() {
 
 /// Idle hints are left alone: the bot has a plan of its own.
 bool Bot::FollowHand() {
-    const Ref<TutorialManager> tutorials = App::GetTutorialManager();
+    const Ref<TutorialManager> tutorials = App::Get<TutorialManager>();
     if (!tutorials || !tutorials->IsActive())
         return false;
     if (TapFirst({"TutorialOverlay/CloseButton"}))
@@ -136,11 +136,11 @@ bool Bot::PlayBoard() {
         TapFirst({"EventCustomer/ClaimButton", "VIPCustomer/DoneButton"}) || Work(BoardPlan(*FindBoard(), Orders())))
         return true;
     // The customers of a new level come with the next visit to the board.
-    return App::GetTaskManager()->Customers().empty() && TapFirst({"BackButton"});
+    return App::Get<CustomerTaskManager>()->Customers().empty() && TapFirst({"BackButton"});
 }
 
 bool Bot::Serve() {
-    for (const Ref<Customer>& customer : App::GetTaskManager()->Customers()) {
+    for (const Ref<Customer>& customer : App::Get<CustomerTaskManager>()->Customers()) {
         if (!customer->IsTaskReady() || customer->IsCompleted())
             continue;
         const Node& button = customer->DoneButton()->GetNode();

@@ -6,6 +6,7 @@
 #include "board/producers/ProducerItem.h"
 #include "framework/dragdrop/DragComponent.h"
 #include "framework/routines/Yielders.h"
+#include "widgets/App.h"
 #include "widgets/buttons/UIButton.h"
 
 namespace Korvel::Merge {
@@ -20,7 +21,7 @@ void FeatureTutorial::Manager_Initialized() {
 }
 
 InfoBar& FeatureTutorial::GetInfoBar() const {
-    return Mode().GetInfoBar();
+    return *App::Get<InfoBar>();
 }
 
 bool FeatureTutorial::IsFree(const Item& item) {

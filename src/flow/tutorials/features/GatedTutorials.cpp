@@ -18,6 +18,7 @@
 #include "meta/shop/ShopPopup.h"
 #include "ui/board/inventory/InventoryButton.h"
 #include "ui/screens/TopBar.h"
+#include "widgets/App.h"
 #include "widgets/buttons/BaseConsumerButton.h"
 #include "widgets/buttons/ShopButton.h"
 #include "widgets/popups/PopupService.h"
@@ -52,7 +53,7 @@ bool IsGiftWaiting() {
 void InventoryTutorial::Manager_Initialized() {
     GetBoard().Added.Subscribe(this, [this] { StartRoutine(BeginIfStuck()); });
     Mode().Transition().ShowCompleted.Subscribe(this, &InventoryTutorial::TryBegin);
-    Mode().GetInventoryButton()->Dropped.Subscribe(this, &InventoryTutorial::InventoryButton_Dropped);
+    App::Get<InventoryButton>()->Dropped.Subscribe(this, &InventoryTutorial::InventoryButton_Dropped);
 }
 
 Routine InventoryTutorial::BeginIfStuck() {
@@ -79,7 +80,7 @@ void InventoryTutorial::EndAsKnown() {
 }
 
 void InventoryTutorial::OnBegin() {
-    InventoryButton& button = Mode().GetInventoryButton();
+    InventoryButton& button = App::Get<InventoryButton>();
     button.SetEnabled(false);
     Step().Raise(button.GetNode());
     Step().Raise(*_item, TutorialOrder::Element);
@@ -104,14 +105,14 @@ void InventoryTutorial::InventoryButton_Dropped() {
         return;
     }
     EndStep();
-    InventoryButton& button = Mode().GetInventoryButton();
+    InventoryButton& button = App::Get<InventoryButton>();
     button.SetEnabled(true);
     ShowButton(1, button.GetNode(), CellPosition({3, 7}));
     button.Click.Subscribe(&Step(), [this] { End(); });
 }
 
 void InventoryTutorial::OnEnd() {
-    Mode().GetInventoryButton()->SetEnabled(true);
+    App::Get<InventoryButton>()->SetEnabled(true);
     Mode().GetHintManager().Start();
 }
 

@@ -10,6 +10,7 @@
 #include "meta/maps/MapManager.h"
 #include "ui/board/inventory/InventoryButton.h"
 #include "ui/board/inventory/InventoryPopup.h"
+#include "widgets/App.h"
 #include "widgets/lists/TabView.h"
 #include "widgets/popups/PopupService.h"
 #include "widgets/queue/QueueCommandExecutor.h"
@@ -41,7 +42,7 @@ Routine ToolTutorial::ShowInventoryStep() {
     dynamic_cast<CurrencyItem&>(Target()).RewardCompleted.Subscribe(&Step(), [this] { _hasArrived = true; });
     co_await LockUntil([this] { return _hasArrived; }, Patience);
 
-    InventoryButton& button = Mode().GetInventoryButton();
+    InventoryButton& button = App::Get<InventoryButton>();
     ShowButton(1, button.GetNode(), CellPosition(BarInfoCell));
     button.Click.Subscribe(&Step(), [this] { StartRoutine(ShowTabStep()); });
 }

@@ -167,7 +167,7 @@ void CollectItemFromCustomerBoardGameEvent::Item_RewardExecuted(BaseCurrencyItem
 }
 
 void CollectItemFromCustomerBoardGameEvent::ItemsToEnergy() {
-    Board& board = App::GetGameMode()->GetBoard();
+    Board& board = App::Get<GameMode>()->GetBoard();
     for (const Ref<Item>& item : board.GetItems([this](Item& candidate) { return bool(AsCurrency(candidate)); })) {
         const Coord cell = item->GetCoord();
         const int level = item->Order();

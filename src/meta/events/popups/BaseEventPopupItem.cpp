@@ -54,7 +54,7 @@ void BaseEventPopupItem::StartEvent() {
 }
 
 void BaseEventPopupItem::OnEventStarted() {
-    App::GetGameMode()->Begin();
+    App::Get<GameMode>()->Begin();
     EventStarted.Raise(*this);
 }
 
