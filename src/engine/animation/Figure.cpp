@@ -12,6 +12,8 @@ namespace Korvel::Engine {
 namespace {
 
 constexpr float BlendDuration = 0.15f;
+/// The steps a second of a figure that only breathes, blinks or loops.
+constexpr float SettledRate = 10;
 
 } // namespace
 
@@ -86,18 +88,22 @@ void Figure::Draw(Painter& painter, const DrawState& state) {
 }
 
 void Figure::OnUpdate() {
-    const float seconds = Time::Delta();
+    // A breath, a blink or a looping animation moves the figure by a pixel or two a second, which a few steps a second
+    // show as well as every frame would; a turn from one animation to another goes on at the frame rate.
+    const bool isSettled = _blend >= 1 && (_track.empty() || (_track.size() == 1 && _track.front()->Loop));
+    _unshownTime += Time::Delta();
+    if (isSettled && _unshownTime + 1e-4f < 1 / SettledRate)
+        return;
+    const float seconds = std::exchange(_unshownTime, 0.0f);
     _breathTime = std::fmod(_breathTime + seconds, _rig->Breath.Duration);
     _blend = Clamp01(_blend + seconds / BlendDuration);
     if (_animation)
         AdvanceTrack(seconds);
     if (_rig->Blink)
         AdvanceBlink(seconds);
-    // Breathing, blinking and a looping animation go on by themselves; a turn from one animation to another is watched.
-    const bool isAmbient = _blend >= 1 && (_track.empty() || (_track.size() == 1 && _track.front()->Loop));
     std::optional<Frame::AmbientMotion> ambient;
-    if (isAmbient)
-        ambient.emplace();
+    if (isSettled)
+        ambient.emplace(SettledRate);
     RequestRedraw();
 }
 

@@ -30,9 +30,10 @@ bool TakeRedrawRequest();
 
 /// Marks what changes while it lives as an ambient loop's, such as a breath, a flicker or a beckoning hand, whose motion
 /// reads as well at a few pictures a second. Such a change is drawn at that rate at most, and at once with any other.
+/// The default suits a pulse or a drifting sparkle, which moves by about a pixel between two pictures.
 class AmbientMotion {
 public:
-    static constexpr double DefaultRate = 20;
+    static constexpr double DefaultRate = 15;
 
     explicit AmbientMotion(double framesPerSecond = DefaultRate);
     ~AmbientMotion();

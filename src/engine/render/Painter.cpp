@@ -197,6 +197,7 @@ bool Painter::Compose() {
         return false;
     }
     SDL_SetRenderTarget(&_renderer, _picture);
+    std::vector<int> reaching;
     for (const SDL_Rect& area : damage) {
         SDL_RenderSetClipRect(&_renderer, &area);
         SDL_SetRenderDrawBlendMode(&_renderer, SDL_BLENDMODE_NONE);
@@ -207,10 +208,19 @@ bool Painter::Compose() {
             SDL_Rect clip;
             if (!SDL_IntersectRect(&batch.Clip, &area, &clip) || !SDL_HasIntersection(&batch.Bounds, &clip))
                 continue;
+            // Only the triangles that reach the area, since the renderer would otherwise set up every one of them.
+            reaching.clear();
+            for (std::size_t corner = 0; corner + 2 < batch.Indices.size(); corner += 3) {
+                const std::span<const int> triangle(batch.Indices.data() + corner, 3);
+                if (const SDL_Rect bounds = BoundsOf(batch.Vertices, triangle); SDL_HasIntersection(&bounds, &clip))
+                    reaching.insert(reaching.end(), triangle.begin(), triangle.end());
+            }
+            if (reaching.empty())
+                continue;
             SDL_RenderSetClipRect(&_renderer, &clip);
             SDL_RenderGeometry(&_renderer, batch.Texture, batch.Vertices.data(),
-                               static_cast<int>(batch.Vertices.size()), batch.Indices.data(),
-                               static_cast<int>(batch.Indices.size()));
+                               static_cast<int>(batch.Vertices.size()), reaching.data(),
+                               static_cast<int>(reaching.size()));
         }
     }
     SDL_SetRenderTarget(&_renderer, nullptr);

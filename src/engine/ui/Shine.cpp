@@ -39,7 +39,7 @@ void Shine::OnUpdate() {
     _time += Time::Delta();
     if (_time >= _timing.Duration)
         _time = -_timing.LoopDelay;
-    // The glint comes back again and again by itself, and sweeps quickly.
+    // The glint comes back again and again by itself.
     const Frame::AmbientMotion ambient;
     if (wasSweeping || IsSweeping())
         RequestRedraw();
