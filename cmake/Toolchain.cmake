@@ -13,7 +13,13 @@ add_compile_options("$<$<CONFIG:Release>:-Wno-stringop-overflow;-Wno-maybe-unini
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+    # A precompiled header with debugging information is of use only in the folder that made it, so those builds keep
+    # their cache to themselves.
+    set(anywhere CCACHE_NOHASHDIR=1)
+    if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+        set(anywhere)
+    endif()
+    set(CMAKE_CXX_COMPILER_LAUNCHER env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" ${anywhere} CCACHE_DEPEND=1
         CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 

@@ -29,6 +29,8 @@ void ConfigureDevice(const Options& options, Player player) {
     Device::Settings settings = player == Player::Person ? Device::DesktopSettings() : Device::Settings();
     if (!options.Language.empty())
         settings.Language = options.Language;
+    if (!options.Country.empty())
+        settings.Country = options.Country;
     Device::Configure(std::move(settings));
 }
 

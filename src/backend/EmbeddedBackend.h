@@ -30,6 +30,8 @@ public:
     Store& GetStore() { return _store; }
     /// Makes the account if the device has none.
     Account AccountOf(const std::string& deviceId);
+    /// The account that signed in last. Throws if there is none, or it is banned.
+    Account SignedInAccount();
 
     std::string TitleId() const override { return "velmora"; }
     void SignIn(SignInRequest request, Answer<SignInResult> answer) override;
@@ -56,7 +58,6 @@ private:
     void EditProfile(const char* call, std::string body, const char* key, std::string value, Done done);
     void AnswerDueCalls();
     Failure CarryOut(const Call& call);
-    Account SignedInAccount();
 
     Store _store;
     RandomSource _random;

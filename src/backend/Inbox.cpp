@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/Documents.h"
+#include "backend/Profile.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Time.h"
 
@@ -47,6 +48,18 @@ Json Unexpired(const Account& account) {
     return messages;
 }
 
+/// A message's title and body may be written in several languages, as an object keyed by language code. The player
+/// reads the one of their profile's language, or else the English one.
+void Translate(Json& message, const std::string& language) {
+    for (const char* field : {"Title", "Body"}) {
+        Json& text = message[field];
+        if (!text.is_object())
+            continue;
+        const auto found = text.contains(language) ? text.find(language) : text.find("en");
+        text = found != text.end() ? *found : Json("");
+    }
+}
+
 } // namespace
 
 void Deliver(Account& account, const Json& message) {
@@ -69,7 +82,11 @@ void DeliverWelcome(Account& account) {
 }
 
 Json GetMessages(Account& account, const Json&) {
-    return ToText(Unexpired(account));
+    const std::string language = account.Get(Shelf::Profile, Profile::Language).value_or("en");
+    Json messages = Unexpired(account);
+    for (Json& message : messages)
+        Translate(message, language);
+    return ToText(messages);
 }
 
 Json ReadMessage(Account& account, const Json& parameters) {

@@ -17,7 +17,9 @@ Ref<Node> Layer(Node& root, const char* name, std::optional<int> order = {}) {
 GameLayers::GameLayers(Node& root)
     : Managers(Layer(root, "Managers")), Map(Layer(root, "Map")), MainMenu(Layer(root, "MainMenu")),
       Board(Layer(root, "Board")), TopBar(Layer(root, "TopBar")), Dialogue(Layer(root, "Dialogue", 90)),
-      Popups(Layer(root, "Popups", 100)), Effects(Layer(root, "Effects", 110)), Overlays(Layer(root, "Overlays", 120)) {
+      Notices(Layer(root, "Notices", 95)), Popups(Layer(root, "Popups", 100)), Effects(Layer(root, "Effects", 110)),
+      Overlays(Layer(root, "Overlays", 120)) {
+    Notices->SetReceivesPointer(false);
     Effects->SetReceivesPointer(false);
     TopBar->Add<SafeAreaComponent>(SafeAreaComponent::Wiring());
 }

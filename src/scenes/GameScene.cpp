@@ -118,7 +118,7 @@ void BuildGameScene(Node& root) {
     BuildPowerUpManager(layers.Managers);
     BuildParticleManager(layers.Effects);
 
-    BuildTopBar(layers.TopBar);
+    const Ref<TopBar> topBar = BuildTopBar(layers.TopBar);
     const GameModeParts board = BuildGameMode(layers.Board);
     App::Install<EarnedItemsComponent>(board.Customers.EarnedAndNotepad->EarnedItems());
 
@@ -166,11 +166,11 @@ void BuildGameScene(Node& root) {
                 .HomeMenu = menus.Home,
                 .GameMenu = board.Menu,
                 .MapsMenu = menus.Maps,
-                .BehindShop = {layers.MainMenu},
+                .BehindShop = {layers.MainMenu, Ref(&topBar->GetNode())},
                 .Splash = BuildLoadingSplash(layers.Overlays),
                 .AudioManager = BuildAudioManager(layers.Managers),
                 .VibrationManager = layers.Managers->AddChild("VibrationManager")->Add<VibrationManager>(),
-                .NotificationManager = BuildNotificationManager(layers.Effects),
+                .NotificationManager = BuildNotificationManager(layers.Notices),
                 .Alert = BuildAlert(layers.Overlays),
                 .CollectableManager = BuildCollectableManager(layers.Effects),
                 .Advert = BuildAdvertisementManager(layers.Managers),
@@ -178,6 +178,7 @@ void BuildGameScene(Node& root) {
             });
     AddPlayerServices(layers.Managers, located.Manager);
     BuildAnalytics(layers.Managers);
+    BuildPublisherAnalytics(layers.Managers);
 }
 
 } // namespace Korvel::Merge

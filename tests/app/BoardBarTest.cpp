@@ -16,7 +16,9 @@
 #include "data/rewards/ItemReward.h"
 #include "driver/Driver.h"
 #include "driver/Script.h"
+#include "driver/Target.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/Text.h"
 #include "framework/adverts/AdvertService.h"
 #include "framework/cache/CacheSystem.h"
 #include "ui/board/itempopup/InfoPopupManager.h"
@@ -64,9 +66,9 @@ struct EggSale : IFlashSales, Object {
 class BoardBarTest : public testing::Test {
 protected:
     /// The game on that saved board, for a player who has reached the videos and the shop.
-    void Open(const std::string& board) {
+    void Open(const std::string& board, const std::string& sales = "{}") {
         const std::filesystem::path scripts = VELMORA_PLAY_SCRIPTS;
-        std::ofstream(Tables.Path / "Sales.json") << "{}";
+        std::ofstream(Tables.Path / "Sales.json") << sales;
         Game.emplace(
             Options{.TablesDirectories = {scripts / "tables/quiet", scripts / "tables/producers", Tables.Path}});
         Game->Launch();
@@ -122,6 +124,24 @@ TEST_F(BoardBarTest, WaitsAreSkippedForTheirPrice) {
     diamonds.Subtract(diamonds.Value());
     Play("tap 3-4\ntap 3-4\nwait 1\ntap InfoBar/SkipButton\nexpect visible DiamondPopup 1");
     EXPECT_THAT(Reported.Lines, ElementsAre("cooldown Ovens-3", "duplicate Money-1", "Diamonds CooldownSkip Ovens-3"));
+}
+
+TEST_F(BoardBarTest, TheWordsOnItsButtonsStayWithinItsRim) {
+    Open(R"({"3-4":{"I":"Eggs","O":2},"0-0":{"I":"Money","O":1,"Ob":{"Type":5,"Du":60,"C":{"Type":3}}}})",
+         R"({"Eggs": {"2": {"Type": 0, "A": 5}}})");
+    constexpr float Rim = 12;
+    const auto within = [](const std::string& label) {
+        const auto shown = Drive::Target(label).VisibleNodes();
+        if (shown.empty())
+            return false;
+        const Rect bar = Drive::Target("BoardBar/InfoBar").VisibleNodes().at(0)->Bounds();
+        const Rect bounds = shown[0]->Bounds();
+        return bounds.Min.Y >= bar.Min.Y + Rim && bounds.Max.Y <= bar.Max.Y - Rim;
+    };
+    Play("tap 3-4\nwait 0.5");
+    EXPECT_TRUE(within("InfoBar/SellButton/Caption"));
+    Play("tap 0-0\nwait 0.5");
+    EXPECT_TRUE(within("SkipButtonText"));
 }
 
 TEST_F(BoardBarTest, OneLockOpensAtATimeAndAVideoHaltsIt) {

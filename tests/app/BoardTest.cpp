@@ -16,7 +16,11 @@
 #include "data/rewards/Reward.h"
 #include "driver/Driver.h"
 #include "driver/Script.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Text.h"
+#include "ui/popups/EnergyPopup.h"
+#include "widgets/popups/PopupService.h"
 
 namespace Korvel::Merge {
 namespace {
@@ -58,6 +62,33 @@ protected:
     const std::filesystem::path Scripts = VELMORA_PLAY_SCRIPTS;
     Drive::Driver Game{Options{.TablesDirectories = {Scripts / "tables/quiet"}}};
 };
+
+/// The order in which a node is drawn: that of the nearest of its ancestors which sets one.
+int DrawingOrder(const Node& node) {
+    for (const Node* place = &node; place; place = place->Parent().Get()) {
+        if (place->SortingOrder())
+            return *place->SortingOrder();
+    }
+    return 0;
+}
+
+std::vector<Ref<Text>> Showing(const std::string& text) {
+    std::vector<Ref<Text>> labels = Scene::Root().GetAllInChildren<Text>();
+    std::erase_if(labels, [&](const Ref<Text>& label) { return label->GetText() != text; });
+    return labels;
+}
+
+TEST_F(BoardTest, AFloatingTextShowsOnceHoweverOftenItIsRepeatedAndLiesUnderThePopups) {
+    Put({3, 4}, "Pans", 3);
+    Fill();
+    Play("tap 3-4\ntap 3-4\ntap 3-4\ntap 3-4");
+    const auto full = Showing("The board is full");
+    ASSERT_EQ(full.size(), 1u);
+
+    PopupService::GetPopup<EnergyPopup>()->Show();
+    Play("wait 1");
+    EXPECT_LT(DrawingOrder(full[0]->GetNode()), DrawingOrder(PopupService::GetPopup<EnergyPopup>()->GetNode()));
+}
 
 TEST_F(BoardTest, TheNearestFreeCellIsLeftRightAboveBelowAndThenFartherOut) {
     for (const Coord expected : {Coord{3, 4}, {2, 4}, {4, 4}, {3, 3}, {3, 5}, {1, 4}, {2, 3}, {2, 5}, {5, 4}}) {
@@ -139,10 +170,10 @@ TEST_F(BoardTest, CardsAddUpAndNeverRunTheRuleOfTheProducerUnderThem) {
     EXPECT_TRUE(GetBoard().IsEmpty({0, 0}));
     EXPECT_EQ(ExtraUses({2, 0}), 2 + 5);
 
-    // A trunk has a merge rule of its own, for the key that it wants.
+    // A trunk has a merge rule of its own, for the key that it wants. It is a producer, and no crate.
     Put({0, 4}, "Trunks", 0);
     Put({1, 4}, "Keys", 2);
-    Put({2, 4}, DataService::Current().IsCrate("Trunks") ? "CrateCards" : "ProducerCards", 0);
+    Put({2, 4}, "ProducerCards", 0);
     Play("wait 0.1\ndrag 1-4 0-4");
     Play("drag 2-4 0-4\nexpect cell 0-4 Trunks-0\nexpect cell 2-4 empty");
     EXPECT_EQ(ExtraUses({0, 4}), 2);

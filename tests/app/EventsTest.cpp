@@ -7,6 +7,7 @@
 #include "data/counters/CurrencyData.h"
 #include "data/counters/StatisticsData.h"
 #include "data/config/DataService.h"
+#include "data/events/EventsShowData.h"
 #include "data/player/EarnedItemsPlayerData.h"
 #include "data/player/PlayerData.h"
 #include "data/player/StoragePlayerData.h"
@@ -14,6 +15,7 @@
 #include "data/rewards/ItemReward.h"
 #include "driver/Script.h"
 #include "engine/ui/Input.h"
+#include "framework/cache/CacheSystem.h"
 #include "meta/events/kinds/CollectItemFromCustomerBoardGameEvent.h"
 #include "meta/events/popups/EventPopup.h"
 #include "widgets/App.h"
@@ -122,6 +124,19 @@ TEST_F(EventsTest, AnEventThatALevelOpensShowsAtOnce) {
     EXPECT_EQ(Record("CoinRush").State(), GameEventState::Start);
 }
 
+TEST_F(EventsTest, AGuestWhosePopupCouldNotShowWhileItWaitedShowsItOnceItRuns) {
+    Launch(R"("VipVisit":{"StartLevel":1,"StartHour":12.1,"Hours":1,"EveryHours":168,"NewsHours":1,
+                         "Orders":[[{"I":"Eggs","O":2}]]})");
+    Play("wait 10\nexpect hidden EventPopup");
+    EXPECT_TRUE(CacheSystem::Read<EventsShowData>()->CanShowed("VipVisit"));
+
+    // It begins while the game runs, and the next run of the queue brings its popup.
+    Play("wait 360");
+    QueueCommandExecutor::Begin();
+    Play("until VIPEventPopupItem/StartButton");
+    EXPECT_FALSE(CacheSystem::Read<EventsShowData>()->CanShowed("VipVisit"));
+}
+
 TEST_F(EventsTest, CurrencyOfAnEventThatIsNoLongerRunBecomesEnergy) {
     Launch(Now("CrackerHunt"));
     Join();
@@ -130,6 +145,8 @@ TEST_F(EventsTest, CurrencyOfAnEventThatIsNoLongerRunBecomesEnergy) {
     Play("restart 7200\nwait 8\nexpect cell 1-6 Energy-2");
     EXPECT_THAT(PlayerData::EarnedItems().Items(), ElementsAre(EarnedItemData("Energy", 3)));
     EXPECT_EQ(Product(*PlayerData::Storage().Items().at(0)), Product("Energy", 4));
+    // Its progress stays, for a run that the backend may yet list again.
+    EXPECT_EQ(Record("CrackerHunt").State(), GameEventState::Start);
 }
 
 TEST_F(EventsTest, CustomersTipByTheirMoneyAndTools) {

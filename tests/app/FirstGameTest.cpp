@@ -8,6 +8,7 @@
 #include "driver/bot/Bot.h"
 #include "engine/ui/Input.h"
 #include "flow/tutorials/TutorialManager.h"
+#include "flow/tutorials/TutorialOverlay.h"
 #include "flow/tutorials/TutorialPointer.h"
 #include "framework/serialization/EnumName.h"
 #include "widgets/App.h"
@@ -88,6 +89,15 @@ TEST_F(FirstGame, ReportsItsTenMilestonesOnceEachInOrder) {
     }
     EXPECT_THAT(recorder->Milestones, testing::ElementsAreArray(EnumValues<AnalyticsTracker::Tutorial>()));
     EXPECT_TRUE(IsFree());
+}
+
+TEST_F(FirstGame, TheOrderLessonShowsTheOrderInTheWholeMask) {
+    Run("set pref IntroCompleted 1");
+    for (int step = 0; step <= 9; ++step)
+        Play(step);
+    const auto overlays = App::GetCanvas()->GetAllInChildren<TutorialOverlay>();
+    ASSERT_EQ(overlays.size(), 1u);
+    EXPECT_EQ(overlays.front()->Mask().Size(), (Vector2{340, 400}));
 }
 
 TEST_F(FirstGame, OnlyWhatALessonRaisesCanBeTouched) {

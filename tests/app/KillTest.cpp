@@ -1,4 +1,5 @@
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <thread>
@@ -13,6 +14,8 @@
 #include "data/player/BoardPlayerData.h"
 #include "data/player/CustomersData.h"
 #include "data/player/EarnedItemsPlayerData.h"
+#include "data/player/PlayerInfo.h"
+#include "driver/Script.h"
 #include "driver/bot/Bot.h"
 #include "engine/core/Frame.h"
 #include "engine/storage/Preferences.h"
@@ -126,9 +129,18 @@ std::vector<Entry> ReadJournal(const fs::path& file) {
     _exit(EXIT_FAILURE);
 }
 
+/// The delays before the kills are new in every run; VELMORA_KILL_SEED draws those of an earlier one again.
+unsigned KillSeed() {
+    const char* asked = std::getenv("VELMORA_KILL_SEED");
+    return asked ? static_cast<unsigned>(std::strtoul(asked, nullptr, 10)) : std::random_device{}();
+}
+
 TEST(Kill, AtAnyMomentLosesAtMostASecondAndLeavesNoTradeHalfDone) {
     const TemporaryFolder folder;
-    RandomSource random(std::random_device{}());
+    const unsigned seed = KillSeed();
+    fmt::print("The delays come from VELMORA_KILL_SEED={}\n", seed);
+    SCOPED_TRACE(fmt::format("VELMORA_KILL_SEED={}", seed));
+    RandomSource random(seed);
     for (int life = 1; life <= Effort("VELMORA_KILLS", 12); ++life) {
         int ready[2];
         ASSERT_EQ(pipe(ready), 0);
@@ -148,6 +160,101 @@ TEST(Kill, AtAnyMomentLosesAtMostASecondAndLeavesNoTradeHalfDone) {
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "Life " << life << " ended by itself";
     }
 }
+
+/// A claim, from a game that waits for it to the check that it has been paid once.
+struct Claim {
+    const char* Name;
+    /// The events that run.
+    const char* Calendar;
+    /// Plays a new game up to the point from which the claim is made at each start.
+    std::function<void(Driver&)> Prepare;
+    /// Reaches the claim after a start, and taps it.
+    std::string Tap;
+    /// Claims it once more if it is still offered after a start.
+    std::string Again;
+    /// What the claim pays, once it has been carried out.
+    std::function<int()> Diamonds;
+};
+
+class KillingAClaim : public testing::TestWithParam<Claim> {};
+
+TEST_P(KillingAClaim, AtAnyFramePaysItOnce) {
+    const Claim& claim = GetParam();
+    const TemporaryFolder folder;
+    const fs::path tables = folder.Path / "tables";
+    fs::create_directories(tables);
+    std::ofstream(tables / "Calendar.json") << claim.Calendar;
+    std::ofstream(tables / "Events.json") << R"({"CoinRush":{"Type":1,"ID":"Money",
+        "Progress":[{"Co":150,"Rws":[{"Type":2,"A":7}]},{"Co":9000,"Rws":[{"Type":2,"A":1}]}]}})";
+    const fs::path shared = VELMORA_PLAY_SCRIPTS "/tables";
+    const Options options{.DataDirectory = folder.Path / "data",
+                          .TablesDirectories = {shared / "quiet", shared / "events", tables}};
+    const auto play = [](Driver& driver, const std::string& script) { Script::FromText(script).Run(driver); };
+    {
+        Driver driver(options);
+        driver.Launch();
+        play(driver, "set pref IntroCompleted 1");
+        claim.Prepare(driver);
+        driver.Quit();
+    }
+    fs::copy(folder.Path / "data", folder.Path / "prepared", fs::copy_options::recursive);
+
+    // From the frame that takes the tap to the icons' landing, and a second more.
+    int paidAt = 0;
+    for (int frames = 1; paidAt == 0 || frames <= paidAt + 60; ++frames) {
+        SCOPED_TRACE(fmt::format("{} killed {} frames after the tap", claim.Name, frames));
+        fs::remove_all(folder.Path / "data");
+        fs::copy(folder.Path / "prepared", folder.Path / "data", fs::copy_options::recursive);
+        Driver driver(options);
+        driver.Idle(90'000);
+        driver.Launch();
+        play(driver, "set pref IntroCompleted 1\n" + claim.Tap);
+        const int before = PlayerData::Currencies().Diamond.Value();
+        for (int frame = 0; frame < frames; ++frame) {
+            driver.Step();
+            if (paidAt == 0 && PlayerData::Currencies().Diamond.Value() != before)
+                paidAt = frames;
+        }
+        driver.Kill();
+
+        driver.Launch();
+        play(driver, "set pref IntroCompleted 1");
+        try {
+            play(driver, claim.Again);
+        } catch (const ScriptError&) {
+            // It had been paid.
+        }
+        play(driver, "wait 3");
+        ASSERT_EQ(PlayerData::Currencies().Diamond.Value(), before + claim.Diamonds());
+        ASSERT_LT(frames, 600) << "the claim was never paid";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kill, KillingAClaim,
+    testing::Values(
+        Claim{"EventTiers", R"({"CoinRush":{"StartLevel":1,"StartHour":12,"Hours":1,"EveryHours":168,"NewsHours":0}})",
+              [](Driver& driver) {
+                  Script::FromText("until EventPopup/StartButton\ntap EventPopup/StartButton\nwait 3").Run(driver);
+                  PlayerData::Currencies().Money.Add(150);
+                  driver.Wait(1);
+              },
+              "delay ClaimEvents 0.5\nuntil BoardEventPopupItem/StartButton\ntap BoardEventPopupItem/StartButton",
+              "until CoinRushButton\ntap CoinRushButton\nuntil BoardEventPopupItem/StartButton\n"
+              "tap BoardEventPopupItem/StartButton",
+              [] { return 7; }},
+        Claim{"Message", "{}", [](Driver& driver) { Script::FromText("until HomePage/PlayButton").Run(driver); },
+              "delay ClaimMessage 0.5\nuntil SettingsHeader\ntap SettingsHeader\nwait 1.5\nuntil InboxButton\n"
+              "tap InboxButton\nuntil InboxItem\ntap InboxItem\nuntil CollectButton\ntap CollectButton",
+              "until SettingsHeader\ntap SettingsHeader\nwait 1.5\nuntil InboxButton\ntap InboxButton\n"
+              "until InboxItem\ntap InboxItem\nuntil CollectButton 3\ntap CollectButton",
+              [] { return 10; }},
+        // Bought is what the store has booked, and a purchase that it has not is not made again.
+        Claim{"Purchase", "{}", [](Driver& driver) { Script::FromText("until HomePage/PlayButton").Run(driver); },
+              "until TopBar/ShopButton\ntap TopBar/ShopButton\nuntil ShopPopup/CloseButton\nwait 0.5\n"
+              "tap DiamondShopItem#3/BuyButton\nuntil PurchasePopup/ConfirmButton\ntap PurchasePopup/ConfirmButton",
+              "", [] { return PlayerData::Info().IsPurchased ? 240 : 0; }}),
+    [](const auto& info) { return info.param.Name; });
 
 } // namespace
 } // namespace Korvel::Drive

@@ -25,9 +25,9 @@ std::string Contents(const fs::path& file) {
 /// A game in a folder that outlasts its launches, to which things then happen.
 class MishapTest : public testing::Test {
 protected:
-    void Launch() {
+    void Launch(const char* data = "data") {
         _driver.reset();
-        _driver.emplace(Merge::Options{.DataDirectory = _folder.Path / "data",
+        _driver.emplace(Merge::Options{.DataDirectory = _folder.Path / data,
                                        .TablesDirectories = {fs::path(VELMORA_PLAY_SCRIPTS) / "tables/quiet"}});
         _driver->Launch();
     }
@@ -134,6 +134,48 @@ TEST_F(MishapTest, EachGarbledRecordComesBackFromTheBackend) {
     }
 }
 
+TEST_F(MishapTest, ALostBackendGetsTheGameBackFromTheDevice) {
+    const std::string progress = PlayAndQuit();
+    const fs::path data = _folder.Path / "data";
+    const std::tuple<const char*, Action, const char*> mishaps[]{
+        {"deleted", [&] { fs::remove(data / "backend.db"); }, ""},
+        {"emptied", [&] { fs::resize_file(data / "backend.db", 0); }, ""},
+        {"deleted, and the upload into the new account failed", [&] { fs::remove(data / "backend.db"); },
+         "fail SaveUserData 20"},
+        {"moved without its identifier",
+         [&] {
+             for (const char* file : {"device-id", "keychain-MergeKeySettings.dat"})
+                 fs::remove(data / file);
+             fs::rename(data, _folder.Path / "moved");
+         },
+         ""},
+    };
+    for (const auto& [mishap, happen, faults] : mishaps) {
+        SCOPED_TRACE(mishap);
+        happen();
+        const char* folder = fs::exists(data) ? "data" : "moved";
+        Launch(folder);
+        Play(faults);
+        Resume();
+        EXPECT_EQ(Progress(), progress);
+        Play("wait 12");
+        _driver->Quit();
+        if (*faults) {
+            // Tried again at the next start.
+            Launch(folder);
+            Resume();
+            _driver->Quit();
+        }
+
+        // The new account holds the game now.
+        fs::remove(_folder.Path / folder / "prefs.db");
+        Launch(folder);
+        Resume();
+        EXPECT_EQ(Progress(), progress);
+        _driver->Quit();
+    }
+}
+
 TEST_F(MishapTest, ADamagedBackendIsAClearErrorAndLeavesTheDeviceAlone) {
     PlayAndQuit();
     const std::string stored = Contents(_folder.Path / "data/prefs.db");
@@ -164,6 +206,47 @@ TEST_F(MishapTest, AFullDiskShowsItsDialogAndKeepsTheEarlierSave) {
     EXPECT_EQ(Progress(), progress);
     _driver.reset();
     umount2(_folder.Path.c_str(), MNT_DETACH);
+}
+
+/// A read-only view of a file or folder in this process's own mounts, for as long as it lives.
+class ReadOnlyView {
+public:
+    explicit ReadOnlyView(fs::path path) : _path(std::move(path)) {
+        _isMounted = mount(_path.c_str(), _path.c_str(), nullptr, MS_BIND, nullptr) == 0;
+        _isMounted &= mount(nullptr, _path.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+    }
+    ReadOnlyView(const ReadOnlyView&) = delete;
+    ReadOnlyView& operator=(const ReadOnlyView&) = delete;
+    ~ReadOnlyView() { umount2(_path.c_str(), MNT_DETACH); }
+
+    explicit operator bool() const { return _isMounted; }
+
+private:
+    fs::path _path;
+    bool _isMounted;
+};
+
+TEST_F(MishapTest, AStoreThatCannotBeWrittenSaysSoAndKeepsTheEarlierSave) {
+    const std::string progress = PlayAndQuit();
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        GTEST_SKIP() << "This user may not mount a file system";
+    {
+        const ReadOnlyView file(_folder.Path / "data/prefs.db");
+        ASSERT_TRUE(file);
+        Launch();
+        Play("wait 1\nexpect exception Read-only\nuntil DialoguePopup/OkButton\n"
+             "expect text DialoguePopup/Title Progress not saved\nshot read-only.png\ntap DialoguePopup/OkButton\n"
+             "wait 1\nexpect quit");
+    }
+    {
+        // A folder that cannot be written stops the start, with its reason.
+        const ReadOnlyView folder(_folder.Path / "data");
+        ASSERT_TRUE(folder);
+        EXPECT_THAT([&] { Launch(); }, testing::ThrowsMessage<std::exception>(HasSubstr("Read-only")));
+    }
+    Launch();
+    Resume();
+    EXPECT_EQ(Progress(), progress);
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include <climits>
+
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
 
 #include "TemporaryFolder.h"
@@ -14,9 +16,11 @@
 #include "data/player/SettingsData.h"
 #include "driver/Driver.h"
 #include "driver/Script.h"
+#include "engine/core/Assets.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Scene.h"
 #include "framework/cache/CacheSystem.h"
+#include "framework/json/JsonText.h"
 #include "ui/player/admin/AdminPopup.h"
 #include "ui/player/admin/MergeItemInput.h"
 #include "ui/player/inbox/InboxPopup.h"
@@ -37,10 +41,10 @@ using testing::Not;
 
 class PlayerPagesTest : public testing::Test {
 protected:
-    /// Every launch is another device on the same backend.
-    void Launch(const std::string& account = {}) {
+    /// Every launch is another device on the same backend, unless it names the data folder.
+    void Launch(const std::string& account = {}, std::filesystem::path data = {}) {
         Game.reset();
-        Options options{.TablesDirectories = {Scripts / "tables/quiet"}};
+        Options options{.DataDirectory = std::move(data), .TablesDirectories = {Scripts / "tables/quiet"}};
         options.BackendFile = Folder.Path / "backend.db";
         Game.emplace(options);
         Game->Launch();
@@ -110,9 +114,34 @@ wait 61)");
     EXPECT_EQ(PlayerData::Messages().NonInteractionCount(), 1);
 }
 
-TEST_F(PlayerPagesTest, OnlyANameThatTheBackendTookIsKept) {
+TEST_F(PlayerPagesTest, ClaimAllLeavesWhatCannotBePaidAndABadMessageHidesNoOther) {
     Launch();
-    const std::string given = PlayerData::Info().Profile.DisplayName();
+    const int diamonds = Diamonds();
+    const int money = PlayerData::Currencies().Money.Value();
+    Play(R"(account message {"ID":"title","Title":5,"Rewards":[{"Type":2,"A":1}]}
+account message {"ID":"huge","Rewards":[{"Type":0,"A":99999999999}]}
+account message {"ID":"negative","Rewards":[{"Type":0,"A":-9000}]}
+account message {"ID":"kind","Rewards":[{"Type":42,"A":100}]}
+account message {"ID":"item","Rewards":[{"Type":4,"A":1,"I":"Unlisted","O":0}]}
+account message {"ID":"tool","Rewards":[{"Type":6,"A":1,"CuT":"Spoons"}]}
+account message {"ID":"money","Rewards":[{"Type":0,"A":900}]}
+wait 61)");
+    ASSERT_EQ(PlayerData::Messages().Count(), 7);
+    Show<InboxPopup>();
+    Play("tap ReadAllButton\nwait 3\nwait 61");
+    EXPECT_EQ(Diamonds(), diamonds + 11);
+    EXPECT_EQ(PlayerData::Currencies().Money.Value(), money + 900);
+    EXPECT_EQ(StatisticsData::GetValue("MoneyReceived"), 900);
+    std::vector<std::string> unclaimed;
+    for (const auto& message : PlayerData::Messages().Get()) {
+        if (!message->IsClaimed())
+            unclaimed.push_back(message->ID);
+    }
+    EXPECT_THAT(unclaimed, testing::UnorderedElementsAre("negative", "kind", "item", "tool"));
+}
+
+TEST_F(PlayerPagesTest, TheChosenNameIsKeptAndOnlyAnAcceptedOneIsCounted) {
+    Launch();
     Play("tap XPCollector\nwait 1\nexpect hidden EditProfilePopup/CloseButton");
     for (const char* refused : {"ab", "5h1tHead"}) {
         SaveProfile(refused, 1);
@@ -120,13 +149,15 @@ TEST_F(PlayerPagesTest, OnlyANameThatTheBackendTookIsKept) {
     }
     Play("fail UpdateDisplayName 1");
     SaveProfile("Refused", 2);
-    EXPECT_EQ(PlayerData::Info().Profile.DisplayName(), given);
+    Play("expect hidden EditProfilePopup");
+    EXPECT_EQ(PlayerData::Info().Profile.DisplayName(), "Refused");
     EXPECT_EQ(PlayerData::Info().Profile.Avatar(), "2");
     EXPECT_FALSE(DisplayNameRules::IsProfileSaved());
 
     Play("tap XPCollector\nfail UpdateAvatarUrl 1");
     SaveProfile("Çağ ıla!Şen", 3);
-    EXPECT_EQ(PlayerData::Info().Profile.Avatar(), "2");
+    EXPECT_EQ(PlayerData::Info().Profile.Avatar(), "3");
+    EXPECT_EQ(DisplayNameRules::ChangeCount(), 1);
     Play("tap XPCollector\nuntil EditProfileButton\nexpect text ProfilePopup/Name ÇağlaŞen\nshot profile.png\n"
          "tap EditProfileButton\nwait 1\nshot edit-profile.png");
 
@@ -135,6 +166,16 @@ TEST_F(PlayerPagesTest, OnlyANameThatTheBackendTookIsKept) {
          "tap EditProfilePopup/Name\ntype Third\ntap AvatarListItem#4\ntap SaveButton\nwait 1\nrestart\nwait 10");
     EXPECT_EQ(PlayerData::Info().Profile.DisplayName(), "Second");
     EXPECT_EQ(PlayerData::Info().Profile.Avatar(), "4");
+}
+
+TEST_F(PlayerPagesTest, TheLeaderboardLoadsAfterARefusedProfile) {
+    for (const char* faults : {"fail UpdateDisplayName 1", "fail UpdateDisplayName 1\nfail UpdateAvatarUrl 1"}) {
+        Launch();
+        OpenPage("Leaderboard");
+        Play(faults);
+        SaveProfile("Refused", 1);
+        Play("wait 1\nexpect hidden EditProfilePopup\nexpect visible World/LeaderboardItem");
+    }
 }
 
 TEST_F(PlayerPagesTest, PlayersOfOneBackendSeeEachOther) {
@@ -184,7 +225,11 @@ TEST_F(PlayerPagesTest, TheBookFollowsDiscoveries) {
     OpenPage("Book");
     Play("shot book.png\ntap BookPage/Event\nwait 0.5");
     const std::string count = "EventContent/BookContentItem/Description";
-    const std::string levels = std::to_string(ItemVisualDataManager::GetVisualData("SootwickCrackers")->Count());
+    // The count comes from the catalogue's pictures, not from the records that the page reads it from.
+    const Json chains = JsonText::Parse(Assets::ReadText("catalogues/ItemVisuals.json"));
+    const auto chain = std::ranges::find(chains, Json("SootwickCrackers"), [](const Json& row) { return row["Name"]; });
+    ASSERT_NE(chain, chains.end());
+    const std::string levels = std::to_string((*chain)["Sprites"].size());
     Play("expect text " + count + " 0/" + levels);
     for (const char* chain : {"SootwickCrackers", "SootwickCrackers", "Unlisted"})
         PlayerData::Collection().Add({chain, 1});
@@ -214,8 +259,17 @@ TEST_F(PlayerPagesTest, TheSettingsStoreChoicesAndLeadToHelp) {
     EXPECT_EQ(Device::OpenedAddresses().size(), 2u);
 }
 
+/// The keys that the store's file holds.
+std::vector<std::string> StoredKeys(const std::filesystem::path& file) {
+    std::vector<std::string> keys;
+    SQLite::Database store(file.string());
+    for (SQLite::Statement rows(store, "SELECT key FROM prefs"); rows.executeStep();)
+        keys.push_back(rows.getColumn(0).getString());
+    return keys;
+}
+
 TEST_F(PlayerPagesTest, AResetKeepsEverythingIfItFailsAndNothingIfItSucceeds) {
-    Launch();
+    Launch({}, Folder.Path / "data");
     const int fresh = Diamonds();
     PlayerData::Currencies().Diamond.Add(500);
     OpenPage("Settings");
@@ -224,7 +278,10 @@ TEST_F(PlayerPagesTest, AResetKeepsEverythingIfItFailsAndNothingIfItSucceeds) {
          reset + "expect text DialoguePopup/Title Not reset\ntap OkButton");
     EXPECT_EQ(Diamonds(), fresh + 500);
 
-    Play(reset + "wait 70\nshot reset.png\ntap OkButton\nexpect quit\nrestart");
+    Play(reset + "wait 70\nshot reset.png\ntap OkButton\nexpect quit");
+    // What the game did after the wipe must not bring the old game back at the next start.
+    EXPECT_THAT(StoredKeys(Folder.Path / "data/prefs.db"), testing::IsEmpty());
+    Play("restart");
     Drive::Script::FromFile(Scripts / "start.inc").Run(*Game);
     EXPECT_EQ(Diamonds(), fresh);
     EXPECT_FALSE(GameMode::Current()->GetBoard().GetItems().empty());

@@ -152,6 +152,27 @@ TEST_F(Server, AMessagePaysOnce) {
     EXPECT_EQ(Call("ClaimMessage", {{"ID", "Sorry"}}), Json());
 }
 
+TEST_F(Server, AMessageComesInThePlayersLanguageOrElseInEnglish) {
+    Desk.SendMessage(R"({"ID":"News","Title":{"en":"News","ja":"お知らせ"},"Body":{"de":"Neuigkeiten"}})");
+    const auto shown = [&](const char* field) {
+        std::vector<std::string> texts;
+        for (const Json& message : Messages())
+            texts.push_back(message[field]);
+        return texts;
+    };
+    EXPECT_THAT(shown("Title"), ElementsAre("Welcome to Velmora!", "News"));
+
+    const std::pair<const char*, std::vector<std::string>> languages[] = {
+        {"de", {"Willkommen in Velmora!", "News"}}, {"ja", {"ヴェルモラへようこそ！", "お知らせ"}}};
+    for (const auto& [language, titles] : languages) {
+        Client.SetProfileLanguage(language, [](const auto&) {});
+        App.Step();
+        EXPECT_EQ(shown("Title"), titles) << language;
+    }
+    EXPECT_EQ(shown("Body")[1], "");
+    EXPECT_EQ(Call("GetEventsAndMessages")["Messages"], Call("GetMessages"));
+}
+
 TEST_F(Server, AnEventRunKeepsItsProgressAndItsUnpaidTiersUntilTheNextRun) {
     constexpr double Day = 24 * 3600;
     const Json first = Event("CrackerHunt");

@@ -49,8 +49,10 @@ TEST_F(DailyRecords, AnOfferKeepsItsStateUntilMidnight) {
     const auto welcome = CacheSystem::Read<LoggedInOfferData>();
     welcome->Initialize();
     EXPECT_TRUE(welcome->Activated());
-    for (bool isDue : {true, false, false})
-        EXPECT_EQ(welcome->IsShowed(), isDue);
+    // Until it has been seen, every asking finds it due.
+    EXPECT_TRUE(welcome->IsShowed() && welcome->IsShowed());
+    welcome->OnShowed();
+    EXPECT_FALSE(welcome->IsShowed());
 
     const auto unlisted = CacheSystem::Read<OutOfDiamondOfferData>();
     unlisted->Initialize();
@@ -65,7 +67,11 @@ TEST_F(DailyRecords, AnEventShowsOnceADayAndFollowsItsPeriod) {
     };
     EXPECT_EQ(StateOf(6, 7), GameEventState::Wait);
     EXPECT_EQ(StateOf(5, 6), GameEventState::Start);
+    // Asking uses nothing up: only a popup that has shown counts.
     EXPECT_TRUE(CacheSystem::Read<EventsShowData>()->CanShowed("CoinRush"));
+    CacheSystem::Reset();
+    EXPECT_TRUE(CacheSystem::Read<EventsShowData>()->CanShowed("CoinRush"));
+    CacheSystem::Read<EventsShowData>()->OnShowed("CoinRush");
     CacheSystem::Reset();
     EXPECT_FALSE(CacheSystem::Read<EventsShowData>()->CanShowed("CoinRush"));
 

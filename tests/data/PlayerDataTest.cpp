@@ -137,18 +137,26 @@ TEST_F(PlayerDataTest, OrdersAreGatheredFromTheTableAndFromWaitingCustomers) {
     EXPECT_EQ(CacheSystem::GetJson<CustomersLevelData>(), R"({"Items":{}})");
 }
 
-TEST_F(PlayerDataTest, EventsKeepNewerProgressAndLeaveOutWhatDoesNotRunOrIsNotDefined) {
+TEST_F(PlayerDataTest, EventsKeepNewerProgressAlsoWhileTheyAreNotRunAndForgetOnlyWhatIsNotDefined) {
     CacheSystem::Read<PlayerEventsData>()->Reset(
         JsonEditableData(R"({"Same":{"I":"1","P":9},"Rerun":{"I":"1","P":9},"Over":{"I":"1"},"Unknown":{"I":"1"}})"));
     PlayerEvents& events = PlayerData::Events();
+    const JsonEditableData definitions(R"({"Same":{"Priority":2},"Rerun":{"Priority":1},"Over":{},"Idle":{}})");
     events.Initialize(JsonEditableData(R"({"Same":{"StartLevel":1,"PlayerData":{"ID":"1","I":"1","P":0}},
                                            "Rerun":{"PlayerData":{"ID":"2","I":"2","P":0}}})"),
-                      JsonEditableData(R"({"Same":{"Priority":2},"Rerun":{"Priority":1},"Over":{},"Idle":{}})"));
-    EXPECT_EQ(events.Datas().Keys(), (std::vector<std::string>{"Rerun", "Same"}));
-    EXPECT_EQ(events.RemovedDatas().Keys(), std::vector<std::string>{"Over"});
-    EXPECT_EQ(events.JSON(), R"({"Same":{"I":"1","P":9},"Rerun":{"ID":"2","I":"2","P":0}})");
+                      definitions);
+    EXPECT_EQ(events.Datas().Keys(), (std::vector<std::string>{"Over", "Idle", "Rerun", "Same"}));
+    EXPECT_EQ(events.JSON(), R"({"Same":{"I":"1","P":9},"Rerun":{"ID":"2","I":"2","P":0},"Over":{"I":"1"}})");
     EXPECT_TRUE(events.IsAvailable("Same"));
     EXPECT_FALSE(events.IsAvailable("Rerun"));
+    EXPECT_FALSE(events.IsListed("Over"));
+    EXPECT_FALSE(events.IsAvailable("Over"));
+    EXPECT_EQ(events.RemovedDatas().Keys(), (std::vector<std::string>{"Over"}));
+
+    // Nor does a backend that sends no events at all take the progress away.
+    events.Initialize(std::nullopt, definitions);
+    EXPECT_FALSE(events.IsListed("Same"));
+    EXPECT_EQ(events.JSON(), R"({"Same":{"I":"1","P":9},"Rerun":{"ID":"2","I":"2","P":0},"Over":{"I":"1"}})");
 }
 
 TEST_F(PlayerDataTest, TheInboxCountsWhatWaitsAndComparesVersionsWithoutTheirDots) {
@@ -160,6 +168,27 @@ TEST_F(PlayerDataTest, TheInboxCountsWhatWaitsAndComparesVersionsWithoutTheirDot
     EXPECT_TRUE(messages[0]->Rule->Execute());
     EXPECT_FALSE(messages[1]->Rule->Execute());
     EXPECT_FALSE(messages[2]->Rule->Execute());
+}
+
+TEST_F(PlayerDataTest, TheInboxLeavesOutWhatItCannotReadAndRefusesWhatItCannotPay) {
+    PlayerData::Messages().Initialize(R"([{"ID":"first","Rewards":[{"Type":2,"A":1}]},
+        "not a message", 7, null, {"ID":"title","Title":5}, {"ID":"huge","Rewards":[{"Type":0,"A":99999999999}]},
+        {"ID":"negative","Rewards":[{"Type":0,"A":-100}]}, {"ID":"kind","Rewards":[{"Type":42,"A":100}]},
+        {"ID":"untyped","Rewards":[{"A":100}]}, {"ID":"item","Rewards":[{"Type":4,"A":1,"I":"Unlisted","O":0}]},
+        {"ID":"tool","Rewards":[{"Type":6,"A":1,"CuT":"Spoons"}]},
+        {"ID":"last","REWARDS":[{"Type":6,"A":1,"CuT":"Paints"},{"Type":4,"A":2,"I":"Eggs","O":1}]}])");
+    std::vector<std::string> ids;
+    std::vector<std::string> allowed;
+    for (const auto& message : PlayerData::Messages().Get()) {
+        ids.push_back(message->ID);
+        if (message->IsAllowed())
+            allowed.push_back(message->ID);
+    }
+    EXPECT_THAT(ids, testing::ElementsAre("first", "title", "negative", "kind", "untyped", "item", "tool", "last"));
+    EXPECT_THAT(allowed, testing::ElementsAre("first", "title", "last"));
+    EXPECT_EQ(PlayerData::Messages().Get()[1]->Title, "5");
+    EXPECT_THROW(PlayerData::Messages().Initialize(R"({"ID":"first"})"), JsonError);
+    EXPECT_EQ(PlayerData::Messages().Count(), 8);
 }
 
 } // namespace

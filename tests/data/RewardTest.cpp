@@ -1,6 +1,7 @@
 #include "SlowVideos.h"
 #include "data/TestTables.h"
 #include "data/catalogues/CurrencyVisuals.h"
+#include "data/counters/CurrencyData.h"
 #include "data/counters/StatisticsData.h"
 #include "data/counters/ToolsData.h"
 #include "data/player/EarnedItemsPlayerData.h"
@@ -10,10 +11,12 @@
 #include "data/rewards/CounterRewards.h"
 #include "data/rewards/IRewardFlight.h"
 #include "data/rewards/ItemReward.h"
+#include "data/rewards/PendingClaims.h"
 #include "data/rewards/RewardManager.h"
 #include "data/rewards/RewardTargets.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/Preferences.h"
 #include "framework/adverts/AdvertService.h"
 
 namespace Korvel::Merge {
@@ -119,6 +122,42 @@ TEST_F(Rewards, ConcatSumsOnlyEqualKindsAndLeavesItsInputAlone) {
               R"([{"Type":0,"A":12},{"Type":6,"CuT":"Paints","A":1},{"Type":6,"CuT":"Builds","A":1},)"
               R"({"Type":4,"A":3,"I":"Eggs","O":0},{"Type":4,"A":1,"I":"Eggs","O":1}])");
     EXPECT_EQ(Write(rewards), input);
+}
+
+TEST_F(Rewards, AClaimCutShortIsPaidOnceIfItWasCarriedOutAndOtherwiseForgotten) {
+    const auto diamonds = [] { return PlayerData::Currencies().Diamond.Value(); };
+    const int before = diamonds();
+    const auto give = [](int amount) {
+        return std::vector<std::shared_ptr<Reward>>{std::make_shared<DiamondReward>(amount)};
+    };
+    const int answered = PendingClaims::Add(ClaimKind::Messages, {"a"}, give(1));
+    PendingClaims::Add(ClaimKind::Messages, {"b"}, give(10));
+    PendingClaims::Add(ClaimKind::Messages, {"c"}, give(100));
+    PendingClaims::Add(ClaimKind::EventTiers, {"d"}, give(1000));
+    PendingClaims::Remove(answered);
+    EXPECT_FALSE(Preferences::GetString(CacheSystem::GetKey<PendingClaimsData>()).empty());
+
+    const auto carriedOut = [](const PendingClaim& claim) -> std::optional<bool> {
+        if (claim.Keys.at(0) == "b")
+            return true;
+        if (claim.Keys.at(0) == "c")
+            return false;
+        return std::nullopt;
+    };
+    PendingClaims::Settle(ClaimKind::Messages, carriedOut);
+    PendingClaims::Settle(ClaimKind::Messages, carriedOut);
+    EXPECT_EQ(diamonds(), before + 10);
+    ASSERT_EQ(CacheSystem::Read<PendingClaimsData>()->Items().size(), 1u);
+
+    PendingClaims::Settle(ClaimKind::EventTiers, [](const PendingClaim&) { return true; });
+    EXPECT_EQ(diamonds(), before + 1010);
+    EXPECT_FALSE(CacheSystem::HasData<PendingClaimsData>());
+
+    // A record that cannot be read stops nothing.
+    CacheSystem::Forget<PendingClaimsData>();
+    Preferences::SetString(CacheSystem::GetKey<PendingClaimsData>(), R"({"Items":[{"Rewards":7}]})");
+    PendingClaims::Settle(ClaimKind::Messages, carriedOut);
+    EXPECT_FALSE(CacheSystem::HasData<PendingClaimsData>());
 }
 
 TEST_F(Prices, AreTakenWholeOrNotAtAll) {

@@ -26,6 +26,16 @@ TEST(CompositeFormat, FillsPlaceholders) {
         EXPECT_EQ(FormatComposite(format, argument), text) << format;
 }
 
+TEST(CompositeFormat, WritesNumbersWithTheMarksGiven) {
+    const NumberMarks german{.Decimal = ",", .Group = "."};
+    const NumberMarks french{.Decimal = ",", .Group = "\u00a0"};
+    EXPECT_EQ(FormatComposite(german, "{0:0.#} %", 12.5f), "12,5 %");
+    EXPECT_EQ(FormatComposite(german, "{0:N2}", 1234567.891), "1.234.567,89");
+    EXPECT_EQ(FormatComposite(german, "{0} {1} {2:D2}", 0.25, 1234, 7), "0,25 1234 07");
+    EXPECT_EQ(FormatComposite(french, "{0:#,0}", -1234567), "-1\u00a0234\u00a0567");
+    EXPECT_EQ(FormatComposite("{0:N1}", 1234.56), "1,234.6");
+}
+
 TEST(CompositeFormat, RefusesAMalformedFormat) {
     for (const char* format : {"{1}", "{-1}", "{}", "{x}", "{0", "0}", "{0:Q}", "{0:D-1}"})
         EXPECT_THROW(FormatComposite(format, 1), FormatError) << format;

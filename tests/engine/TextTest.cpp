@@ -53,6 +53,40 @@ TEST_F(TextTest, ShrinksBeforeItSplitsAWordButNotBelowItsLeastSize) {
     EXPECT_LE(cramped->Bounds().Width(), fullWidth / 6);
 }
 
+TEST_F(TextTest, ShrinksRatherThanEndALineInsideAWord) {
+    const TextStyle style{.Size = 60, .MinSize = 20};
+    const std::pair<const char*, const char*> words[] = {{"ja", "プライバシーポリシー"},
+                                                         {"en", "Geschwindigkeitsbegrenzung"}};
+    for (const auto& [language, word] : words) {
+        StringTables::SetLanguage(language);
+        const float fullWidth = TextLayout::Measure(word, style).X;
+        const auto shrunk = TextLayout::Of(word, style, {fullWidth * 0.7f, 300});
+        EXPECT_EQ(shrunk->Lines().size(), 1u) << word;
+        EXPECT_LT(shrunk->FontSize(), 60 * 0.75f) << word;
+        EXPECT_TRUE(shrunk->Fits()) << word;
+    }
+    // With no room even at the least size the word breaks, and the label says that it does not fit.
+    EXPECT_FALSE(TextLayout::Of("Geschwindigkeitsbegrenzung", style, {100, 300})->Fits());
+
+    // Where there are spaces the lines end there, and a Japanese sentence ends them where its script allows.
+    StringTables::SetLanguage("en");
+    const std::string twoWords = "Privacy policy";
+    const auto wrapped = TextLayout::Of(twoWords, style, {TextLayout::Measure(twoWords, style).X * 0.7f, 300});
+    EXPECT_EQ(wrapped->FontSize(), 60);
+    EXPECT_EQ(wrapped->Lines().size(), 2u);
+    // Shrinking by no more than a fifth, it keeps to one line.
+    const auto shrunk = TextLayout::Of(twoWords, style, {TextLayout::Measure(twoWords, style).X * 0.9f, 300});
+    EXPECT_NEAR(shrunk->FontSize(), 54, 1);
+    EXPECT_EQ(shrunk->Lines().size(), 1u);
+    StringTables::SetLanguage("ja");
+    const std::string sentence = "フライパンを合体させよう。もっと大きなフライパンになります。";
+    const TextStyle paragraph{.Size = 40};
+    const auto lines = TextLayout::Of(sentence, paragraph, {TextLayout::Measure(sentence, paragraph).X / 2.5f, 300});
+    EXPECT_EQ(lines->FontSize(), 40);
+    EXPECT_EQ(lines->Lines().size(), 3u);
+    EXPECT_TRUE(lines->Fits());
+}
+
 TEST_F(TextTest, SetsDigitsInTheTextFontRatherThanTheEmojiFont) {
     for (const char* language : {"en", "ja", "ko"}) {
         StringTables::SetLanguage(language);

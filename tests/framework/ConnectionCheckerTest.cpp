@@ -32,9 +32,10 @@ TEST_F(ConnectionCheckerTest, NoticesFirstAndThenAsksUntilTheDeviceIsBack) {
     Device::SetOnline(false);
     _app.Run(40);
     EXPECT_EQ(popups, 1);
+    // The popup takes the notice's place, which would lie on it.
+    EXPECT_FALSE(hasNotice());
     std::exchange(closePopup, {})();
     EXPECT_EQ(popups, 2);
-    EXPECT_TRUE(hasNotice());
 
     Device::SetOnline(true);
     closePopup();

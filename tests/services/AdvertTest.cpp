@@ -3,10 +3,13 @@
 #include "data/counters/StatisticsData.h"
 #include "data/player/PlayerData.h"
 #include "data/player/SettingsData.h"
+#include "data/prices/FreeConsumers.h"
+#include "engine/device/Device.h"
 #include "engine/scene/Scene.h"
 #include "engine/sdk/Sdk.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "framework/adverts/AdvertService.h"
 #include "framework/audio/AudioService.h"
 #include "services/ads/AdvertisementManagerEx.h"
 #include "services/ads/CustomAdvertisement.h"
@@ -87,6 +90,48 @@ TEST_F(Adverts, AMediatedVideoPaysOnlyIfTheRewardCameBeforeItWasHidden) {
     EXPECT_EQ(mediation->Calls, "load show:Daily show: load show: load show: load ");
     EXPECT_EQ(PlayerData::Statistics().RewardedVideos.Value(), 1);
     EXPECT_FALSE(manager->IsRewardedVideoReady());
+}
+
+TEST_F(Adverts, AFailedLoadIsTriedAgainWithABackOffAndAtOnceWhenTheConnectionReturnsOrAVideoIsAskedFor) {
+    const auto mediation = std::make_shared<ScriptedMediation>();
+    Sdk::Install<IAdMediation>(mediation);
+    const auto manager = Manager<MaxAdvertisement>();
+    AdvertService::Initialize(manager);
+    mediation->Initialized.Raise();
+    const auto loadsAfter = [&](double seconds) {
+        mediation->Calls.clear();
+        App.Run(seconds);
+        return std::ranges::count(mediation->Calls, ' ');
+    };
+    EXPECT_EQ(mediation->Calls, "load ");
+
+    // The wait doubles with each failure in a row.
+    mediation->LoadFailed.Raise("timeout");
+    EXPECT_EQ(loadsAfter(9), 0);
+    EXPECT_EQ(loadsAfter(2), 1);
+    mediation->LoadFailed.Raise("timeout");
+    EXPECT_EQ(loadsAfter(18), 0);
+    EXPECT_EQ(loadsAfter(3), 1);
+
+    // Offline it waits for the connection however long that takes, and tries as soon as it is back.
+    for (const double secondsAway : {120.0, 5.0}) {
+        mediation->LoadFailed.Raise("timeout");
+        Device::SetOnline(false);
+        EXPECT_EQ(loadsAfter(secondsAway), 0);
+        Device::SetOnline(true);
+        EXPECT_EQ(loadsAfter(1.5), 1);
+    }
+
+    // A player who asks for a video makes it try at once, and asking again while it loads changes nothing.
+    mediation->LoadFailed.Raise("offline");
+    RewardedVideosConsumer price;
+    mediation->Calls.clear();
+    price.Execute({}, {});
+    price.Execute({}, {});
+    EXPECT_EQ(mediation->Calls, "load ");
+    mediation->Loaded.Raise({});
+    EXPECT_TRUE(manager->IsRewardedVideoReady());
+    EXPECT_EQ(loadsAfter(600), 0);
 }
 
 TEST_F(Adverts, TheTestProviderPaysAfterItsCountdownAndSilencesOnlyWhatWasPlaying) {

@@ -6,6 +6,7 @@
 #include "engine/animation/ShowHide.h"
 #include "widgets/WidgetTest.h"
 #include "widgets/buttons/BaseConsumerButton.h"
+#include "widgets/buttons/SkipButton.h"
 #include "widgets/buttons/SwitchButton.h"
 #include "widgets/popups/BasePopup.h"
 
@@ -97,6 +98,22 @@ TEST_F(Buttons, ASwitchReportsOnlyTheClicksThatChangeIt) {
     Tap();
     button->SetOn(false);
     EXPECT_EQ(Trace, "on ");
+}
+
+TEST_F(Buttons, TheSkipButtonSwingsSixTimesAsItShowsItsCaption) {
+    Node& node = NewNode(Placement::Centered({200, 200}));
+    node.Add<SkipButton>(Ref(&NewNode()));
+    Tap();
+    int swings = 0;
+    float last = 0;
+    for (int step = 0; step < 500; ++step) {
+        App.Step(0.001);
+        const float swing = node.Scale().X - 1;
+        swings += swing != 0 && (swing > 0) != (last > 0);
+        last = swing != 0 ? swing : last;
+    }
+    EXPECT_EQ(swings, 6);
+    EXPECT_EQ(node.Scale().X, 1);
 }
 
 } // namespace

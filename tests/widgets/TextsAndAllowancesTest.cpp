@@ -1,5 +1,6 @@
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
+#include "engine/text/StringTables.h"
 #include "framework/time/TimerController.h"
 #include "widgets/WidgetTest.h"
 #include "widgets/adverts/RewardedVideosRuleData.h"
@@ -18,6 +19,21 @@ TEST_F(Texts, ItemKeysAreBuiltFromChainAndLevelAndMayBeMissing) {
     EXPECT_EQ(Localization::GetItemName({"Pans", 123}), "");
     EXPECT_EQ(Localization::GetItemSpawnerLabel(""), "");
     EXPECT_EQ(Localization::GetItemCollect(4, "coins"), "Tap to collect 4 coins.");
+}
+
+TEST_F(Texts, NumbersAreWrittenAsTheLanguageWritesThem) {
+    const std::pair<const char*, const char*> chances[] = {
+        {"en", "12.5%"}, {"fr", "12,5\u00a0%"}, {"de", "12,5 %"},      {"ja", "12.5%"},
+        {"ko", "12.5%"}, {"pt", "12,5%"},       {"es", "12,5\u00a0%"}, {"tr", "%12,5"},
+    };
+    for (const auto& [language, chance] : chances) {
+        StringTables::SetLanguage(language);
+        EXPECT_EQ(Localization::GetPopupShopInfoItemChance(12.5f), chance) << language;
+    }
+    for (const auto& [language, number] : {std::pair{"de", "1.234,5"}, {"fr", "1\u00a0234,5"}, {"ja", "1,234.5"}}) {
+        StringTables::SetLanguage(language);
+        EXPECT_EQ(Localization::Format("{0:N1}", 1234.5), number) << language;
+    }
 }
 
 TEST_F(Texts, AnUnknownDeviceLanguageFallsBackToEnglish) {

@@ -67,6 +67,8 @@ private:
     Window _window;
     std::unique_ptr<Merge::Game> _game;
     RandomSource _dice;
+    /// $VELMORA_VERBOSE asks for the whole log.
+    bool _isVerbose;
     std::shared_ptr<Backend::Faults> _faults = std::make_shared<Backend::Faults>();
     bool _isOnline = true;
 

@@ -108,6 +108,34 @@ void ExpectText(Driver&, Arguments& arguments) {
         throw ScriptError(fmt::format("{} says \"{}\"", target.Name(), *shown));
 }
 
+/// A label may shrink its text to fit, but not below this share of its size, nor below the size that is still easy to
+/// read, in canvas units, unless it was made smaller than that.
+constexpr float LeastShare = 0.8f;
+constexpr float LeastReadableSize = 24;
+
+std::string NodePath(const Node& node) {
+    return node.Parent() && node.Parent()->Parent() ? NodePath(*node.Parent()) + '/' + node.Name() : node.Name();
+}
+
+void ExpectFits(Driver&, Arguments& arguments) {
+    const Target target(arguments.Word());
+    std::string misfits;
+    for (const Ref<Node>& node : target.VisibleNodes()) {
+        for (const Ref<Text>& label : node->GetAllInChildren<Text>()) {
+            if (!IsVisible(label->GetNode()) || label->PlainText().empty())
+                continue;
+            const float size = label->Style().Size;
+            const float floor = std::max(size * LeastShare, std::min(size, LeastReadableSize));
+            if (!label->Fits() || label->FontSize() < floor - 0.5f)
+                misfits += fmt::format("\n  {} \"{}\" at {:.0f} of {:.0f} in {:.0f}x{:.0f}", NodePath(label->GetNode()),
+                                       label->PlainText(), label->FontSize(), size, label->GetNode().Size().X,
+                                       label->GetNode().Size().Y);
+        }
+    }
+    if (!misfits.empty())
+        throw ScriptError("texts do not fit:" + misfits);
+}
+
 void ExpectCell(Driver&, Arguments& arguments) {
     if (!FindBoard())
         throw ScriptError("there is no board yet");
@@ -131,6 +159,7 @@ Commands ScreenCommands() {
         {"expect visible", ExpectVisibility<true>},
         {"expect hidden", ExpectVisibility<false>},
         {"expect text", ExpectText},
+        {"expect fits", ExpectFits},
         {"expect tree", ExpectTree},
         {"expect cell", ExpectCell},
         {"expect exception", ExpectException},

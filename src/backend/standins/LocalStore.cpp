@@ -6,7 +6,6 @@
 #include "backend/Profile.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
-#include "engine/device/Device.h"
 #include "engine/sdk/Sdk.h"
 #include "engine/sdk/ServicesLog.h"
 
@@ -17,7 +16,8 @@ namespace {
 bool Book(EmbeddedBackend& backend, const StoreProduct& product) {
     try {
         backend.GetStore().Transact([&] {
-            Account account = backend.AccountOf(Device::UniqueIdentifier());
+            // The account by which the player signed in, which the next sign-in reads.
+            Account account = backend.SignedInAccount();
             Profile::AddValueToDate(account, product.PriceInHundredths);
         });
         return true;

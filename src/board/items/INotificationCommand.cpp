@@ -68,6 +68,11 @@ void MergeNotificationService::ShowRedNotification(Vector2 position, const std::
     Show("RedNotification", position, message);
 }
 
+void MergeNotificationService::ShowRedNotification(const Node& control, const std::string& message, Side side) {
+    NotificationService::ShowAbout(message, "RedNotification", control, side);
+    VibrationService::Current().HeavyImpact();
+}
+
 void MergeNotificationService::ShowWhiteNotification(Vector2 position, const std::string& message) {
     Show("WhiteNotification", position, message);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "framework/services/NotificationService.h"
 
 namespace Korvel::Merge {
 
@@ -60,6 +61,8 @@ void ShowRedNotification(Vector2 position, const std::string& message);
 void ShowWhiteNotification(Vector2 position, const std::string& message);
 void ShowOrangeNotification(Vector2 position, const std::string& message);
 void ShowdPurpleNotification(Vector2 position, const std::string& message);
+/// A red warning about a control, kept clear of it.
+void ShowRedNotification(const Node& control, const std::string& message, Side side = Side::Above);
 
 } // namespace MergeNotificationService
 

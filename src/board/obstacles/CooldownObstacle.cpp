@@ -72,12 +72,16 @@ void CooldownObstacle::Hold() {
 void CooldownObstacle::Remove() {
     if (IsDestroyed())
         return;
-    if (_period < 1)
-        GameModeAudioService::PlayOneShot(AudioType::CooldownFinished);
+    PlayFinished();
     GiveBack();
     LockProduction(false);
     Destruct();
     OnRemoved();
+}
+
+void CooldownObstacle::PlayFinished() const {
+    if (_period < 1)
+        GameModeAudioService::PlayOneShot(AudioType::CooldownFinished);
 }
 
 void CooldownObstacle::OnCountdown(float seconds) {

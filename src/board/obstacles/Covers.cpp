@@ -81,7 +81,7 @@ void LevelItemObstacle::Shake() {
     _tween.Kill();
     // The lengths differ a little, so that neighbours do not tremble in step.
     const float duration = 0.3f + 0.03f * Random::Cosmetic().Value();
-    _tween = Tween::ShakeRotation(GetNode(), 10, duration, 6).SetLoops(Tween::Endless);
+    _tween = Tween::ShakeRotation(GetNode(), 10, duration, 20).SetLoops(Tween::Endless);
 }
 
 void LevelItemObstacle::Remove() {

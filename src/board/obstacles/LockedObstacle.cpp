@@ -100,6 +100,11 @@ void LockedObstacle::RefreshInfo() {
         info->Refresh();
 }
 
+void LockedObstacle::OnItemDestructed() {
+    if (!_completed)
+        GameModeAudioService::PlayOneShot(AudioType::CooldownFinished);
+}
+
 void LockedObstacle::Remove() {
     GameModeAudioService::PlayOneShot(AudioType::CooldownFinished);
     _completed = true;

@@ -33,6 +33,8 @@ private:
     void OnStart() override;
     void OnDestructed() override;
     void OnCountdown(float seconds) override;
+    /// A lock that leaves the board unopened is heard to open, as when its time runs out.
+    void OnItemDestructed() override;
     void RefreshInfo();
     void Item_Up(Item& item);
 

@@ -12,12 +12,12 @@ const FieldTable& ShowData::Fields() const {
     return table;
 }
 
-bool ShowData::CanShowed() {
-    const DateTime now = TimerController::Now();
-    if (!Start.empty() && now < DateTimeParser::From(Start))
-        return false;
-    Start = DateTimeParser::To(now.Date().AddDays(1));
-    return true;
+bool ShowData::CanShowed() const {
+    return Start.empty() || TimerController::Now() >= DateTimeParser::From(Start);
+}
+
+void ShowData::OnShowed() {
+    Start = DateTimeParser::To(TimerController::Now().Date().AddDays(1));
 }
 
 const FieldTable& EventsShowData::Fields() const {
@@ -25,10 +25,14 @@ const FieldTable& EventsShowData::Fields() const {
     return table;
 }
 
-bool EventsShowData::CanShowed(const std::string& name) {
-    const bool canShow = _items[name].CanShowed();
+bool EventsShowData::CanShowed(const std::string& name) const {
+    const ShowData* data = _items.Find(name);
+    return !data || data->CanShowed();
+}
+
+void EventsShowData::OnShowed(const std::string& name) {
+    _items[name].OnShowed();
     CacheSystem::Save(*this);
-    return canShow;
 }
 
 } // namespace Korvel::Merge

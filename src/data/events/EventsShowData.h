@@ -9,18 +9,22 @@ namespace Korvel::Merge {
 
 /// When one event's popup may next show by itself.
 struct ShowData : Record {
+    /// Whether today's showing is still to come.
+    bool CanShowed() const;
     /// Uses up today's showing.
-    bool CanShowed();
+    void OnShowed();
     const FieldTable& Fields() const override;
 
     std::string Start;
 };
 
-/// Lets each event's popup show by itself once a day.
+/// Lets each event's popup show by itself once a day. A day's showing counts only once the popup has shown.
 class EventsShowData : public Record, public IPrefsData {
 public:
-    /// True for the first call of each day of the game clock. Saves.
-    bool CanShowed(const std::string& name);
+    /// True until the popup has shown on this day of the game clock.
+    bool CanShowed(const std::string& name) const;
+    /// Saves.
+    void OnShowed(const std::string& name);
 
     void OnReaded() override {}
     void Reset() override { _items.Clear(); }

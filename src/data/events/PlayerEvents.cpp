@@ -6,6 +6,7 @@
 #include "data/events/GameEventPeriod.h"
 #include "data/events/PlayerEventsData.h"
 #include "data/player/PlayerData.h"
+#include "data/rewards/PendingClaims.h"
 #include "framework/cache/CacheSystem.h"
 #include "framework/serialization/ISerializer.h"
 #include "framework/time/TimerController.h"
@@ -37,25 +38,27 @@ void PlayerEvents::Initialize(const std::optional<JsonData>& json, const JsonDat
     std::ranges::stable_sort(
         names, {}, [&](const std::string& name) { return events.GetData(name)->GetNumber("Priority").value_or(0); });
 
-    _events = _datas = _removedDatas = {};
+    _events = {};
+    _datas = {};
+    _removedDatas = {};
     for (const std::string& name : names) {
         _events[name] = *events.GetData(name);
-        if (const std::optional<JsonData> run = json ? json->GetData(name) : std::nullopt)
-            _datas[name] = *run;
+        _datas[name] = json ? json->GetData(name) : std::nullopt;
     }
 
+    // What the device keeps of an event that is no longer defined is of no use; that of one which only does not run
+    // this time is kept for when it comes back.
     const std::shared_ptr<PlayerEventsData> cache = Cache();
     for (const std::string& name : cache->Keys()) {
-        if (_datas.Contains(name))
-            continue;
-        if (const JsonData* definition = _events.Find(name))
-            _removedDatas[name] = *definition;
-        cache->Remove(name);
+        if (!_datas.Contains(name))
+            cache->Remove(name);
+        else if (!IsListed(name))
+            _removedDatas[name] = *_events.Find(name);
     }
 
     // Progress in the same run is newer on the device than on the backend.
     for (const auto& [name, run] : _datas) {
-        const std::optional<JsonData> progress = run.GetData("PlayerData");
+        const std::optional<JsonData> progress = run ? run->GetData("PlayerData") : std::nullopt;
         if (!progress)
             continue;
         if (!cache->Contains(name))
@@ -65,8 +68,16 @@ void PlayerEvents::Initialize(const std::optional<JsonData>& json, const JsonDat
     }
 }
 
+JsonData PlayerEvents::RunOf(const std::string& name) const {
+    return _datas.Get(name).value_or(JsonData());
+}
+
+bool PlayerEvents::IsListed(const std::string& name) const {
+    return _datas.Get(name).has_value();
+}
+
 bool PlayerEvents::IsAvailable(const std::string& name) const {
-    const std::optional<int> startLevel = _datas.Get(name).GetInt("StartLevel");
+    const std::optional<int> startLevel = RunOf(name).GetInt("StartLevel");
     return startLevel && PlayerData::Statistics().Level.Value() >= *startLevel;
 }
 
@@ -84,12 +95,33 @@ std::shared_ptr<GameEventData> PlayerEvents::GetRemovedGameEvent(const std::stri
 }
 
 std::shared_ptr<GameEventPeriod> PlayerEvents::GetEventPeriod(const std::string& name) const {
-    const std::optional<JsonData> period = _datas.Get(name).GetData("Period");
+    const std::optional<JsonData> period = RunOf(name).GetData("Period");
     return period ? Parse<GameEventPeriod>(&*period) : nullptr;
 }
 
 std::optional<JsonEditableData> PlayerEvents::GetPlayerData(const std::string& name) const {
     return Cache()->GetData(name);
+}
+
+std::string PlayerEvents::RunIdOf(const JsonData& data) {
+    return TextOf(data, ShortKeysManager::ToShort("ID"));
+}
+
+void PlayerEvents::JudgeClaims() const {
+    PendingClaims::Judge(ClaimKind::EventTiers, [this](const PendingClaim& claim) -> std::optional<bool> {
+        if (claim.Keys.size() < 2)
+            return false;
+        const std::optional<JsonEditableData> data = GetPlayerData(claim.Keys[0]);
+        if (!data || RunIdOf(*data) != claim.Keys[1])
+            return false;
+        const std::vector<int> states =
+            data->GetIntList(ShortKeysManager::ToShort("Rewards")).value_or(std::vector<int>());
+        return std::all_of(claim.Keys.begin() + 2, claim.Keys.end(), [&](const std::string& tier) {
+            const int index = std::atoi(tier.c_str());
+            return index >= 0 && index < std::ssize(states) &&
+                   states[index] == static_cast<int>(RewardProgressState::Claim);
+        });
+    });
 }
 
 void PlayerEvents::UpdatePlayerData(const std::string& name, const JsonData& data) {

@@ -1,17 +1,55 @@
 #include "data/inbox/MessageData.h"
 
+#include <cmath>
+
 #include "data/inbox/MessageRule.h"
 #include "data/rewards/Reward.h"
 #include "framework/cache/CacheSystem.h"
+#include "framework/json/JsonValue.h"
 #include "framework/serialization/FieldTable.h"
 #include "framework/serialization/ISerializer.h"
 #include "framework/time/DateTimeParser.h"
 #include "framework/time/TimerController.h"
+#include "framework/utilities/StringExtensions.h"
 
 namespace Korvel::Merge {
 
+namespace {
+
+/// A member of an object, whatever the case of its name, as the serializer finds it.
+const JsonValue* Member(const JsonValue& object, std::string_view name) {
+    const auto* members = object.As<std::shared_ptr<JsonMap>>();
+    if (!members)
+        return nullptr;
+    const std::string wanted = StringExtensions::ToLowerInvariant(std::string(name));
+    for (const auto& [key, value] : **members) {
+        if (StringExtensions::ToLowerInvariant(key) == wanted)
+            return &value;
+    }
+    return nullptr;
+}
+
+/// The serializer reads a reward of an unknown kind as money, which is not what the sender meant.
+bool HasUnknownReward(const JsonValue& message) {
+    const JsonValue* rewards = Member(message, "Rewards");
+    const auto* list = rewards ? rewards->As<std::shared_ptr<JsonList>>() : nullptr;
+    if (!list)
+        return false;
+    return std::ranges::any_of(**list, [](const JsonValue& reward) {
+        const JsonValue* type = Member(reward, "Type");
+        const double* number = type ? type->As<double>() : nullptr;
+        return number && (std::abs(*number) > 1000 || std::trunc(*number) != *number ||
+                          !Reward::Kinds().Has(static_cast<int>(*number)));
+    });
+}
+
+} // namespace
+
 std::shared_ptr<MessageData> MessageData::FromJson(std::string_view json) {
-    return CacheSystem::Serializer().Deserialize<MessageData>(json);
+    auto message = CacheSystem::Serializer().Deserialize<MessageData>(json);
+    if (message)
+        message->_hasUnknownReward = HasUnknownReward(JsonValue::Parse(json));
+    return message;
 }
 
 void MessageData::SetRead(bool isRead) {
@@ -25,7 +63,8 @@ void MessageData::SetClaimed(bool isClaimed) {
 }
 
 bool MessageData::IsAllowed() const {
-    return !Rule || Rule->Execute();
+    const auto isPayable = [](const auto& reward) { return reward && reward->IsPayable(); };
+    return !_hasUnknownReward && std::ranges::all_of(Rewards, isPayable) && (!Rule || Rule->Execute());
 }
 
 float MessageData::SecondsLeft() const {

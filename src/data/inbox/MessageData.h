@@ -15,6 +15,7 @@ struct MessageRule;
 /// One message of the inbox.
 class MessageData : public Record {
 public:
+    /// Throws JsonError. A reward of a kind that the game does not know makes a message that cannot be claimed.
     static std::shared_ptr<MessageData> FromJson(std::string_view json);
 
     bool IsRead() const { return _isRead; }
@@ -23,7 +24,7 @@ public:
     void SetClaimed(bool isClaimed);
     /// Nothing is left for the player to do with it.
     bool IsSettled() const { return _isRead && _isClaimed; }
-    /// Whether its rule, if it has one, lets it be claimed.
+    /// Whether its rule, if it has one, lets it be claimed, and each of its rewards can be paid as it stands.
     bool IsAllowed() const;
     /// 0 once it has expired, and for an expiration that is no date.
     float SecondsLeft() const;
@@ -43,6 +44,7 @@ public:
 private:
     bool _isRead = false;
     bool _isClaimed = false;
+    bool _hasUnknownReward = false;
 };
 
 } // namespace Korvel::Merge

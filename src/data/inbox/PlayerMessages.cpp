@@ -1,19 +1,54 @@
 #include "data/inbox/PlayerMessages.h"
 
 #include "data/network/NetworkManager.h"
-#include "framework/cache/CacheSystem.h"
-#include "framework/serialization/ISerializer.h"
+#include "data/rewards/PendingClaims.h"
+#include "framework/core/Debugger.h"
+#include "framework/json/JsonText.h"
+#include "framework/json/JsonValue.h"
 
 namespace Korvel::Merge {
 
+MessageList PlayerMessages::Parse(std::string_view json) {
+    const JsonValue list = json.empty() ? JsonValue() : JsonValue::Parse(json);
+    if (list.IsNull())
+        return {};
+    const auto* entries = list.As<std::shared_ptr<JsonList>>();
+    if (!entries)
+        throw JsonError("The messages are no list");
+
+    // One bad message must not hide the others.
+    MessageList messages;
+    for (const JsonValue& entry : **entries) {
+        const std::string text = entry.JSON();
+        try {
+            if (auto message = MessageData::FromJson(text)) {
+                messages.push_back(std::move(message));
+                continue;
+            }
+            Debugger::LogWarning("A message that is no record is left out: " + text.substr(0, 200));
+        } catch (const std::exception& error) {
+            Debugger::LogWarning(fmt::format("A message is left out: {}: {}", error.what(), text.substr(0, 200)));
+        }
+    }
+    return messages;
+}
+
 void PlayerMessages::Initialize(std::string_view json) {
-    const std::shared_ptr<MessageList> parsed = CacheSystem::Serializer().Deserialize<MessageList>(json);
+    MessageList parsed = Parse(json);
     for (const auto& message : _datas)
         message->Changed.Unsubscribe(this);
-    _datas = parsed ? *parsed : MessageList();
-    std::erase(_datas, nullptr);
+    _datas = std::move(parsed);
     for (const auto& message : _datas)
         message->Changed.Subscribe(this, &PlayerMessages::Message_Changed);
+}
+
+void PlayerMessages::SettleClaims() const {
+    PendingClaims::Settle(ClaimKind::Messages, [this](const PendingClaim& claim) -> std::optional<bool> {
+        return std::ranges::all_of(claim.Keys, [this](const std::string& id) {
+            const auto message = std::ranges::find(_datas, id, &MessageData::ID);
+            return message != _datas.end() && (*message)->IsClaimed();
+        });
+    });
 }
 
 void PlayerMessages::Update(std::function<void(bool)> callback) {
@@ -24,6 +59,7 @@ void PlayerMessages::Update(std::function<void(bool)> callback) {
     NetworkManager::Current()->GetMessages(WhileAlive(this, [this, callback](const auto& response) {
         if (!response.HasErrors()) {
             Initialize(response.Result);
+            SettleClaims();
             Publish({_datas});
         }
         callback(!response.HasErrors());

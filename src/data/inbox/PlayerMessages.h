@@ -16,8 +16,14 @@ struct InboxSubscriberData {
 /// The inbox. It publishes the whole list whenever a message changes.
 class PlayerMessages : public Object, public SubscriberGeneric<InboxSubscriberData> {
 public:
-    /// Throws, and keeps the list, if the text is malformed.
+    /// The messages of a list, without those that cannot be read, which are logged. Throws JsonError for a text that
+    /// is no list.
+    static MessageList Parse(std::string_view json);
+
+    /// Throws, and keeps the list, if the text is no list.
     void Initialize(std::string_view json);
+    /// Pays the claims that were cut short if the list, which must be the backend's, has their messages claimed.
+    void SettleClaims() const;
     /// Fetches the messages again, and tells whether the list is up to date.
     void Update(std::function<void(bool)> callback);
 

@@ -40,7 +40,8 @@ void ReadProfile(const SignInResult::PlayerProfile& profile, PlayerInfo& info) {
     };
     info.IsAdmin = hasTag("Admin");
     info.IsTester = hasTag("Tester");
-    info.IsPurchased = profile.TotalValueToDateInUSD.value_or(0) != 0;
+    info.ValueToDate = profile.TotalValueToDateInUSD.value_or(0);
+    info.IsPurchased = info.ValueToDate != 0;
     info.PlayerProfileJSON = profile.Text;
     if (!profile.Locations.empty() && !profile.Locations.front().empty())
         info.CountryCode = profile.Locations.front();

@@ -68,11 +68,9 @@ void BaseOfferData::Save() const {
     CacheSystem::Save(*this);
 }
 
-bool LoggedInOfferData::IsShowed() {
-    const bool isDue = std::exchange(_showed, false);
-    if (isDue)
+void LoggedInOfferData::OnShowed() {
+    if (std::exchange(_showed, false))
         Save();
-    return isDue;
 }
 
 bool ShortageOfferData::IsShowed() {

@@ -27,8 +27,10 @@ public:
     void SetActivated(bool activated);
     void SetLeft(int left) override;
 
-    /// Whether to propose the offer on this occasion, which counts as used.
+    /// Whether to propose the offer on this occasion. A shortage counts the occasion as used at once.
     virtual bool IsShowed() = 0;
+    /// Its popup has shown.
+    virtual void OnShowed() {}
 
     void Save() const;
     void OnReaded() override {}
@@ -46,11 +48,12 @@ protected:
     bool _showed = false;
 };
 
-/// Proposed at start-up, once for each filling.
+/// Proposed at start-up, once for each filling: until the player has seen it, every start-up proposes it again.
 class LoggedInOfferData : public BaseOfferData {
 public:
     std::string GetOfferName() const override { return "LoggedIn"; }
-    bool IsShowed() override;
+    bool IsShowed() override { return _showed; }
+    void OnShowed() override;
 
 private:
     void OnInitialized() override { _activated = _showed = true; }

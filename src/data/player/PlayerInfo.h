@@ -62,6 +62,8 @@ struct PlayerInfo {
     /// The visual theme.
     std::optional<std::string> View;
     bool IsPurchased = false;
+    /// What the store has booked for the player, in hundredths, as of the sign-in and this run's purchases.
+    std::int64_t ValueToDate = 0;
     std::string PlayerProfileJSON;
 };
 

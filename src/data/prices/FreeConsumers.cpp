@@ -21,6 +21,11 @@ Ref<Component> RewardedVideosConsumer::GetPopup() {
     return ShortagePrompts::GetPopup(Type(), 0);
 }
 
+void RewardedVideosConsumer::OnNonExecuted(const Action& failed) {
+    AdvertService::Current().LoadRewardedVideo();
+    Consumer::OnNonExecuted(failed);
+}
+
 void RewardedVideosConsumer::OnExecuted(const Success& success) {
     // The request holds the callback itself: this price may be shared, or gone, by the time the video ends.
     const auto answer = [success](bool isPaid) {

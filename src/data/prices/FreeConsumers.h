@@ -34,6 +34,8 @@ public:
 
 private:
     void OnExecuted(const Success& success) override;
+    /// With no video ready, the player's asking for one is a reason to try loading it again.
+    void OnNonExecuted(const Action& failed) override;
 
     std::shared_ptr<IntValueSubscriber> _inventory;
 };

@@ -67,6 +67,14 @@ IntValueSubscriber& XPReward::Subscriber() const {
     return PlayerData::Statistics().XP;
 }
 
+bool ToolReward::IsPayable() const {
+    return Reward::IsPayable() && PlayerData::Tools().GetTool(CurrencyType);
+}
+
+Sprite ToolReward::GetIcon() const {
+    return PlayerData::Tools().GetTool(CurrencyType) ? Reward::GetIcon() : Sprite();
+}
+
 IntValueSubscriber& ToolReward::Subscriber() const {
     IntValueSubscriber* tool = PlayerData::Tools().GetTool(CurrencyType);
     if (!tool)

@@ -75,6 +75,9 @@ class ToolReward : public IntSubscriberReward {
 public:
     using IntSubscriberReward::IntSubscriberReward;
     RewardType Type() const override { return RewardType::Tool; }
+    bool IsPayable() const override;
+    /// None for a tool that the game does not know.
+    Sprite GetIcon() const override;
     /// Throws if there is no such tool.
     IntValueSubscriber& Subscriber() const override;
 

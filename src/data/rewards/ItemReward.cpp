@@ -14,6 +14,10 @@ const FieldTable& ItemReward::Fields() const {
     return table;
 }
 
+bool ItemReward::IsPayable() const {
+    return Reward::IsPayable() && ItemVisualDataManager::GetItemData(*this);
+}
+
 Sprite ItemReward::GetIcon() const {
     const auto visual = ItemVisualDataManager::GetItemData(*this);
     return visual ? visual->Sprite : Sprite();

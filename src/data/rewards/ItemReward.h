@@ -18,6 +18,8 @@ public:
     ItemReward(const Product& product, int amount) : Reward(amount), IItemReward{product.ID, product.Order} {}
 
     RewardType Type() const override { return RewardType::Item; }
+    /// The item must be one that the game can show.
+    bool IsPayable() const override;
     Sprite GetIcon() const override;
     /// The play button, unless another end was set.
     Ref<Node> End() const override;

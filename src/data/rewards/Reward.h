@@ -38,6 +38,8 @@ public:
     virtual Ref<Node> End() const { return _end; }
     void SetEnd(Ref<Node> end) { _end = std::move(end); }
 
+    /// Whether Execute would give what it says: nothing negative, and nothing that this game does not know.
+    virtual bool IsPayable() const { return Amount >= 0; }
     /// With `isCompleted`, no icons will fly, so the display shows the new value at once.
     void Execute(bool isCompleted) { OnExecuted(isCompleted); }
     /// Takes an executed reward back.

@@ -12,6 +12,7 @@
 #include "data/player/PlayerData.h"
 #include "data/player/PlayerInfo.h"
 #include "data/player/SettingsData.h"
+#include "data/rewards/PendingClaims.h"
 #include "data/settings/ActiveLanguage.h"
 #include "data/settings/GameSettingsData.h"
 #include "data/sync/AccountDetails.h"
@@ -39,7 +40,7 @@ std::optional<JsonData> TryParse(std::string_view text) {
 
 std::string MessagesOf(const JsonData& answer) {
     std::string text = answer.GetString("Messages").value_or("");
-    CacheSystem::Serializer().Deserialize<MessageList>(text);
+    PlayerMessages::Parse(text);
     return text;
 }
 
@@ -47,6 +48,15 @@ const JsonData& DataOf(const NetworkResponse& response) {
     if (!response.Data)
         throw JsonError("The answer is empty");
     return *response.Data;
+}
+
+/// The store books a price before it answers, so a purchase that a kill cut short was made if the booking is there.
+void JudgePurchases(const PlayerInfo& player) {
+    PendingClaims::Judge(ClaimKind::Purchase, [&](const PendingClaim& claim) -> std::optional<bool> {
+        if (claim.Keys.size() != 2)
+            return false;
+        return player.ValueToDate >= std::atoll(claim.Keys[1].c_str());
+    });
 }
 
 void WriteCustomException(const std::string& title, const Errors& errors, const std::string& language = {}) {
@@ -91,8 +101,19 @@ Routine RemoteDataService::Synchronize(AuthenticationData result) {
     }
     co_await PrepareUpdate();
     co_await SetDisplayName();
+    // The claims that a kill cut short are judged before the records change, and paid once they have.
+    PlayerData::Events().JudgeClaims();
+    JudgePurchases(player);
 
-    if (std::int64_t{player.DataVersion} == Preferences::GetInt(PlayerPrefsKey::DataVersion, -1)) {
+    const int stored = Preferences::GetInt(PlayerPrefsKey::DataVersion, -1);
+    if (player.IsNewPlayer && stored != -1) {
+        // The backend has lost the player, not the player their game: a new account gets the game that the device
+        // holds, and the player is not new. The version is taken first, so that an upload that fails is tried again
+        // at the next start.
+        PlayerData::Info().IsNewPlayer = false;
+        Preferences::SetInt(PlayerPrefsKey::DataVersion, static_cast<int>(player.DataVersion));
+        co_await Upload();
+    } else if (std::int64_t{player.DataVersion} == stored) {
         co_await Upload();
     } else {
         NetworkManager::Current()->GetAccountDetails(player.PlayerProfileJSON, _internalDatas, ExpectAnswer());
@@ -106,6 +127,7 @@ Routine RemoteDataService::Synchronize(AuthenticationData result) {
     }
 
     co_await SetProfileLanguage();
+    PendingClaims::PayOwed();
     AddOfflineEnergy(player, *_gameSettings);
     Completed.Raise(*this);
 }
@@ -243,6 +265,7 @@ std::optional<Errors> RemoteDataService::PrepareEventsAndMessages(const NetworkR
     if (!messages.empty())
         CacheSystem::DataStorage().Write(PlayerPrefsKey::PFMessages, messages);
     PlayerData::Messages().Initialize(messages);
+    PlayerData::Messages().SettleClaims();
     return std::nullopt;
 }
 

@@ -33,6 +33,7 @@ struct State {
     double LastCommit = 0;
     bool IsCommitDue = false;
     bool IsFailing = false;
+    bool IsSealed = false;
 };
 
 Static<State> state;
@@ -63,6 +64,16 @@ void SetAside(const fs::path& file) {
     Log::Warning(fmt::format("{} cannot be read and has been set aside as {}", file.string(), aside));
 }
 
+/// The player can mend these two, and is told which it is.
+std::string ReasonOf(const SQLite::Exception& error) {
+    switch (error.getErrorCode() & 0xff) {
+    case SQLITE_FULL: return "Disk full";
+    case SQLITE_READONLY:
+    case SQLITE_PERM: return "Read-only";
+    default: return error.what();
+    }
+}
+
 void WriteChanges() {
     try {
         SQLite::Transaction transaction(*state->File);
@@ -79,8 +90,7 @@ void WriteChanges() {
         }
         transaction.commit();
     } catch (const SQLite::Exception& error) {
-        throw StorageError(fmt::format("{} cannot be written: {}", state->File->getFilename(),
-                                       error.getErrorCode() == SQLITE_FULL ? "Disk full" : error.what()));
+        throw StorageError(fmt::format("{} cannot be written: {}", state->File->getFilename(), ReasonOf(error)));
     }
 }
 
@@ -172,6 +182,8 @@ void Commit() {
     FlushPendingSaves();
     state->IsCommitDue = false;
     state->LastCommit = Time::Unscaled();
+    if (state->IsSealed)
+        return state->Changed.clear();
     try {
         if (state->File && !state->Changed.empty())
             WriteChanges();
@@ -182,6 +194,11 @@ void Commit() {
         if (!std::exchange(state->IsFailing, true))
             Log::CurrentException("committing the store");
     }
+}
+
+void Seal() {
+    Commit();
+    state->IsSealed = true;
 }
 
 } // namespace Korvel::Engine::Preferences

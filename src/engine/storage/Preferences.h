@@ -35,5 +35,8 @@ void FlushPendingSaves();
 void CommitSoon();
 /// A failure is logged as an exception, and the changes are tried again at the next commit.
 void Commit();
+/// Commits, and then writes nothing more in this run: later changes are kept in memory only. For a store that has
+/// been wiped, which the game must not fill again before it quits.
+void Seal();
 
 } // namespace Korvel::Engine::Preferences

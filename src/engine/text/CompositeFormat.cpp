@@ -57,7 +57,7 @@ NumberShape ParseSpecifier(std::string_view specifier) {
 }
 
 /// A long double holds every 64-bit integer exactly.
-std::string FormatNumber(long double number, const NumberShape& shape) {
+std::string FormatNumber(long double number, const NumberShape& shape, const NumberMarks& marks) {
     if (!std::isfinite(number))
         return fmt::format("{}", number);
 
@@ -72,25 +72,30 @@ std::string FormatNumber(long double number, const NumberShape& shape) {
     while (std::ssize(decimals) > shape.LeastDecimals && decimals.back() == '0')
         decimals.pop_back();
     for (auto at = std::ssize(whole) - 3; shape.IsGrouped && at > 0; at -= 3)
-        whole.insert(whole.begin() + at, ',');
-    return fmt::format("{}{}{}{}", isNegative ? "-" : "", whole, decimals.empty() ? "" : ".", decimals);
+        whole.insert(static_cast<std::size_t>(at), marks.Group);
+    return fmt::format("{}{}{}{}", isNegative ? "-" : "", whole, decimals.empty() ? "" : marks.Decimal, decimals);
 }
 
-std::string FormatValue(const std::string& text, std::string_view) {
+std::string FormatValue(const std::string& text, std::string_view, const NumberMarks&) {
     return text;
 }
 
 template <class Number>
-std::string FormatValue(Number number, std::string_view specifier) {
+std::string FormatValue(Number number, std::string_view specifier, const NumberMarks& marks) {
     if (!specifier.empty())
-        return FormatNumber(number, ParseSpecifier(specifier));
-    if constexpr (std::floating_point<Number>)
-        return fmt::format("{:.{}G}", number, std::same_as<Number, float> ? 7 : 15);
-    else
+        return FormatNumber(number, ParseSpecifier(specifier), marks);
+    if constexpr (std::floating_point<Number>) {
+        std::string text = fmt::format("{:.{}G}", number, std::same_as<Number, float> ? 7 : 15);
+        if (const std::size_t point = text.find('.'); point != text.npos)
+            text.replace(point, 1, marks.Decimal);
+        return text;
+    } else {
         return fmt::to_string(number);
+    }
 }
 
-std::string FillPlaceholder(std::string_view placeholder, std::span<const FormatArgument> arguments) {
+std::string FillPlaceholder(std::string_view placeholder, std::span<const FormatArgument> arguments,
+                            const NumberMarks& marks) {
     const auto [position, specifier] = SplitAt(placeholder, ':');
     const auto [indexText, widthText] = SplitAt(position, ',');
     const std::optional<int> index = ParseInteger(indexText);
@@ -98,14 +103,16 @@ std::string FillPlaceholder(std::string_view placeholder, std::span<const Format
     if (!index || !width || *index < 0 || *index >= std::ssize(arguments))
         throw FormatError(fmt::format("There is no argument for the placeholder {{{}}}", placeholder));
 
-    const std::string text = std::visit(
-        [specifier = specifier](const auto& value) { return FormatValue(value, specifier); }, arguments[*index].Value);
+    const std::string text =
+        std::visit([specifier = specifier, &marks](const auto& value) { return FormatValue(value, specifier, marks); },
+                   arguments[*index].Value);
     return *width < 0 ? fmt::format("{:<{}}", text, -*width) : fmt::format("{:>{}}", text, *width);
 }
 
 } // namespace
 
-std::string FormatComposite(std::string_view format, std::span<const FormatArgument> arguments) {
+std::string FormatComposite(const NumberMarks& marks, std::string_view format,
+                            std::span<const FormatArgument> arguments) {
     std::string result;
     for (std::size_t at = 0; at < format.size(); ++at) {
         const char character = format[at];
@@ -117,11 +124,15 @@ std::string FormatComposite(std::string_view format, std::span<const FormatArgum
             const std::size_t close = format.find('}', at);
             if (character == '}' || close == format.npos)
                 throw FormatError(fmt::format("The braces of \"{}\" do not match", format));
-            result += FillPlaceholder(format.substr(at + 1, close - at - 1), arguments);
+            result += FillPlaceholder(format.substr(at + 1, close - at - 1), arguments, marks);
             at = close;
         }
     }
     return result;
+}
+
+std::string FormatComposite(std::string_view format, std::span<const FormatArgument> arguments) {
+    return FormatComposite(NumberMarks(), format, arguments);
 }
 
 } // namespace Korvel::Engine

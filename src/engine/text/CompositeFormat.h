@@ -30,14 +30,30 @@ struct FormatArgument {
     std::variant<std::int64_t, float, double, std::string> Value;
 };
 
+/// How a language writes the point before a number's decimals and the marks between its groups of thousands.
+struct NumberMarks {
+    std::string Decimal = ".";
+    std::string Group = ",";
+};
+
 /// Fills the placeholders of a composite format: {0}, {1:D2}, {0,5}; doubled braces stand for themselves. Numbers take
-/// the specifiers D, F and N with a count of digits, and patterns such as "00", "0.##" and "#,0". Throws FormatError.
+/// the specifiers D, F and N with a count of digits, and patterns such as "00", "0.##" and "#,0", and are written with
+/// the given marks. Throws FormatError.
+std::string FormatComposite(const NumberMarks& marks, std::string_view format,
+                            std::span<const FormatArgument> arguments);
+
+template <std::convertible_to<FormatArgument>... Arguments>
+std::string FormatComposite(const NumberMarks& marks, std::string_view format, const Arguments&... arguments) {
+    const std::initializer_list<FormatArgument> list{FormatArgument(arguments)...};
+    return FormatComposite(marks, format, std::span<const FormatArgument>(list.begin(), list.size()));
+}
+
+/// The same with the marks of keys, records and logs: a point and commas.
 std::string FormatComposite(std::string_view format, std::span<const FormatArgument> arguments);
 
 template <std::convertible_to<FormatArgument>... Arguments>
 std::string FormatComposite(std::string_view format, const Arguments&... arguments) {
-    const std::initializer_list<FormatArgument> list{FormatArgument(arguments)...};
-    return FormatComposite(format, std::span<const FormatArgument>(list.begin(), list.size()));
+    return FormatComposite(NumberMarks(), format, arguments...);
 }
 
 } // namespace Korvel::Engine

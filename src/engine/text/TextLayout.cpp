@@ -59,12 +59,51 @@ void KeepWordsWhole(PangoAttrList* attributes, const std::string& text) {
     }
 }
 
+bool IsKatakana(gunichar character) {
+    return g_unichar_get_script(character) == G_UNICODE_SCRIPT_KATAKANA || character == 0x30fc;
+}
+
+/// Japanese writes a borrowed word in katakana, and Unicode would let a line end between any two of its letters.
+void KeepKatakanaWordsWhole(PangoAttrList* attributes, const std::string& text) {
+    for (const char* begin = text.c_str(); *begin;) {
+        const char* end = begin;
+        while (*end && IsKatakana(g_utf8_get_char(end)))
+            end = g_utf8_next_char(end);
+        if (end == begin) {
+            begin = g_utf8_next_char(begin);
+            continue;
+        }
+        PangoAttribute* word = pango_attr_allow_breaks_new(false);
+        word->start_index = static_cast<guint>(begin - text.c_str());
+        word->end_index = static_cast<guint>(end - text.c_str());
+        pango_attr_list_insert(attributes, word);
+        begin = end;
+    }
+}
+
+/// Han and hiragana run words together, and a line may end between any two of their characters. Elsewhere a line that
+/// ends between two letters or digits ends inside a word, as it would in a Latin word or in a Japanese loanword.
+bool EndsInsideAWord(std::string_view text, std::size_t lineStart) {
+    if (lineStart == 0 || lineStart >= text.size())
+        return false;
+    const gunichar before = g_utf8_get_char(g_utf8_prev_char(text.data() + lineStart));
+    const gunichar after = g_utf8_get_char(text.data() + lineStart);
+    const auto runsWordsTogether = [](gunichar character) {
+        const GUnicodeScript script = g_unichar_get_script(character);
+        return script == G_UNICODE_SCRIPT_HAN || script == G_UNICODE_SCRIPT_HIRAGANA;
+    };
+    return g_unichar_isalnum(before) && g_unichar_isalnum(after) && !runsWordsTogether(before) &&
+           !runsWordsTogether(after);
+}
+
 GObjectPointer<PangoLayout> Shape(const Markup::Paragraph& paragraph, bool isBold, const std::string& language) {
     PangoAttrList* attributes = pango_attr_list_new();
     pango_attr_list_insert(attributes, pango_attr_language_new(pango_language_from_string(language.c_str())));
     pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(false));
     if (language == "ko")
         KeepWordsWhole(attributes, paragraph.Text);
+    else
+        KeepKatakanaWordsWhole(attributes, paragraph.Text);
     for (const Markup::Span& span : paragraph.Spans) {
         const auto add = [&](PangoAttribute* attribute) {
             attribute->start_index = span.Begin;
@@ -107,7 +146,9 @@ Vector2 TextLayout::Measure(const std::string& text, const TextStyle& style, std
     const bool wraps = style.Wrap && width;
     const TextStyle unshrunk{
         .Size = style.Size, .Wrap = wraps, .LineSpacing = style.LineSpacing, .Bold = style.Bold, .Rich = style.Rich};
-    const Vector2 size = Of(text, unshrunk, {wraps ? *width : 0, 0})->_size;
+    // A box that holds any text, in all but the width to wrap to, so that words stay whole wherever they can.
+    constexpr float Unbounded = 1e6f;
+    const Vector2 size = Of(text, unshrunk, {wraps ? *width : Unbounded, Unbounded})->_size;
     // With no room to spare, rounding could wrap a text in the very box that was measured for it.
     return {std::ceil(size.X) + 1, size.Y};
 }
@@ -122,44 +163,58 @@ TextLayout::TextLayout(const std::string& text, const TextStyle& style, Vector2 
         characters += paragraph.CharacterCount();
     }
 
+    // A label that may shrink does so by up to a fifth before it wraps. Then it wraps, shrinking again rather than
+    // end a line inside a word, and splits one only when even its smallest size has no room for it.
     const float largest = std::max(style.Size, 1.0f);
-    if (style.MinSize <= 0 || style.MinSize >= largest) {
-        Break(style, largest, true);
-    } else if (!Break(style, largest, false)) {
-        // A word is split only when even the smallest size has no room for it.
-        float fitting = style.MinSize;
-        for (float tooLarge = largest; tooLarge - fitting > 0.5f;) {
-            const float size = (fitting + tooLarge) / 2;
-            (Break(style, size, false) ? fitting : tooLarge) = size;
-        }
-        Break(style, fitting, true);
-    }
+    const float smallest = style.MinSize > 0 ? std::min(style.MinSize, largest) : largest;
+    const auto oneLine = [&](float size) { return Break(style, size, false, false); };
+    const auto wrapped = [&](float size) { return Break(style, size, false, true); };
+    _fits = style.Wrap && smallest < largest && Shrink(std::max(smallest, largest * 0.8f), largest, oneLine);
+    if (!_fits)
+        _fits = Shrink(smallest, largest, wrapped);
+    if (!_fits)
+        Break(style, smallest, true, true);
     Align(style);
+}
+
+bool TextLayout::Shrink(float smallest, float largest, const std::function<bool(float)>& fitsAt) {
+    if (fitsAt(largest))
+        return true;
+    if (smallest >= largest || !fitsAt(smallest))
+        return false;
+    float fitting = smallest;
+    for (float tooLarge = largest; tooLarge - fitting > 0.5f;) {
+        const float size = (fitting + tooLarge) / 2;
+        (fitsAt(size) ? fitting : tooLarge) = size;
+    }
+    return fitsAt(fitting);
 }
 
 float TextLayout::FromShaped(int length) const {
     return length * (_fontSize / ShapingSize / PANGO_SCALE);
 }
 
-bool TextLayout::Break(const TextStyle& style, float fontSize, bool maySplitWords) {
+bool TextLayout::Break(const TextStyle& style, float fontSize, bool maySplitWords, bool mayWrap) {
     _fontSize = fontSize;
     _lines.clear();
     _size = {};
+    bool keepsWordsWhole = true;
     for (const Paragraph& paragraph : _paragraphs) {
         const float margin = paragraph.Margin.Units + paragraph.Margin.Share * _box.X;
-        const bool wraps = style.Wrap && _box.X > margin;
+        const bool wraps = mayWrap && style.Wrap && _box.X > margin;
         pango_layout_set_width(paragraph.Shaped.get(), wraps ? RoundToInt((_box.X - margin) / FromShaped(1)) : -1);
         pango_layout_set_wrap(paragraph.Shaped.get(), maySplitWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
         for (GSList* item = pango_layout_get_lines_readonly(paragraph.Shaped.get()); item; item = item->next) {
             auto* shaped = static_cast<PangoLayoutLine*>(item->data);
             PangoRectangle extent;
             pango_layout_line_get_extents(shaped, nullptr, &extent);
+            keepsWordsWhole = keepsWordsWhole && !EndsInsideAWord(paragraph.Text, shaped->start_index);
             _lines.push_back({&paragraph, shaped, {margin, 0}, FromShaped(extent.width)});
             _size.X = std::max(_size.X, margin + _lines.back().Width);
         }
     }
     _size.Y = fontSize * LineHeight * (1 + (_lines.size() - 1) * style.LineSpacing);
-    return _size.X <= _box.X && _size.Y - fontSize * LineSlack <= _box.Y;
+    return _size.X <= _box.X && _size.Y - fontSize * LineSlack <= _box.Y && keepsWordsWhole;
 }
 
 void TextLayout::Align(const TextStyle& style) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,13 +54,17 @@ public:
     const std::vector<Line>& Lines() const { return _lines; }
     /// What the lines cover, which may reach beyond the box.
     const Rect& Bounds() const { return _bounds; }
+    /// Whether the lines hold within the box, at a size no smaller than the style allows and with every word whole.
+    bool Fits() const { return _fits; }
 
     Rect CaretAt(std::size_t offset) const;
     std::size_t OffsetAt(Vector2 point) const;
 
 private:
-    /// Breaks the paragraphs into lines at a size, and tells whether they fit the box.
-    bool Break(const TextStyle& style, float fontSize, bool maySplitWords);
+    /// Breaks the paragraphs into lines at a size, and tells whether they fit the box with every word whole.
+    bool Break(const TextStyle& style, float fontSize, bool maySplitWords, bool mayWrap);
+    /// Finds the largest size from `smallest` to `largest` at which the text fits, and leaves it set at that size.
+    static bool Shrink(float smallest, float largest, const std::function<bool(float)>& fitsAt);
     void Align(const TextStyle& style);
     float FromShaped(int length) const;
 
@@ -69,6 +74,7 @@ private:
     std::vector<Paragraph> _paragraphs;
     std::vector<Line> _lines;
     float _fontSize = 0;
+    bool _fits = false;
     /// Of all lines with their margins.
     Vector2 _size;
     Rect _bounds;

@@ -38,6 +38,10 @@ float Text::FontSize() const {
     return _style.MinSize > 0 ? Laid().FontSize() : _style.Size;
 }
 
+bool Text::Fits() const {
+    return _text.empty() || Laid().Fits();
+}
+
 void Text::SetFontSize(float size) {
     if (std::exchange(_style.Size, size) != size)
         Invalidate();

@@ -31,6 +31,8 @@ public:
     /// The size shown, which is less than the style's once the text has shrunk to fit.
     float FontSize() const;
     void SetFontSize(float size);
+    /// Whether the text shows whole in the rectangle, no smaller than the style allows and with no word broken.
+    bool Fits() const;
 
     /// Shows only the first characters, each where it will be in the whole text. Nothing means all of them.
     std::optional<int> VisibleCharacters() const { return _visibleCharacters; }

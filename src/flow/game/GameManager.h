@@ -49,7 +49,7 @@ public:
         Ref<Merge::HomeMenu> HomeMenu;
         Ref<Merge::GameMenu> GameMenu;
         Ref<Merge::MapsMenu> MapsMenu;
-        /// The menus that need not be drawn while the shop covers them.
+        /// The menus and counters that give way while the shop covers the screen.
         std::vector<Ref<Node>> BehindShop;
         Ref<LoadingSplash> Splash;
 

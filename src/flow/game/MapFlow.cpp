@@ -95,9 +95,12 @@ Routine GameManager::CelebrateMap() {
 
 void GameManager::MapManager_PresentationCompleted(MapComponent& map) {
     map.PresentationCompleted.Unsubscribe(this);
-    Transitions::ChangeMenus(true);
-    if (!IsAnyMapLeft())
+    // With a room still to come the menus wait behind the fade into it, so that none of the home page's buttons lies
+    // under the popup's.
+    if (!IsAnyMapLeft()) {
+        Transitions::ChangeMenus(true);
         return;
+    }
 
     const MapData& next = *DataService::Current().GetMaps()->at(PlayerData::Map().MapIndex());
     const Ref<NewMapPopup> popup = PopupService::GetPopup<NewMapPopup>();
@@ -111,6 +114,7 @@ void GameManager::MapManager_PresentationCompleted(MapComponent& map) {
 void GameManager::Popup_Unlocked(NewMapPopup& popup) {
     popup.Unlocked.Unsubscribe(this);
     const auto enter = [maps = _wiring.MapManager] {
+        Transitions::ChangeMenus(true, true);
         maps->Load(PlayerData::Map());
         maps->Begin();
         // A room lifts the fade for its first visit; one that is only a backdrop does not.

@@ -22,14 +22,28 @@ void ExceptionHandler::Log_Received(const LogEntry& entry) {
     if (entry.Type != LogType::Exception)
         return;
     if (entry.Message.find("Disk full") != std::string::npos) {
-        const Ref<DialoguePopup> popup =
-            PopupService::GetDialoguePopup(Localization::GetDiskFullTitle(), Localization::GetDiskFullDescription());
-        popup->Initialize(ExpressionType::Shocked, Localization::GetOK(), Application::Quit);
-        popup->Show();
+        ShowUnsaved({Localization::GetDiskFullTitle(), Localization::GetDiskFullDescription()});
+    } else if (entry.Message.find("Read-only") != std::string::npos) {
+        ShowUnsaved({Localization::GetReadOnlyTitle(), Localization::GetReadOnlyDescription()});
     } else if (const Ref<INetwork> network = NetworkManager::Current()) {
         network->WriteServerData("client_exceptions", {{"Condition", entry.Message}, {"StackTrace", entry.StackTrace}},
                                  [](const NetworkResponse&) { Debugger::LogError("FunctionName : ExceptionHandler"); });
     }
+}
+
+void ExceptionHandler::OnUpdate() {
+    // A scene that is loaded takes the dialog with it, so the next one shows it again.
+    if (_unsaved && !_unsavedPopup && PopupService::GetPopup<DialoguePopup>())
+        ShowUnsaved(*_unsaved);
+}
+
+void ExceptionHandler::ShowUnsaved(Texts texts) {
+    _unsaved = texts;
+    if (!PopupService::GetPopup<DialoguePopup>())
+        return;
+    _unsavedPopup = PopupService::GetDialoguePopup(std::move(texts.Title), std::move(texts.Description));
+    _unsavedPopup->Initialize(ExpressionType::Shocked, Localization::GetOK(), Application::Quit);
+    _unsavedPopup->Show();
 }
 
 } // namespace Korvel::Merge

@@ -1,6 +1,5 @@
 #include "flow/tutorials/TutorialPointer.h"
 
-
 namespace Korvel::Merge {
 
 void TutorialPointer::CreateTapSequence(Vector2 position) {
@@ -36,6 +35,15 @@ void TutorialPointer::Follow(Node& target, Vector2 offset) {
     _target = target;
     _offset = offset;
     OnLateUpdate();
+}
+
+void TutorialPointer::Turn() {
+    for (const Ref<Node>& part : GetNode().Children()) {
+        const Vector2 position = part->LocalPosition();
+        part->SetLocalPosition({-position.X, position.Y});
+        part->SetScale({-part->Scale().X, part->Scale().Y});
+        part->SetRotation(-part->Rotation());
+    }
 }
 
 void TutorialPointer::OnLateUpdate() {

@@ -24,6 +24,8 @@ public:
     void CreateMoveSequence(Vector2 start, Vector2 stop);
     /// Keeps a tap on a node that may slide or scroll.
     void Follow(Node& target, Vector2 offset = {});
+    /// Turns the hand over about the upright, so that it reaches in from the other side.
+    void Turn();
 
 private:
     void OnLateUpdate() override;

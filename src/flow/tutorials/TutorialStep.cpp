@@ -57,9 +57,10 @@ void TutorialStep::Thaw(Item& item) {
         SetEnabled(item, true);
 }
 
-void TutorialStep::PointAt(Node& target, Vector2 offset) {
+TutorialPointer& TutorialStep::PointAt(Node& target, Vector2 offset) {
     RemovePointer();
     _pointer = TutorialUtil::CreateTapPointer(target, offset);
+    return _pointer;
 }
 
 void TutorialStep::PointAt(Item& item) {

@@ -19,7 +19,8 @@ public:
     void Freeze(Item& item);
 
     // A step has one hand at a time. One that points at items goes while they are dragged and returns when they land.
-    void PointAt(Node& target, Vector2 offset = {});
+    /// The offset is on the canvas, from the middle of the target.
+    TutorialPointer& PointAt(Node& target, Vector2 offset = {});
     void PointAt(Item& item);
     void PointFromTo(Item& item, Item& target);
     void PointFromTo(Item& item, Node& target);

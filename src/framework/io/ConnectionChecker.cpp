@@ -31,10 +31,10 @@ void ConnectionChecker::UpdateTime() {
 
 void ConnectionChecker::CheckConnection() {
     _isPaused = !IsConnect();
+    // The popup says what the notice said, and the notice would lie on it.
+    RemoveNotice();
     if (_isPaused)
         _wiring.ShowConnectionLost(WhileAlive(this, &ConnectionChecker::CheckConnection));
-    else
-        RemoveNotice();
 }
 
 void ConnectionChecker::RemoveNotice() {

@@ -7,7 +7,6 @@ namespace Korvel {
 namespace {
 
 constexpr float GrowSeconds = 0.5f;
-constexpr float Rise = 0.4f * WorldUnit;
 
 } // namespace
 

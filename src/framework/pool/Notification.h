@@ -21,6 +21,9 @@ public:
         /// The seconds for which it shows.
         float Interval = 2;
     };
+    /// How far it drifts upwards while it shows.
+    static constexpr float Rise = 0.4f * WorldUnit;
+
     explicit Notification(Wiring wiring) : _text(wiring.Label), _interval(wiring.Interval) {}
 
     const std::string& Message() const;

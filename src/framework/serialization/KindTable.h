@@ -32,6 +32,11 @@ public:
         return kind == _kinds.end() ? nullptr : kind->Create();
     }
 
+    template <class Type>
+    bool Has(Type type) const {
+        return std::ranges::find(_kinds, static_cast<int>(type), &Kind::Number) != _kinds.end();
+    }
+
 private:
     std::vector<Kind> _kinds;
 };

@@ -71,6 +71,10 @@ bool BoardGameEventProgressData::CanShowed() const {
     return CacheSystem::Read<EventsShowData>()->CanShowed(_name);
 }
 
+void BoardGameEventProgressData::OnShowed() const {
+    CacheSystem::Read<EventsShowData>()->OnShowed(_name);
+}
+
 void BoardGameEventProgressData::Save() {
     PlayerData::Events().UpdatePlayerData(_name, _data);
 }

@@ -35,6 +35,7 @@ public:
     bool IsCompleted() const;
     bool IsEnded() const;
     bool CanShowed() const;
+    void OnShowed() const;
 
 private:
     void Save();

@@ -40,11 +40,14 @@ void EventManager::Initialize() {
     _notAvailableEvents.clear();
 
     const PlayerEvents& events = PlayerData::Events();
+    // One that does not run this time keeps its progress, but what it left on the board is of no more use.
     for (const std::string& name : events.RemovedDatas().Keys()) {
         if (const auto event = GameEvent::Create(events.GetRemovedGameEvent(name)))
             event->Remove();
     }
     for (const std::string& name : events.Datas().Keys()) {
+        if (!events.IsListed(name))
+            continue;
         if (!events.IsAvailable(name))
             _notAvailableEvents.push_back(name);
         else if (const auto event = CreateEvent(name); event && event->CanShowed())
@@ -112,8 +115,6 @@ void EventManager::LevelManager_Changed() {
             events.Remove(name);
             continue;
         }
-        // This showing is today's.
-        record.CanShowed();
         QueueCommandExecutor::Add(std::make_shared<GameEventQueueCommand>(*this, name));
     }
     if (_notAvailableEvents.empty())
@@ -134,10 +135,14 @@ void EventManager::UpdateEvents() {
             data.Button->UpdateState();
 
         const GameEventState phase = data.Period.GetState();
-        if (phase == GameEventState::End && event.IsRunning())
+        if (phase == GameEventState::End && event.IsRunning()) {
             event.End();
-        else if (phase == GameEventState::Start && !event.IsRunning())
+        } else if (phase == GameEventState::Start && !event.IsRunning()) {
             event.Begin();
+            // One that could not show while it waited has its popup shown by the next run of the queue.
+            if (event.CanShowed())
+                QueueCommandExecutor::Add(std::make_shared<GameEventQueueCommand>(*this, data.GameEvent));
+        }
     }
 }
 
@@ -148,6 +153,10 @@ EventPopup& EventManager::Popup() {
     _popup->ShowStarted.Subscribe(this, [this] {
         if (_popupPeriod)
             PopupUpdateTime(*_popupPeriod);
+    });
+    _popup->ShowCompleted.Subscribe(this, [this] {
+        if (const EventData* data = _events.Find(_popup->EventName()))
+            data->GameEvent->OnShowed();
     });
     _popup->HideStarted.Subscribe(this, &EventManager::Popup_HideStarted);
     _popup->HideCompleted.Subscribe(this, [this] { _popupPeriod.reset(); });

@@ -20,7 +20,7 @@ class LevelManager;
 class UIButton;
 
 /// Runs the timed events that the player's level allows: gives each a button, starts and ends it by its period, and
-/// queues its popup once a day.
+/// queues its popup until it has been seen that day.
 class EventManager : public BaseComponent, public IUpdateable {
 public:
     struct Wiring {

@@ -39,8 +39,10 @@ public:
     virtual bool IsEnded() const = 0;
     virtual GameEventState State() const = 0;
     virtual void SetState(GameEventState state) = 0;
-    /// Uses up today's showing of the popup.
-    virtual bool CanShowed() = 0;
+    /// Whether its popup is still to show by itself today.
+    virtual bool CanShowed() const = 0;
+    /// Its popup has shown, which uses up today's showing.
+    virtual void OnShowed() = 0;
     /// What it lacks in order to run; empty if nothing.
     virtual std::string FindFault() const = 0;
 
@@ -49,7 +51,7 @@ public:
     void End();
     void Update(const GameEventPeriod& period) { OnUpdated(period); }
     void Destruct();
-    /// Cleans up after an event that the backend no longer runs. It is called without Initialize.
+    /// Cleans up at start-up after an event that the backend does not run this time. It is called without Initialize.
     virtual void Remove() {}
 
 protected:

@@ -1,6 +1,7 @@
 #include "meta/events/GameEventQueueCommand.h"
 
 #include "meta/events/EventManager.h"
+#include "meta/events/GameEvent.h"
 #include "meta/events/popups/BaseEventPopupItem.h"
 #include "meta/events/popups/EventPopup.h"
 
@@ -19,7 +20,8 @@ void GameEventQueueCommand::CreateEvent() {
 
 void GameEventQueueCommand::OnBegin() {
     CreateEvent();
-    if (!_gameEvent || !_eventManager->ShowEventPopup(*_gameEvent))
+    // Another step, or the player, may have shown the popup already today.
+    if (!_gameEvent || !_gameEvent->CanShowed() || !_eventManager->ShowEventPopup(*_gameEvent))
         return End();
 
     EventPopup& popup = _eventManager->Popup();

@@ -30,7 +30,8 @@ public:
     bool IsEnded() const override { return ProgressRecord().IsEnded(); }
     GameEventState State() const override { return ProgressRecord().State(); }
     void SetState(GameEventState state) override { ProgressRecord().SetState(state); }
-    bool CanShowed() override { return ProgressRecord().CanShowed(); }
+    bool CanShowed() const override { return ProgressRecord().CanShowed(); }
+    void OnShowed() override { ProgressRecord().OnShowed(); }
     void Initialize(const std::string& name, EventManager& manager) override;
 
 protected:

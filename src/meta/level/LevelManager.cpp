@@ -61,7 +61,7 @@ void LevelManager::ExecuteRewards(int level) {
     const auto rewards = GetRewards(level);
     for (const auto& reward : rewards)
         reward->Execute(false);
-    AnalyticsTracker::Current().OnLevelCompleted(level, rewards);
+    AnalyticsTracker::Current().OnLevelCompleted(level + 1, rewards);
 }
 
 void LevelManager::GainLevels() {
@@ -135,8 +135,12 @@ void LevelManager::ShowLevelPopup(int level) {
     SerializeDataService& tables = DataService::Current();
     popup->ResetContent();
     popup->SetLevel(level);
-    popup->SetProgress(StoredXP(), tables.GetMinXP(level), tables.GetMaxXP(level));
-    popup->AddRewards(GetRewards(level));
+    if (const int max = tables.GetMaxXP(level); max == std::numeric_limits<int>::max()) {
+        popup->SetCompleted();
+    } else {
+        popup->SetProgress(StoredXP(), tables.GetMinXP(level), max);
+        popup->AddRewards(GetRewards(level));
+    }
     popup->Show();
 }
 

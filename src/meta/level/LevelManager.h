@@ -26,6 +26,7 @@ public:
 
     /// For leaving that level. They are the table's own.
     static std::vector<std::shared_ptr<Reward>> GetRewards(int level);
+    /// Grants the rewards for leaving that level, and reports the next one as reached.
     static void ExecuteRewards(int level);
 
     /// From the opening of a level-up popup until its rewards have landed.

@@ -24,6 +24,13 @@ namespace Korvel::Merge {
 
 namespace {
 
+/// A little after midnight, when the day's offers are filled again.
+constexpr double RefillMinutes = 5;
+
+DateTime NextRefillTime() {
+    return TimerController::Now().Date().AddDays(1).AddMinutes(RefillMinutes);
+}
+
 template <class Kind>
 void AddToStore(JsonMap& offers) {
     if (!CacheSystem::HasData<Kind>())
@@ -54,6 +61,10 @@ OfferPopup& OfferManager::Popup() const {
 
 void OfferManager::OnCreated() {
     Popup().ShowStarted.Subscribe(this, &OfferManager::UpdatePopupTime);
+    Popup().ShowCompleted.Subscribe(this, [this] {
+        if (_offerData)
+            _offerData->OnShowed();
+    });
     Popup().HideCompleted.Subscribe(this, [this] { _offerData = nullptr; });
 }
 
@@ -70,12 +81,8 @@ void OfferManager::Initialize() {
         QueueCommandExecutor::Add(std::make_shared<OfferQueueCommand>(this, offer));
 }
 
-void OfferManager::CreateOffers() {
-    if (const auto popup = PopupService::GetPopup<EnergyPopup>())
-        popup->CloseButtonClick.Subscribe(this, &OfferManager::EnergyPopup_CloseButtonClick);
-    if (const auto popup = PopupService::GetPopup<DiamondPopup>())
-        popup->CloseButtonClick.Subscribe(this, &OfferManager::DiamondPopup_CloseButtonClick);
-
+void OfferManager::InitializeOffers() {
+    _controlTime = NextRefillTime();
     const std::shared_ptr<BaseOfferData> offers[]{CacheSystem::Read<LoggedInOfferData>(),
                                                   CacheSystem::Read<OutOfEnergyOfferData>(),
                                                   CacheSystem::Read<OutOfDiamondOfferData>()};
@@ -84,6 +91,14 @@ void OfferManager::CreateOffers() {
         if (offer->Activated())
             CreateButton(offer);
     }
+}
+
+void OfferManager::CreateOffers() {
+    if (const auto popup = PopupService::GetPopup<EnergyPopup>())
+        popup->CloseButtonClick.Subscribe(this, &OfferManager::EnergyPopup_CloseButtonClick);
+    if (const auto popup = PopupService::GetPopup<DiamondPopup>())
+        popup->CloseButtonClick.Subscribe(this, &OfferManager::DiamondPopup_CloseButtonClick);
+    InitializeOffers();
 }
 
 bool OfferManager::CreateAndShowOffers() {
@@ -103,7 +118,9 @@ bool OfferManager::ShowOffer(std::shared_ptr<BaseOfferData> offer) {
 }
 
 std::shared_ptr<const OfferVisualData> OfferManager::GetVisual(const BaseOfferData& offer) const {
-    const auto visual = offer.IsAvailable() ? _wiring.Datas->GetData(offer.Asset) : nullptr;
+    // An offer whose day is over waits for its refill: it would show a countdown at nought.
+    const bool isOn = offer.IsAvailable() && offer.GetRemainingSeconds() > 0;
+    const auto visual = isOn ? _wiring.Datas->GetData(offer.Asset) : nullptr;
     return visual && Templates::Exists(visual->Item) && Templates::Exists(visual->Button) ? visual : nullptr;
 }
 
@@ -124,6 +141,8 @@ void OfferManager::RemoveButton(const std::string& name) {
 }
 
 void OfferManager::Propose(const std::shared_ptr<BaseOfferData>& offer) {
+    // Just after midnight the day's refill may not have come yet.
+    offer->Initialize();
     if (!offer->Activated()) {
         CreateButton(offer);
         offer->SetActivated(true);
@@ -133,6 +152,7 @@ void OfferManager::Propose(const std::shared_ptr<BaseOfferData>& offer) {
 }
 
 void OfferManager::OnUpdated() {
+    RefillAfterMidnight();
     UpdatePopupTime();
     for (const std::string& name : _buttons.Keys()) {
         OfferButton& button = _buttons.At(name);
@@ -141,6 +161,11 @@ void OfferManager::OnUpdated() {
         if (seconds <= 0)
             RemoveButton(name);
     }
+}
+
+void OfferManager::RefillAfterMidnight() {
+    if (_controlTime && TimerController::Now() >= *_controlTime)
+        InitializeOffers();
 }
 
 void OfferManager::UpdatePopupTime() {

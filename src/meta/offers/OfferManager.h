@@ -12,8 +12,8 @@ class LevelManager;
 class OfferButton;
 class OfferPopup;
 
-/// Runs the day's three offers: their records, their buttons on the home screen, and when they are proposed. An offer
-/// whose day has ended is refilled at the next launch.
+/// Runs the day's three offers: their records, their buttons on the home screen, and when they are proposed. Offers
+/// whose day has ended are refilled a few minutes after midnight, or at the next launch; until then none is proposed.
 class OfferManager : public BaseComponent, public IUpdateable {
 public:
     static constexpr char StoreName[] = "Offers";
@@ -44,12 +44,15 @@ public:
 private:
     void OnCreated() override;
     void CreateOffers();
+    /// Refills the offers whose day is over, and brings back the buttons of those that are active.
+    void InitializeOffers();
     /// Null for an offer that is not available, or has no art.
     std::shared_ptr<const OfferVisualData> GetVisual(const BaseOfferData& offer) const;
     void CreateButton(const std::shared_ptr<BaseOfferData>& offer);
     void RemoveButton(const std::string& name);
     void Propose(const std::shared_ptr<BaseOfferData>& offer);
     void UpdatePopupTime();
+    void RefillAfterMidnight();
 
     void LevelManager_Changed();
     void EnergyPopup_CloseButtonClick();
@@ -60,6 +63,8 @@ private:
     /// The one in the popup.
     std::shared_ptr<BaseOfferData> _offerData;
     OrderedMap<std::string, Ref<OfferButton>> _buttons;
+    /// When the running game next refills the offers, if they are available.
+    std::optional<DateTime> _controlTime;
 };
 
 } // namespace Korvel::Merge

@@ -5,6 +5,7 @@
 #include "data/network/TelemetryEventWriter.h"
 #include "data/player/PlayerData.h"
 #include "data/player/PlayerInfo.h"
+#include "data/rewards/PendingClaims.h"
 #include "data/rewards/Reward.h"
 #include "engine/core/Statics.h"
 #include "engine/sdk/Sdk.h"
@@ -31,8 +32,18 @@ void IAPStoreListenerEx::Purchase(const StoreProduct& product) {
     if (StoreManager::IsSoldOut(product.ID))
         return;
     App::DisabledEventSystem(LockKey);
-    Sdk::Get<IStoreService>().Purchase(product.ID, [self = Ref(this), product](bool isBought) {
+    // The store books the price before it answers: what it has booked by the next start tells whether this was bought.
+    PlayerInfo& player = PlayerData::Info();
+    const std::string booked = std::to_string(player.ValueToDate + product.PriceInHundredths);
+    const int pending =
+        PendingClaims::Add(ClaimKind::Purchase, {product.ID, booked}, StoreManager::GetRewards(product.ID));
+    Sdk::Get<IStoreService>().Purchase(product.ID, [self = Ref(this), product, pending](bool isBought) {
         App::EnabledEventSystem(LockKey);
+        if (isBought)
+            PlayerData::Info().ValueToDate += product.PriceInHundredths;
+        // A purchase whose screen has gone is granted at the next start.
+        if (!isBought || self)
+            PendingClaims::Remove(pending);
         if (!isBought || !self)
             return;
         PlayerData::Statistics().Purchases.Add(1);

@@ -14,7 +14,7 @@ namespace {
 
 std::string PriceText(const StoreProduct& product) {
     const std::string unit = product.CurrencyCode == "USD" ? "$" : product.CurrencyCode + " ";
-    return fmt::format("{}{}.{:02}", unit, product.PriceInHundredths / 100, product.PriceInHundredths % 100);
+    return unit + Localization::Format("{0:0.00}", product.PriceInHundredths / 100.0);
 }
 
 } // namespace

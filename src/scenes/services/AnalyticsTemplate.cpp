@@ -3,6 +3,8 @@
 #include "data/catalogues/Catalogue.h"
 #include "services/analytics/AnalyticsHub.h"
 #include "services/analytics/Sinks.h"
+#include "services/publisher/MaskelAdsManager.h"
+#include "services/publisher/MaskelManager.h"
 
 namespace Korvel::Merge {
 
@@ -17,6 +19,12 @@ void BuildAnalytics(Node& parent) {
         .CrashLog = root.Add<CrashlyticsManager>(),
         .CustomEvents = root.Add<ByteBrewManager>(),
     });
+}
+
+void BuildPublisherAnalytics(Node& parent) {
+    const auto settings = Catalogue::Load<PublisherSettings>("PublisherSettings");
+    parent.AddChild("MaskelManager")->Add<MaskelManager>(*settings);
+    parent.AddChild("MaskelAdsManager")->Add<MaskelAdsManager>(*settings);
 }
 
 } // namespace Korvel::Merge

@@ -79,7 +79,7 @@ void BuildFullTestScene(Node& root) {
     BuildObstacleManager(layers.Managers);
     BuildPowerUpManager(layers.Managers);
     BuildParticleManager(layers.Effects);
-    NotificationService::Initialize(BuildNotificationManager(layers.Effects));
+    NotificationService::Initialize(BuildNotificationManager(layers.Notices));
     CollectableService::Initialize(BuildCollectableManager(layers.Effects));
 
     BuildTopBar(layers.TopBar);

@@ -116,8 +116,9 @@ Ref<Node> Rays(Node& parent, std::string name, const Placement& placement, Color
 Ref<Text> Ribbon(Node& parent, std::string name, const Placement& placement, std::string title) {
     Node& plate = Plate(parent, std::move(name), placement, "ui/ribbon");
     const float height = plate.Size().Y;
+    // A banner's title keeps to one line.
     return Label(plate, "Title", Placement::Fill({40, 4, 40, height * 0.15f}), std::move(title),
-                 OnTone(Tone::Orange, height * 0.44f));
+                 OneLine(OnTone(Tone::Orange, height * 0.44f)));
 }
 
 BarParts Bar(Node& parent, std::string name, const Placement& placement, Tone tone) {

@@ -20,18 +20,30 @@ constexpr float BarHeight = 146;
 constexpr float CornerButtonWidth = 140;
 constexpr float Gap = 14;
 constexpr Placement ActionSize = Sized(160, 88);
+constexpr Placement CaptionedSize = Sized(172, 106);
 constexpr Placement SquareSize = Sized(84, 88);
+/// The top of a captioned button, which holds its word above the amount.
+constexpr float CaptionHeight = 36;
 
-/// A word over the top edge of a button whose face shows an amount.
-Ref<Text> AddCaption(Node& button, std::string name = "Caption") {
-    return Label(button, std::move(name), Placement::At(Anchor::Top, {0, 4}, {170, 40}), {}, OneLine(Outlined(27)));
+/// A word along the top of a button whose face shows an amount under it, moved down to make room. Over the button's
+/// edge it would reach past the bar's.
+Ref<Text> AddCaption(Node& face, Node& amount, std::string name = "Caption") {
+    amount.SetPlacement(Placement::Fill({14, CaptionHeight, 14, 16}));
+    return Label(face, std::move(name), Placement::Band(Anchor::Top, CaptionHeight, -4, 6), {}, OneLine(Outlined(25)));
 }
 
 template <class T>
 Ref<T> SaleButton(Node& row, std::string name, std::string captionKey, Tone tone) {
-    const ButtonParts parts = TextButton(row, std::move(name), ActionSize, {}, tone);
-    Localize(AddCaption(parts.Root), std::move(captionKey));
+    const ButtonParts parts = TextButton(row, std::move(name), CaptionedSize, {}, tone);
+    Localize(AddCaption(parts.Face, parts.Label->GetNode()), std::move(captionKey));
     return Clickable<T>(parts, parts.Label);
+}
+
+Ref<TextImageConsumerButton> SkipButton(Node& row, Ref<Text>& caption) {
+    const auto button = PriceButton(row, "SkipButton", CaptionedSize);
+    Node& face = *button->GetNode().Child(0);
+    caption = AddCaption(face, *face.Child(0), "SkipButtonText");
+    return button;
 }
 
 Ref<UIButton> BuildRemoveButton(Node& row) {
@@ -67,8 +79,8 @@ Ref<InfoBar> BuildInfoBar(Node& strip) {
         .UndoRemoveButton = ActionButton(row, "UndoRemoveButton", ActionSize, "InfoBar/Undo", Tone::Blue),
         .RewardedButton = PriceIconButton(row, "RewardedButton", SquareSize),
         .LockedButton = ActionButton(row, "LockedButton", ActionSize, "InfoBar/Unlock"),
-        .SkipButton = PriceButton(row, "SkipButton", ActionSize)};
-    wiring.SkipButtonText = AddCaption(wiring.SkipButton->GetNode(), "SkipButtonText");
+    };
+    wiring.SkipButton = SkipButton(row, wiring.SkipButtonText);
     wiring.InfoButton = Clickable(RoundButton(row, "InfoButton", Sized(80, 84), "ui/info", Tone::Blue));
     return card.Add<InfoBar>(std::move(wiring));
 }

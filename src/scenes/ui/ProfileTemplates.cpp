@@ -71,7 +71,9 @@ void BuildProfilePopup(Node& parent) {
     Node& disc = Plate(level, "Disc", Placement::At(Anchor::Left, {70, 0}, {120, 126}), "ui/round-purple");
     wiring.Level = Label(disc, "Level", Placement::Fill({12, 0, 12, 10}), {}, OneLine(Outlined(56)));
 
-    LocalizedLabel(popup.Body, "Caption", Sized(popup.BodyWidth, 56), "Popup/Profile/Rewards", Body(40, SoftInk));
+    wiring.Caption =
+        LocalizedLabel(popup.Body, "Caption", Sized(popup.BodyWidth, 56), "Popup/Profile/Rewards", Body(40, SoftInk))
+            ->GetNode();
     wiring.Rewards = BuildRewardsRow(popup.Body, "Rewards", Sized(popup.BodyWidth, 190));
     wiring.EditProfileButton =
         ActionButton(popup.Body, "EditProfileButton", WideButton, "Popup/Profile/Edit", Tone::Blue);

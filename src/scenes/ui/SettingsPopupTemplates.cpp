@@ -24,9 +24,9 @@ SwitchRow BuildSwitchRow(Node& column, const std::string& name, float width, con
     Node& row = Inset(column, name + "Row", Sized(width, 132));
     Icon(row, "Picture", Placement::At(Anchor::Left, {72, 0}, {76, 76}), picture);
     return {row,
-            Label(row, "Caption", Placement::Fill({picture ? 136.0f : 36.0f, 8, 230, 8}), {},
+            Label(row, "Caption", Placement::Fill({picture ? 136.0f : 36.0f, 8, 260, 8}), {},
                   Body(44, Ink, TextAlign::Left)),
-            Switch(row, name, Placement::Docked(Anchor::Right, {-24, -2}, {190, 90}))};
+            Switch(row, name, Placement::Docked(Anchor::Right, {-24, -2}, {220, 90}))};
 }
 
 void BuildLanguagePopup(Node& parent) {

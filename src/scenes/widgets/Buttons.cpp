@@ -36,7 +36,8 @@ Ref<TextImageConsumerButton> PriceButton(Node& parent, std::string name, const P
 Ref<ImageConsumerButton> PriceIconButton(Node& parent, std::string name, const Placement& placement) {
     const ButtonParts parts = PictureButton(parent, std::move(name), placement, ButtonSprite(Tone::Green));
     const float height = parts.Root->Size().Y;
-    const auto icon = Icon(parts.Face, "Icon", Placement::Centered(Vector2{height, height} * 0.6f, {0, height * 0.06f}));
+    const auto icon =
+        Icon(parts.Face, "Icon", Placement::Centered(Vector2{height, height} * 0.6f, {0, height * 0.06f}));
     return Clickable<ImageConsumerButton>(parts, parts.Background, icon);
 }
 
@@ -45,9 +46,11 @@ Ref<SwitchButton> Switch(Node& parent, std::string name, const Placement& placem
     const Vector2 size = parts.Root->Size();
     const Vector2 knobSize{size.Y * 0.7f, size.Y * 0.74f};
     const float lift = size.Y * 0.06f;
-    const auto caption =
-        Label(parts.Face, "Label", Placement::Centered({size.X - size.Y * 1.05f, size.Y * 0.7f}), {},
-              OneLine(Outlined(size.Y * 0.36f)));
+    // The caption fills what the knob leaves, but for a margin at either end.
+    const float margin = size.Y * 0.12f;
+    const float room = size.X - (size.Y + knobSize.X) / 2;
+    const auto caption = Label(parts.Face, "Label", Placement::Centered({room - 2 * margin, size.Y * 0.7f}), {},
+                               OneLine(Outlined(size.Y * 0.36f)));
     const Ref<Node> knob = Plate(parts.Face, "Knob", Placement::Centered(knobSize), "ui/round-cream");
     Clickable(parts);
 
@@ -57,7 +60,7 @@ Ref<SwitchButton> Switch(Node& parent, std::string name, const Placement& placem
     const auto arrange = [=](bool isOn) {
         const float side = isOn ? 1 : -1;
         knob->SetAnchoredPosition({side * (size.X - size.Y) / 2, lift});
-        caption->GetNode().SetAnchoredPosition({-side * size.Y * 0.38f, lift});
+        caption->GetNode().SetAnchoredPosition({-side * (size.Y + knobSize.X) / 4, lift});
     };
     arrange(false);
     button->Restyled.Subscribe(knob.Get(), arrange);

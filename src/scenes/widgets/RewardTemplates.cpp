@@ -92,8 +92,9 @@ Ref<RewardProgressItem> BuildRewardProgressItem(Node& parent) {
     // Each number of rewards has slots of its own, which stay empty unless that number is shown.
     const std::vector<RewardProgressItemDataList> patterns{
         {.Datas = {TierSlot(card, {0, 6}, 150)}},
-        {.Datas = {TierSlot(card, {-42, 42}, 104), TierSlot(card, {40, -32}, 104)}},
-        {.Datas = {TierSlot(card, {0, 54}, 90), TierSlot(card, {-50, -38}, 90), TierSlot(card, {48, -38}, 90)}}};
+        // Side by side, and one over two, so that no amount lies on the picture of another reward.
+        {.Datas = {TierSlot(card, {-56, 14}, 100), TierSlot(card, {56, 14}, 100)}},
+        {.Datas = {TierSlot(card, {0, 52}, 84), TierSlot(card, {-56, -40}, 84), TierSlot(card, {56, -40}, 84)}}};
     root.Add<RewardProgressItemInitializer>(count, patterns);
 
     const auto tick = Icon(card, "Tick", Placement::At(Anchor::TopRight, {-20, -18}, {64, 64}));

@@ -1,8 +1,12 @@
 #include "services/ads/MaxAdvertisement.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "data/adverts/RewardData.h"
 #include "data/catalogues/Catalogue.h"
 #include "engine/core/Log.h"
+#include "engine/device/Device.h"
 #include "engine/sdk/Sdk.h"
 #include "framework/core/Debugger.h"
 #include "framework/json/JsonValue.h"
@@ -11,6 +15,10 @@
 namespace Korvel::Merge {
 
 namespace {
+
+/// The waits before the loads that follow a failed one.
+constexpr float FirstRetrySeconds = 10;
+constexpr float LongestRetrySeconds = 300;
 
 IAdMediation& Mediation() {
     return Sdk::Get<IAdMediation>();
@@ -53,8 +61,15 @@ void MaxAdvertisement::LoadInterstitial() {
 }
 
 void MaxAdvertisement::LoadRewardedVideo() {
+    if (!_isLoading)
+        Load();
+}
+
+void MaxAdvertisement::Load() {
     Debugger::LogWarning("LoadRewardedVideo");
+    _retry.Cancel();
     _isRewardLoaded = false;
+    _isLoading = true;
     Mediation().LoadRewardedAd(_configuration->RewardedKey);
 }
 
@@ -76,8 +91,7 @@ void MaxAdvertisement::Mediation_Initialized() {
     // A second Init must not make every report count twice.
     if (!std::exchange(_isListening, true)) {
         mediation.Loaded.Subscribe(this, &MaxAdvertisement::Mediation_Loaded);
-        mediation.LoadFailed.Subscribe(this,
-                                       [this](const std::string& error) { Fail(RewardedResult::LoadFailed, error); });
+        mediation.LoadFailed.Subscribe(this, &MaxAdvertisement::Mediation_LoadFailed);
         mediation.DisplayFailed.Subscribe(
             this, [this](const std::string& error) { Fail(RewardedResult::ShowFailed, error); });
         mediation.ReceivedReward.Subscribe(this, &MaxAdvertisement::Mediation_ReceivedReward);
@@ -89,7 +103,29 @@ void MaxAdvertisement::Mediation_Initialized() {
 
 void MaxAdvertisement::Mediation_Loaded(const AdInfo& advert) {
     LogReport("Loaded", advert);
+    _isLoading = false;
+    _failedLoads = 0;
     _isRewardLoaded = true;
+}
+
+void MaxAdvertisement::Mediation_LoadFailed(const std::string& error) {
+    _isLoading = false;
+    ++_failedLoads;
+    const float doubled = FirstRetrySeconds * static_cast<float>(1 << std::min(_failedLoads - 1, 10));
+    _retrySeconds = std::min(doubled, LongestRetrySeconds);
+    _wasOnline = Device::IsOnline();
+    _retry.Cancel();
+    _retry = TimedCall::Every(*this, 1, std::bind_front(&MaxAdvertisement::Retry_Tick, this), 1);
+    Fail(RewardedResult::LoadFailed, error);
+}
+
+void MaxAdvertisement::Retry_Tick() {
+    const bool isOnline = Device::IsOnline();
+    const bool wasOnline = std::exchange(_wasOnline, isOnline);
+    const bool isBack = isOnline && !wasOnline;
+    _retrySeconds -= 1;
+    if (isBack || (isOnline && _retrySeconds <= 0))
+        Load();
 }
 
 void MaxAdvertisement::Mediation_ReceivedReward(const AdInfo& advert) {
@@ -102,7 +138,7 @@ void MaxAdvertisement::Mediation_Hidden(const AdInfo& advert) {
     const RewardedResult result = _isRewardReceived ? RewardedResult::Rewarded : RewardedResult::Closed;
     // Whatever the requester does with its answer, the next video is loaded.
     Guarded("the answer to a video", [&] { OnRewardedVideoAdResult(result, std::exchange(_reward, nullptr)); });
-    LoadRewardedVideo();
+    Load();
 }
 
 void MaxAdvertisement::Mediation_RevenuePaid(const AdInfo& advert) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/TimedCall.h"
 #include "engine/sdk/IAdMediation.h"
 #include "framework/serialization/Record.h"
 #include "services/ads/BaseAdvertisement.h"
@@ -28,7 +29,8 @@ public:
     void HideBanner() override { LoadBanner(); }
     void LoadInterstitial() override;
     void ShowInterstitial(std::shared_ptr<InterstitialRequest>) override { LoadInterstitial(); }
-    /// A load that fails is not tried again.
+    /// Nothing while a video is on its way. A load that fails is tried again when the connection comes back, when a
+    /// video is asked for, and otherwise after a wait that doubles with each failure in a row.
     void LoadRewardedVideo() override;
     void ShowRewardedVideo(std::shared_ptr<RewardRequest> request) override;
     void ShowMediationTestSuite();
@@ -41,13 +43,23 @@ private:
     void Mediation_ReceivedReward(const AdInfo& advert);
     void Mediation_Hidden(const AdInfo& advert);
     void Mediation_RevenuePaid(const AdInfo& advert);
+    void Mediation_LoadFailed(const std::string& error);
     void Fail(RewardedResult result, const std::string& error);
+    void Load();
+    void Retry_Tick();
 
     std::shared_ptr<const AppLovinConfiguration> _configuration;
     std::shared_ptr<RewardRequest> _reward;
     bool _isListening = false;
     bool _isRewardLoaded = false;
     bool _isRewardReceived = false;
+    bool _isLoading = false;
+
+    /// Watches for the moment to load again, after a failure.
+    TimedCall _retry;
+    int _failedLoads = 0;
+    float _retrySeconds = 0;
+    bool _wasOnline = true;
 };
 
 } // namespace Korvel::Merge

@@ -2,6 +2,7 @@
 
 #include "engine/core/Statics.h"
 #include "engine/device/Device.h"
+#include "engine/scene/Scene.h"
 #include "engine/sdk/IAdFormats.h"
 #include "engine/sdk/Sdk.h"
 #include "services/publisher/MaskelManager.h"
@@ -35,6 +36,7 @@ void MaskelAdsManager::OnCreated() {
         return GetNode().Destroy();
     }
     *instance = this;
+    Scene::Current().KeepAcrossLoads(GetNode());
 }
 
 void MaskelAdsManager::OnStart() {

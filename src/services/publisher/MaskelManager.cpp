@@ -4,6 +4,7 @@
 
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
 #include "framework/core/Debugger.h"
 #include "framework/routines/Yielders.h"
 #include "framework/serialization/EnumName.h"
@@ -35,6 +36,7 @@ void MaskelManager::OnCreated() {
         return DestroyComponent();
     }
     *instance = this;
+    Scene::Current().KeepAcrossLoads(GetNode());
     _pauseTime = CurrentTime();
 }
 

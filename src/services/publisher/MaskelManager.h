@@ -7,8 +7,8 @@ namespace Korvel::Merge {
 
 enum class MaskelEvent { LevelStart, LevelEnd, LevelFail };
 
-/// Owns the connection to the publisher's analytics and measures the time played. The game's own scenes do not hold
-/// one.
+/// Owns the connection to the publisher's analytics and measures the time played. The game scene holds it, and it stays
+/// for the rest of the run.
 class MaskelManager : public BaseComponent {
 public:
     explicit MaskelManager(const PublisherSettings& settings);

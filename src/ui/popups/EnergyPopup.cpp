@@ -1,7 +1,5 @@
 #include "ui/popups/EnergyPopup.h"
 
-#include <fmt/format.h>
-
 #include "data/adverts/RewardData.h"
 #include "data/analytics/AnalyticsTracker.h"
 #include "data/config/DataService.h"
@@ -18,6 +16,7 @@
 #include "widgets/App.h"
 #include "widgets/adverts/RewardedVideosRuleData.h"
 #include "widgets/buttons/BaseConsumerButton.h"
+#include "widgets/texts/Localization.h"
 
 namespace Korvel::Merge {
 
@@ -29,7 +28,7 @@ constexpr char PopupName[] = "EnergyPopup";
 } // namespace
 
 std::string EnergyPopup::Minute() {
-    return fmt::format("{:.4g}", DataService::Current().GameSettings().EnergyRechargeRate() / 60.0);
+    return Localization::Format("{0:0.###}", DataService::Current().GameSettings().EnergyRechargeRate() / 60.0);
 }
 
 int EnergyPopup::GetConsumerCost() {

@@ -35,7 +35,8 @@ void SkipButton::Reveal() {
     constexpr float Duration = 0.5f;
     _textContainer->SetActive(true);
     _sequence = Tween::Sequence(*this)
-                    .Append(Tween::PunchScale(GetNode(), {0.2f, -0.2f}, Duration))
+                    // Six swings, as far out on the way back as on the way there.
+                    .Append(Tween::PunchScale(GetNode(), {0.2f, -0.2f}, Duration, 6))
                     .Join(Tween::Fade(GetNode(), 1, Duration))
                     .OnComplete(this, [this] { _sequenceCompleted = true; });
 }

@@ -174,6 +174,14 @@ std::string GetDiskFullDescription() {
     return GetText(UI_TEXT, "Popup/DiskFull/Description");
 }
 
+std::string GetReadOnlyTitle() {
+    return GetText(UI_TEXT, "Popup/ReadOnly/Title");
+}
+
+std::string GetReadOnlyDescription() {
+    return GetText(UI_TEXT, "Popup/ReadOnly/Description");
+}
+
 std::string GetGoToSettingsPopupHeader() {
     return GetText(UI_TEXT, "Popup/GoToSettings/Header");
 }

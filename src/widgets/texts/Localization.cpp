@@ -34,6 +34,13 @@ std::string GetText(std::string_view table, std::string_view key) {
     return StringTables::Get(table, key);
 }
 
+NumberMarks GetNumberMarks() {
+    NumberMarks marks;
+    marks.Decimal = StringTables::Find(COMMON, "Number/Decimal").value_or(marks.Decimal);
+    marks.Group = StringTables::Find(COMMON, "Number/Group").value_or(marks.Group);
+    return marks;
+}
+
 std::string GetID(const Product& item) {
     const std::string* alias = UIDataManager::Current().IDs.Find(item.ID);
     return alias ? *alias : item.ID;

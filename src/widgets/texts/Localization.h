@@ -29,9 +29,18 @@ std::string GetActiveLanguageCode();
 /// A missing entry is logged as an error, and reads as empty.
 std::string GetText(std::string_view table, std::string_view key);
 
+/// The decimal and grouping marks of the selected language.
+NumberMarks GetNumberMarks();
+
+/// Fills a text that the player reads, with the numbers written as the selected language writes them.
+template <class... Arguments>
+std::string Format(std::string_view format, const Arguments&... arguments) {
+    return FormatComposite(GetNumberMarks(), format, arguments...);
+}
+
 template <class First, class... Rest>
 std::string GetText(std::string_view table, std::string_view key, const First& first, const Rest&... rest) {
-    return FormatComposite(GetText(table, key), first, rest...);
+    return Format(GetText(table, key), first, rest...);
 }
 
 // Items. These texts are optional: one that is missing is empty.
@@ -111,6 +120,8 @@ std::string GetPopupUpdateTitle();
 std::string GetPopupUpdateDescription();
 std::string GetDiskFullTitle();
 std::string GetDiskFullDescription();
+std::string GetReadOnlyTitle();
+std::string GetReadOnlyDescription();
 std::string GetGoToSettingsPopupHeader();
 std::string GetGoToSettingsPopupDescription();
 std::string GetGoToSettingsPopupButton();

@@ -17,7 +17,7 @@ void LocalizedText::Refresh() {
     _language = StringTables::Language();
     std::string text = _key.empty() ? std::string() : Localization::GetText(_table, _key);
     if (!_arguments.empty())
-        text = FormatComposite(text, std::span<const FormatArgument>(_arguments));
+        text = FormatComposite(Localization::GetNumberMarks(), text, std::span<const FormatArgument>(_arguments));
     GetNode().Get<Text>()->SetText(std::move(text));
 }
 

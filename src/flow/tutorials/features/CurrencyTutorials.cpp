@@ -58,6 +58,7 @@ void FirstNeedMoreEnergyTutorial::OnBegin() {
     Node& collector = TopBar::GetEnergyCollector()->GetNode();
     TutorialOverlay& overlay = ShowButton(0, collector, {0, collector.Position().Y - 2 * WorldUnit});
     overlay.Mask().SetSize({collector.Size().X + 200, 200});
+    Step().PointAt(collector, {0.2f * WorldUnit, -0.1f * WorldUnit});
 }
 
 void FirstNeedMoreEnergyTutorial::Popup_ShowStarted() {

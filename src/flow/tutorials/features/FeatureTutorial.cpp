@@ -35,6 +35,12 @@ bool FeatureTutorial::IsProducer(Item& item, std::string_view id) {
 }
 
 TutorialOverlay& FeatureTutorial::PrepareOverlay(int keyIndex, Item& item) {
+    TutorialOverlay& overlay = OverlayOn(keyIndex, item);
+    EndWhenGone(item);
+    return overlay;
+}
+
+TutorialOverlay& FeatureTutorial::OverlayOn(int keyIndex, Item& item) {
     TutorialOverlay& overlay = CreateOverlay(keyIndex);
     overlay.Mask().SetPosition(CellPosition(item.GetCoord()));
     // Below the last row the screen has no room for the card.
@@ -42,7 +48,6 @@ TutorialOverlay& FeatureTutorial::PrepareOverlay(int keyIndex, Item& item) {
     overlay.Info().MoveTo(CellPosition({3, row + 1 < GetBoard().Row() ? row + 2 : row - 2}));
     overlay.SetSortingOrder(TutorialOrder::RaisedOverlay);
     Step().Raise(item, TutorialOrder::Element);
-    EndWhenGone(item);
 
     const auto stopHint = [this] { Mode().GetHintManager().Stop(); };
     stopHint();
@@ -70,7 +75,9 @@ void FeatureTutorial::ShowBarButton(int keyIndex, UIButton& button, bool hasPoin
         return;
     }
     ShowButton(keyIndex, node, CellPosition(BarInfoCell)).Mask().SetSize({300, 300});
-    if (!hasPointer)
+    if (hasPointer)
+        Step().PointAt(node, BarButtonHand);
+    else
         Step().RemovePointer();
     button.Click.Subscribe(this, &Tutorial::End);
     if (const Ref<Item> selected = GetBoard().SelectedItem())

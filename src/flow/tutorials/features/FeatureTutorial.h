@@ -17,6 +17,8 @@ public:
 protected:
     /// Where the card lies during a step about a button of the bar under the board.
     static constexpr Coord BarInfoCell{3, 7};
+    /// Where the hand taps such a button, from its middle: low on its right, clear of its label.
+    static constexpr Vector2 BarButtonHand{0.3f * WorldUnit, -0.2f * WorldUnit};
 
     /// Whether the item that has just been added begins the tutorial.
     virtual bool Check(Item& item) = 0;
@@ -30,7 +32,9 @@ protected:
     /// Whether the item is a working producer of that chain.
     static bool IsProducer(Item& item, std::string_view id);
 
-    /// A step about an item, which alone can be touched. The tutorial ends if the item goes before the step does.
+    /// A step about an item, which alone can be touched.
+    TutorialOverlay& OverlayOn(int keyIndex, Item& item);
+    /// The same, and the tutorial ends if the item goes before the step does.
     TutorialOverlay& PrepareOverlay(int keyIndex, Item& item);
     /// The same, with the hand on it.
     void ShowItem(int keyIndex, Item& item);

@@ -132,7 +132,7 @@ void ShopTutorial::OnBegin() {
     ShopButton& button = TopBar::GetShopButton();
     Node& icon = button.Icon()->GetNode();
     ShowButton(0, button.GetNode(), {0, icon.Position().Y - 1.5f * WorldUnit}).MaskOn(icon);
-    Step().PointAt(icon);
+    Step().PointAt(icon, {-0.2f * WorldUnit, -0.2f * WorldUnit}).Turn();
     button.Click.Subscribe(&Step(), [this] { StartRoutine(ShowGiftStep()); });
 }
 
@@ -160,7 +160,7 @@ Routine ShopTutorial::ShowGiftStep() {
     // The list may not scroll far enough to leave room below the card.
     const float infoOffset = card.Position().Y > -2 * WorldUnit ? -2 * WorldUnit : 2 * WorldUnit;
     ShowButton(1, card, {0, card.Position().Y + infoOffset}, TutorialOrder::PopupOverlay).Mask().SetSize(card.Size());
-    Step().PointAt(_shopItem->Button()->GetNode());
+    Step().PointAt(_shopItem->Button()->GetNode(), {0.4f * WorldUnit, -0.2f * WorldUnit});
 
     LockInput();
     co_await Yielders::GetRealtime(1);

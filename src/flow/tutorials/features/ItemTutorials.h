@@ -7,13 +7,13 @@ namespace Korvel::Merge {
 
 class BubbleObstacle;
 
-/// Says what a special item is for, on a card that the player closes.
+/// Says what a special item is for, on a card that stays until the player closes it, even once the item has gone.
 class ItemIntroductionTutorial : public FeatureTutorial {
 public:
     using FeatureTutorial::FeatureTutorial;
 
 private:
-    void OnBegin() override { PrepareOverlay(0, Target()).SetEnabledCloseButton(true); }
+    void OnBegin() override { OverlayOn(0, Target()).SetEnabledCloseButton(true); }
     void OnEnd() override;
 };
 

@@ -67,9 +67,7 @@ Routine TaskReadyTutorialStep1::ShowNextOrder() {
         End();
         co_return;
     }
-    TutorialOverlay& overlay = ShowButton(1, order->GetNode(), CellPosition(UpperInfoCell));
-    overlay.MaskOn(order->GetNode().Parent());
-    overlay.Mask().SetSize(overlay.Mask().Size() * Vector2{1, 0.5f});
+    ShowButton(1, order->GetNode(), CellPosition(UpperInfoCell)).MaskOn(order->GetNode().Parent());
     order->Click.Subscribe(this, &Tutorial::End);
     customer->Done.Subscribe(this, &Tutorial::End);
 }

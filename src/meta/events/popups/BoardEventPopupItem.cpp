@@ -7,6 +7,7 @@
 #include "data/network/INetwork.h"
 #include "data/network/NetworkManager.h"
 #include "data/player/PlayerData.h"
+#include "data/rewards/PendingClaims.h"
 #include "data/rewards/Reward.h"
 #include "data/rewards/RewardManager.h"
 #include "engine/core/Log.h"
@@ -85,14 +86,24 @@ Routine BoardEventPopupItem::SetAnimationNextFrame(ExpressionType expression) {
 }
 
 void BoardEventPopupItem::OnClaimed() {
-    const std::vector<int> states = Progressive()->ProgressRecord().Rewards();
+    BoardGameEventProgressData& record = Progressive()->ProgressRecord();
+    const std::vector<int> states = record.Rewards();
     const Rewards rewards = GetRewards();
     _isClaiming = true;
     Loading::Show();
 
+    std::vector<std::string> keys{Progressive()->EventName(), PlayerEvents::RunIdOf(record.Data())};
+    for (int tier = 0; tier < std::ssize(states); ++tier) {
+        if (states[tier] == static_cast<int>(RewardProgressState::Win))
+            keys.push_back(std::to_string(tier));
+    }
+    const int pending = PendingClaims::Add(ClaimKind::EventTiers, std::move(keys), rewards);
+
     // The popup closes now, so the payment does not depend on this item's still being there.
-    const auto settle = [item = Ref(this), event = Progressive(), states, rewards](const NetworkResponse& response) {
+    const auto settle = [item = Ref(this), event = Progressive(), states, rewards,
+                         pending](const NetworkResponse& response) {
         Loading::Hide();
+        PendingClaims::Remove(pending);
         if (response.HasErrors()) {
             UndoClaim(event->ProgressRecord(), states);
             Log::Warning("Failed to claim message. " + response.Errors->Message);

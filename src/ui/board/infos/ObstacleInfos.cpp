@@ -18,9 +18,9 @@ ItemObstacleInfo::ItemObstacleInfo(Item& item, Product product) : ObstacleInfo(i
 }
 
 std::string ItemObstacleInfo::GetInfo() {
-    // The text makes the name of the wanted item's picture from its match key.
-    return GetItemName() + ". " + GetSpawnerLabel() + " " +
-           Localization::GetDragAndDrop(MatchIDFactory::ToID(_product));
+    // The text makes the name of the wanted item's picture from its match key. The producer's line ends in its own
+    // space, where the language puts one.
+    return GetItemName() + ". " + GetSpawnerLabel() + Localization::GetDragAndDrop(MatchIDFactory::ToID(_product));
 }
 
 } // namespace Korvel::Merge

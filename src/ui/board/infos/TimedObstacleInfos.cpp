@@ -105,9 +105,10 @@ LockedObstacleItemInfo::LockedObstacleItemInfo(Item& item, LockedObstacle& obsta
 }
 
 std::string LockedObstacleItemInfo::GetInfo() {
-    const std::string wait = Localization::GetInfoBarItemUnlock(TimerController::GetRemainingTime(_duration));
+    const std::string left = TimerController::GetRemainingTime(_duration);
     if (_state)
-        return wait;
+        return Localization::GetInfoBarItemUnlocking(left);
+    const std::string wait = Localization::GetInfoBarItemUnlock(left);
 
     const bool isLocked = LockedObstacle::IsAnyUnlocking();
     if (Get(IsLockedButton) == isLocked) {

@@ -18,6 +18,7 @@
 #include "widgets/texts/Localization.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Korvel::Merge {
 
@@ -44,7 +45,6 @@ void InventoryPopup::OnStart() {
     PlayerData::Collection().Subscribe(this);
     for (const Ref<ToolInventorySlot>& slot : _wiring.ToolSlots) {
         const std::string& id = slot->GetProduct().ID;
-        slot->Visibility(PlayerData::Collection().Items().Contains(id));
         if (IntValueSubscriber* counter = PlayerData::Tools().GetTool(id))
             counter->Subscribe(this);
         RefreshToolCount(id);
@@ -76,6 +76,11 @@ void InventoryPopup::Refresh() {
 
 void InventoryPopup::OnShow() {
     BasePopup::OnShow();
+    // The popup starts with the scene, long before the player opens it: the tools met by then are read now.
+    if (!std::exchange(_isToolsRead, true)) {
+        for (const Ref<ToolInventorySlot>& slot : _wiring.ToolSlots)
+            slot->Visibility(PlayerData::Collection().Items().Contains(slot->GetProduct().ID));
+    }
     _wiring.Character->SetAnimation("Veyla_welcome");
     _wiring.TabView->SetSelectedIndex(0);
 }
@@ -111,8 +116,7 @@ void InventoryPopup::Slot_Executed(InventorySlot& slot, bool isPaid) {
 void InventoryPopup::Slot_IconClick(InventorySlot& slot) {
     if (!_board->IsAvailable()) {
         AudioService::Current().PlayOneShot("BoardFull");
-        MergeNotificationService::ShowRedNotification(slot.GetNode().Position(),
-                                                      Localization::GetFloatingTextBoardFull());
+        MergeNotificationService::ShowRedNotification(slot.GetNode(), Localization::GetFloatingTextBoardFull());
         return;
     }
 

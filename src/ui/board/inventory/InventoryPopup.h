@@ -50,6 +50,7 @@ private:
     Wiring _wiring;
     Ref<Board> _board;
     std::vector<Ref<InventorySlot>> _slots;
+    bool _isToolsRead = false;
 };
 
 } // namespace Korvel::Merge

@@ -3,6 +3,7 @@
 #include "data/analytics/AnalyticsTracker.h"
 #include "data/network/NetworkManager.h"
 #include "data/player/PlayerData.h"
+#include "data/rewards/PendingClaims.h"
 #include "data/rewards/RewardManager.h"
 #include "engine/core/TimedCall.h"
 #include "framework/core/Debugger.h"
@@ -48,6 +49,8 @@ void InboxManager::OnStart() {
     BaseComponent::OnStart();
     TimedCall::Every(*this, INVOKE_REPEATING, [this] { Tick(); });
     _popup->UpdateData(Messages());
+    // The start-up fetched them before it told the backend the player's language, which may since have changed.
+    Check();
     _popup->Readed.Subscribe(this, &InboxManager::Popup_Readed);
     _popup->ReadAndClaimAllClick.Subscribe(this, &InboxManager::Popup_ReadAndClaimAllClick);
     _popupDetails->Claimed.Subscribe(this, &InboxManager::PopupDetails_Claimed);
@@ -87,10 +90,12 @@ void InboxManager::Popup_Readed(InboxItem&, std::shared_ptr<MessageData> message
 }
 
 void InboxManager::PopupDetails_Claimed(InboxItemDetailsPopup&, std::shared_ptr<MessageData> message) {
-    if (message->IsClaimed())
+    if (message->IsClaimed() || !message->IsAllowed())
         return;
-    const auto answered = [this, message](const NetworkResponse& response) {
+    const int pending = PendingClaims::Add(ClaimKind::Messages, {message->ID}, message->Rewards);
+    const auto answered = [this, message, pending](const NetworkResponse& response) {
         Loading::Hide();
+        PendingClaims::Remove(pending);
         if (response.HasErrors())
             return Debugger::LogError("Failed to claim message. " + response.Errors->Message);
         message->SetClaimed(true);
@@ -121,8 +126,11 @@ void InboxManager::Popup_ReadAndClaimAllClick() {
         rewards.insert(rewards.end(), message->Rewards.begin(), message->Rewards.end());
     }
 
-    const auto answered = [this, former, merged = RewardManager::Concat(rewards)](const NetworkResponse& response) {
+    const auto merged = RewardManager::Concat(rewards);
+    const int pending = PendingClaims::Add(ClaimKind::Messages, ids, merged);
+    const auto answered = [this, former, merged, pending](const NetworkResponse& response) {
         Loading::Hide();
+        PendingClaims::Remove(pending);
         if (response.HasErrors()) {
             Debugger::LogError("Failed to read all messages. " + response.Errors->Message);
             for (const FormerFlags& flags : former)

@@ -25,8 +25,8 @@ std::string OwnText(const std::string& key) {
     return Localization::GetText(Localization::UI_TEXT, "Popup/EditProfile/" + key);
 }
 
-void Warn(const Component& place, const std::string& warning) {
-    MergeNotificationService::ShowRedNotification(place.GetNode().Position(), OwnText("Warning/" + warning));
+void Warn(const Component& place, const std::string& warning, Side side = Side::Above) {
+    MergeNotificationService::ShowRedNotification(place.GetNode(), OwnText("Warning/" + warning), side);
 }
 
 } // namespace
@@ -106,8 +106,9 @@ std::optional<std::string> EditProfilePopup::Objection() const {
 
 void EditProfilePopup::SaveButton_Click() {
     const PlayerProfile& profile = PlayerData::Info().Profile;
+    // Below the button, as the avatars lie above it.
     if (const auto objection = Objection())
-        Warn(_wiring.SaveButton, *objection);
+        Warn(_wiring.SaveButton, *objection, Side::Below);
     else if (Name() == profile.DisplayName() && _selectedAvatar == profile.Avatar())
         Hide(true);
     else if (!_saving)
@@ -116,34 +117,28 @@ void EditProfilePopup::SaveButton_Click() {
 
 Routine EditProfilePopup::Save(std::string name, std::string avatar) {
     PlayerProfile& profile = PlayerData::Info().Profile;
-    bool hasChanged = false;
     Loading::Show();
 
+    // Only the change count waits on the backend's word: the player keeps the name and avatar chosen either way.
     if (name != profile.DisplayName()) {
         NetworkManager::Current()->ChangeDisplayName(name, ExpectAnswer());
         co_await Answered();
-        if (*_isAccepted) {
+        if (*_isAccepted)
             DisplayNameRules::CountChange();
-            profile.SetDisplayName(name);
-            hasChanged = true;
-        }
     }
     if (avatar != profile.Avatar()) {
         NetworkManager::Current()->UpdateAvatarUrl(avatar, ExpectAnswer());
         co_await Answered();
-        if (*_isAccepted) {
-            profile.SetAvatar(avatar);
-            hasChanged = true;
-        }
     }
     _isAccepted.reset();
     DataServiceRecorder::Save(WhileAlive(this, [this] { _isAccepted = true; }));
     co_await Answered();
-
     Loading::Hide();
+
+    profile.SetDisplayName(name);
+    profile.SetAvatar(avatar);
     Hide(true);
-    if (hasChanged)
-        Saved.Raise(*this);
+    Saved.Raise(*this);
 }
 
 NetworkCallback EditProfilePopup::ExpectAnswer() {

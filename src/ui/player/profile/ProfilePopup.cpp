@@ -13,6 +13,7 @@
 #include "widgets/popups/PopupService.h"
 #include "widgets/popups/RewardsContainer.h"
 #include "widgets/progress/Progress.h"
+#include "widgets/texts/Localization.h"
 
 namespace Korvel::Merge {
 
@@ -39,11 +40,20 @@ void ProfilePopup::SetProgress(int value, int min, int max) {
     _wiring.ProgressText->SetText(fmt::format("{}/{}", value, max));
 }
 
+void ProfilePopup::SetCompleted() {
+    _wiring.Progress->Initialize(1, 0, 1);
+    _wiring.ProgressText->SetText(Localization::GetText(Localization::UI_TEXT, "Popup/Profile/Completed"));
+    _wiring.Caption->SetActive(false);
+    _wiring.Rewards->GetNode().SetActive(false);
+}
+
 void ProfilePopup::AddRewards(const std::vector<std::shared_ptr<Reward>>& rewards) {
     _wiring.Rewards->Add<EnumToQuestRewardAttribute>(rewards);
 }
 
 void ProfilePopup::ResetContent() {
+    _wiring.Caption->SetActive(true);
+    _wiring.Rewards->GetNode().SetActive(true);
     _wiring.Rewards->Clear();
 }
 

@@ -26,6 +26,8 @@ public:
         Ref<Text> Level;
         Ref<Merge::Progress> Progress;
         Ref<Text> ProgressText;
+        /// The title of the rewards.
+        Ref<Node> Caption;
         Ref<RewardsContainer> Rewards;
         Ref<UIButton> EditProfileButton;
     };
@@ -34,6 +36,8 @@ public:
 
     void SetLevel(int level);
     void SetProgress(int value, int min, int max);
+    /// For the last level, which has no target and nothing after it.
+    void SetCompleted();
     void AddRewards(const std::vector<std::shared_ptr<Reward>>& rewards);
     void ResetContent();
 

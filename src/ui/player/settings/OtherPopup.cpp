@@ -86,6 +86,8 @@ void OtherPopup::ResetDevice() {
     ItemManager::Reset();
     MatchExecuterManager::Reset();
     Preferences::DeleteAll();
+    // The game goes on until the player quits, and would otherwise store the records that it still holds.
+    Preferences::Seal();
     PlayerData::Reset();
     TimerController::Pause(false);
     CacheSystem::Reset();

@@ -10,8 +10,9 @@ namespace Korvel::Merge {
 void CopiedTextButton::OnButtonClick() {
     UIButton::OnButtonClick();
     Device::SetClipboard(_text->GetText());
-    MergeNotificationService::ShowRedNotification(_text->GetNode().Position(),
-                                                  Localization::GetText(Localization::UI_TEXT, "Copied"));
+    // Above lie the shortcuts, whose captions it would cover.
+    MergeNotificationService::ShowRedNotification(GetNode(), Localization::GetText(Localization::UI_TEXT, "Copied"),
+                                                  Side::Below);
 }
 
 } // namespace Korvel::Merge
