@@ -88,9 +88,13 @@ void Figure::Draw(Painter& painter, const DrawState& state) {
 }
 
 void Figure::OnUpdate() {
-    // A breath, a blink or a looping animation moves the figure by a pixel or two a second, which a few steps a second
-    // show as well as every frame would; a turn from one animation to another goes on at the frame rate.
-    const bool isSettled = _blend >= 1 && (_track.empty() || (_track.size() == 1 && _track.front()->Loop));
+    // The eyes close and open on time, and so does a turn from one animation to another. A breath or a looping
+    // animation moves the figure by a pixel or two a second, which a few steps a second show as well as every frame.
+    const bool wasClosed = _untilBlink < 0;
+    if (_rig->Blink)
+        AdvanceBlink(Time::Delta());
+    const bool isSettled = _blend >= 1 && (_track.empty() || (_track.size() == 1 && _track.front()->Loop)) &&
+                           wasClosed == (_untilBlink < 0);
     _unshownTime += Time::Delta();
     if (isSettled && _unshownTime + 1e-4f < 1 / SettledRate)
         return;
@@ -99,8 +103,6 @@ void Figure::OnUpdate() {
     _blend = Clamp01(_blend + seconds / BlendDuration);
     if (_animation)
         AdvanceTrack(seconds);
-    if (_rig->Blink)
-        AdvanceBlink(seconds);
     std::optional<Frame::AmbientMotion> ambient;
     if (isSettled)
         ambient.emplace(SettledRate);
