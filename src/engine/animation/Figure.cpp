@@ -88,16 +88,22 @@ void Figure::Draw(Painter& painter, const DrawState& state) {
 }
 
 void Figure::OnUpdate() {
-    // The eyes close and open on time, and so does a turn from one animation to another. A breath or a looping
-    // animation moves the figure by a pixel or two a second, which a few steps a second show as well as every frame.
+    // A breath or a looping animation moves the figure by a pixel or two a second, which a few steps a second show as
+    // well as every frame; a blink is kept to the frame, and shown with the next ambient picture. A turn from one
+    // animation to another goes on at the frame rate.
     const bool wasClosed = _untilBlink < 0;
     if (_rig->Blink)
         AdvanceBlink(Time::Delta());
-    const bool isSettled = _blend >= 1 && (_track.empty() || (_track.size() == 1 && _track.front()->Loop)) &&
-                           wasClosed == (_untilBlink < 0);
+    const bool hasBlinked = wasClosed != (_untilBlink < 0);
+    const bool isSettled = _blend >= 1 && (_track.empty() || (_track.size() == 1 && _track.front()->Loop));
     _unshownTime += Time::Delta();
-    if (isSettled && _unshownTime + 1e-4f < 1 / SettledRate)
+    if (isSettled && _unshownTime + 1e-4f < 1 / SettledRate) {
+        if (hasBlinked) {
+            const Frame::AmbientMotion ambient;
+            RequestRedraw();
+        }
         return;
+    }
     const float seconds = std::exchange(_unshownTime, 0.0f);
     _breathTime = std::fmod(_breathTime + seconds, _rig->Breath.Duration);
     _blend = Clamp01(_blend + seconds / BlendDuration);
