@@ -112,6 +112,11 @@ void Driver::SetOnline(bool isOnline) {
     Device::SetOnline(isOnline);
 }
 
+void Driver::SetOpensAddresses(bool opens) {
+    _opensAddresses = opens;
+    Device::SetOpensAddresses(opens);
+}
+
 void Driver::Launch() {
     Merge::Options options = _options;
     options.Seed = _options.Seed.value_or(1) + 0x10000 * _launchCount++;
@@ -124,6 +129,7 @@ void Driver::Launch() {
     if (_isVerbose)
         Debugger::KeepEnabled();
     Device::SetOnline(_isOnline);
+    Device::SetOpensAddresses(_opensAddresses);
     _lockedSeconds = 0;
     Canvas::SetScaleFactor(_window.PixelsPerUnit());
 }
