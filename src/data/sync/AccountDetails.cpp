@@ -180,13 +180,16 @@ void AccountDetails::Read(const char* key, const std::function<void()>& read) {
         read();
     } catch (const std::exception& error) {
         _steps.resize(steps);
-        const std::string backup = StoredRecords::BackupPrefix + std::string(DownloadPrefix) + key;
-        Log::Warning(fmt::format("The download's {} has been set aside as {}, and the device keeps its own: {}", key,
-                                 backup, error.what()));
-        if (const JsonValue* value = _answer.BaseData()->Find(key))
-            CacheSystem::DataStorage().Write(backup, value->JSON());
-        _setAside.push_back(key);
+        SetAside(_answer, key, error);
     }
+}
+
+void AccountDetails::SetAside(const JsonData& answer, const std::string& key, const std::exception& error) {
+    const std::string backup = StoredRecords::BackupPrefix + std::string(DownloadPrefix) + key;
+    Log::Warning(fmt::format("The download's {} has been set aside as {}, and the device keeps its own: {}", key,
+                             backup, error.what()));
+    if (const JsonValue* value = answer.BaseData()->Find(key))
+        CacheSystem::DataStorage().Write(backup, value->JSON());
 }
 
 } // namespace Korvel::Merge

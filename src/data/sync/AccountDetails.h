@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,8 +21,8 @@ public:
 
     explicit AccountDetails(const JsonData& answer);
 
-    /// The keys of the answer that were set aside.
-    const std::vector<std::string>& SetAside() const { return _setAside; }
+    /// Logs the key of the answer as set aside, with the reason, and keeps its value under "Malformed.Download.<key>".
+    static void SetAside(const JsonData& answer, const std::string& key, const std::exception& error);
 
     /// Updates the cached records in place. Most of those that the answer lacks are deleted, from the cache too.
     void Apply() const;
@@ -47,7 +48,6 @@ private:
 
     JsonData _answer;
     std::vector<Action> _steps;
-    std::vector<std::string> _setAside;
 };
 
 } // namespace Korvel::Merge

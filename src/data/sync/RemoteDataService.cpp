@@ -286,11 +286,7 @@ std::string RemoteDataService::DownloadedBoard(const JsonData& answer) {
         CheckBoard(*text, true);
         return *text;
     } catch (const std::exception& error) {
-        const std::string backup =
-            StoredRecords::BackupPrefix + std::string(AccountDetails::DownloadPrefix) + "Board";
-        Log::Warning(fmt::format("The download's Board has been set aside as {}, and the device keeps its own: {}",
-                                 backup, error.what()));
-        CacheSystem::DataStorage().Write(backup, answer.BaseData()->Find("Board")->JSON());
+        AccountDetails::SetAside(answer, "Board", error);
     }
     if (CacheSystem::HasData<BoardPlayerData>() && !PlayerData::Board().JSON().empty())
         board = PlayerData::Board().JSON();
