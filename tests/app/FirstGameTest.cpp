@@ -83,7 +83,7 @@ TEST_F(FirstGame, ReportsItsTenMilestonesOnceEachInOrder) {
     const auto recorder = std::make_shared<MilestoneRecorder>();
     AnalyticsTracker::Install(*recorder);
     for (int step = 1; step < std::ssize(Steps); ++step) {
-        Run(fmt::format("shot {}/first-game-{:02}.png", VELMORA_SHOTS, step));
+        Run(fmt::format("expect tree all {}/trees/first-game-{:02}", VELMORA_PLAY_SCRIPTS, step));
         EXPECT_LE(App::GetCanvas()->GetAllInChildren<TutorialPointer>().size(), 1u) << "before step " << step;
         Play(step);
     }
@@ -143,7 +143,7 @@ TEST_P(ResumedFirstGame, TakesUpEachLessonWhereItStopped) {
     // Escape cannot reach the board's back button under the lesson.
     Run("until TutorialOverlay 10\n wait 0.5\n key escape\n wait 1\n expect visible TutorialOverlay");
     EXPECT_TRUE(App::Get<TutorialManager>()->IsActive());
-    Run(fmt::format("shot {}/first-game-resumed-{:02}.png", VELMORA_SHOTS, stop));
+    Run(fmt::format("expect tree all {}/trees/first-game-resumed-{:02}", VELMORA_PLAY_SCRIPTS, stop));
     // The quest popup is gone, and the lesson points at the notepad again.
     for (int step = stop == 13 ? stop : stop + 1; step < std::ssize(Steps); ++step)
         Play(step);

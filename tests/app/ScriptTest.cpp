@@ -53,6 +53,7 @@ TEST(Script, AKeptTreeHoldsUntilTheScreenChanges) {
     const TemporaryFolder folder;
     const std::string expect = "expect tree all " + (folder.Path / "gallery").string();
     const std::filesystem::path kept = folder.Path / "gallery.tree";
+    unsetenv("VELMORA_KEEP_TREES");
     EXPECT_THAT(FailureOf(expect), HasSubstr("is not kept yet"));
     setenv("VELMORA_KEEP_TREES", "1", 1);
     EXPECT_EQ(FailureOf(expect), "");
