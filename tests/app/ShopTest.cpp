@@ -67,17 +67,19 @@ TEST_F(Shop, ThePlayersBundleTakesPrecedenceOverTheCatalogue) {
 }
 
 TEST_F(Shop, TheDayIsDrawnAgainWhenTheLevelOpensItsFlashSalesAndDailySpecials) {
-    // The coins open before the rest of the shop, and the day's draw at their level knows no videos yet.
+    // The coins open before the rest of the shop, whose goods are not for sale anywhere until their level.
     StatisticsData::SetValue("Level", 2);
     const GameLayers layers(Scene::Root());
     const auto shop = BuildShop(layers);
     App.Step();
-    const std::string drawnAtTwo = PlayerData::Store().CreatedTime;
-    ASSERT_FALSE(drawnAtTwo.empty());
-    ASSERT_EQ(PlayerData::Store().DailySpecials.size(), 2U);
+    ASSERT_FALSE(PlayerData::Store().CreatedTime.empty());
+    EXPECT_TRUE(PlayerData::Store().FlashSales.empty());
+    EXPECT_TRUE(PlayerData::Store().DailySpecials.empty());
 
+    // The same day, with the videos of level 5.
     PlayerData::Statistics().Level.Add(3);
     App.Run(1);
+    EXPECT_FALSE(PlayerData::Store().FlashSales.empty());
     EXPECT_EQ(PlayerData::Store().DailySpecials.size(), 3U);
 
     // Later levels of the same day keep what the player has bought.
