@@ -143,6 +143,12 @@ TEST_F(Rewards, AClaimCutShortIsPaidOnceIfItWasCarriedOutAndOtherwiseForgotten) 
     PendingClaims::Add(ClaimKind::EventTiers, {"d"}, give(1000));
     PendingClaims::Remove(answered);
     EXPECT_FALSE(Preferences::GetString(CacheSystem::GetKey<PendingClaimsData>()).empty());
+    // While their answers may still come, nothing judges them.
+    PendingClaims::Settle(ClaimKind::Messages, [](const PendingClaim&) { return false; });
+    EXPECT_EQ(CacheSystem::Read<PendingClaimsData>()->Items().size(), 3u);
+
+    // The next start reads them from the disk.
+    CacheSystem::Forget<PendingClaimsData>();
 
     const auto carriedOut = [](const PendingClaim& claim) -> std::optional<bool> {
         if (claim.Keys.at(0) == "b")
