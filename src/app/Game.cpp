@@ -1,6 +1,12 @@
 #include "app/Game.h"
 
+#include <climits>
+#include <fstream>
+#include <functional>
 #include <random>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "backend/EmbeddedBackend.h"
 #include "backend/standins/AnalyticsStandIns.h"
@@ -29,12 +35,44 @@ void ConfigureDevice(const Options& options, Player player) {
     Device::Settings settings = player == Player::Person ? Device::DesktopSettings() : Device::Settings();
     if (!options.Language.empty())
         settings.Language = options.Language;
+    if (!options.Country.empty())
+        settings.Country = options.Country;
     Device::Configure(std::move(settings));
+}
+
+/// The game keeps its numbers in 32 bits, and a balance of coins, energy or diamonds, a price or a reward is never
+/// negative. A table that says otherwise fails at the start, by its file and key, rather than somewhere in the game.
+void CheckNumbers(const std::filesystem::path& file) {
+    std::ifstream stream(file);
+    const Json tree = Json::parse(stream, nullptr, false);
+    // Broken JSON is reported where the table is read.
+    if (tree.is_discarded())
+        return;
+    const bool isAllAmounts = file.filename() == "Currencies.json" || file.filename() == "Prices.json";
+    const std::function<void(const Json&, const std::string&, bool)> check = [&](const Json& value,
+                                                                                 const std::string& key, bool isAmount) {
+        if (value.is_number()) {
+            const double number = value.get<double>();
+            if (number > INT_MAX || number < INT_MIN)
+                throw AssetError(fmt::format("--tables: {}: {} is {}, which is out of range", file.string(), key, value.dump()));
+            if (isAmount && number < 0)
+                throw AssetError(fmt::format("--tables: {}: {} is {}, and an amount cannot be negative", file.string(), key,
+                                             value.dump()));
+        } else if (value.is_structured()) {
+            for (const auto& item : value.items())
+                check(item.value(), key + '/' + item.key(), isAllAmounts || item.key() == "A" || item.key() == "Amount");
+        }
+    };
+    check(tree, "", isAllAmounts);
 }
 
 void OverlayTables(const std::filesystem::path& directory) {
     if (!std::filesystem::is_directory(directory))
         throw AssetError("--tables: " + directory.string() + " is not a folder");
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+        if (entry.path().extension() == ".json")
+            CheckNumbers(entry.path());
+    }
     Assets::Overlay("tables", directory);
     Assets::Overlay("backend", directory);
     Assets::Overlay("simulator", directory);

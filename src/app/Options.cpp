@@ -21,6 +21,12 @@ void ReadSize(const std::string& text, Options& options) {
         throw CLI::ValidationError("--size", text + " is not a size such as 540x960");
 }
 
+void ReadCountry(const std::string& text, Options& options) {
+    if (text.size() != 2 || !std::ranges::all_of(text, [](char letter) { return letter >= 'A' && letter <= 'Z'; }))
+        throw CLI::ValidationError("--country", text + " is not a country such as DE");
+    options.Country = text;
+}
+
 void ReadStartTime(const std::string& text, Options& options) {
     std::tm time{};
     const char* rest = strptime(text.c_str(), "%Y-%m-%dT%H:%M:%S", &time);
@@ -55,6 +61,7 @@ bool ParseOptions(Program program, std::vector<std::string> arguments, Options& 
     addText("--size", ReadSize, "The picture's size in pixels")->type_name("WxH");
     if (isDriver) {
         addText("--start-time", ReadStartTime, "The date at launch")->type_name("ISO");
+        addText("--country", ReadCountry, "The device's country, for its leaderboard")->type_name("CC");
         parser.add_option("script", options.Script, "The script; standard input without one")->check(CLI::ExistingFile);
     }
 

@@ -18,6 +18,8 @@ struct Options {
     /// The date at launch, as milliseconds since 1970.
     std::optional<std::int64_t> StartTime;
     std::string Language;
+    /// Two capitals; empty keeps the device's.
+    std::string Country;
     std::string Scene;
     int Width = 0;
     int Height = 0;

@@ -61,7 +61,7 @@ WindowLoop::WindowLoop(const Options& options)
 void WindowLoop::Log_Received(const LogEntry& entry) {
     if (!entry.Exception || !IsAssetError(entry.Exception))
         return;
-    _lacksAsset = true;
+    _missingAsset = entry.Message;
     // The line that names the asset has just been written, and whatever fails from here on fails because of it.
     Log::SetOutput([](const LogEntry&) {});
 }
@@ -69,7 +69,7 @@ void WindowLoop::Log_Received(const LogEntry& entry) {
 bool WindowLoop::Run() {
     constexpr double MinimizedPollInterval = 0.1;
 
-    while (!wasSignalled && !_lacksAsset && !Application::IsQuitRequested()) {
+    while (!wasSignalled && _missingAsset.empty() && !Application::IsQuitRequested()) {
         const double now = Time::Real();
         // Before the events, so that whoever hears of a resume already sees the time that has passed.
         if (Application::IsPaused())
@@ -87,7 +87,7 @@ bool WindowLoop::Run() {
         std::this_thread::sleep_for(std::chrono::duration<double>(now + interval - Time::Real()));
     }
     _game.Quit();
-    return !_lacksAsset;
+    return _missingAsset.empty();
 }
 
 void WindowLoop::Handle(const WindowEvent& event) {

@@ -18,6 +18,8 @@ public:
 
     /// False, with a line on standard error, if the game turns out to lack a required asset.
     [[nodiscard]] bool Run();
+    /// The line that named it.
+    const std::string& MissingAsset() const { return _missingAsset; }
 
 private:
     void Handle(const WindowEvent& event);
@@ -28,7 +30,7 @@ private:
     Window _window;
     Game _game;
     std::optional<Rect> _typingArea;
-    bool _lacksAsset = false;
+    std::string _missingAsset;
 };
 
 } // namespace Korvel::Merge

@@ -53,6 +53,7 @@
 #include "widgets/App.h"
 #include "widgets/overlays/Alert.h"
 #include "widgets/popups/CommonPopups.h"
+#include "ui/screens/BackKey.h"
 #include "widgets/popups/PopupService.h"
 #include "widgets/texts/Localization.h"
 
@@ -177,6 +178,7 @@ void BuildGameScene(Node& root) {
                 .NotificationSender = BuildNotificationServices(layers.Managers),
             });
     AddPlayerServices(layers.Managers, located.Manager);
+    layers.Managers->AddChild("BackKey")->Add<BackKey>();
     BuildAnalytics(layers.Managers);
     BuildPublisherAnalytics(layers.Managers);
 }

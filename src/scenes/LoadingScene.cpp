@@ -6,8 +6,10 @@
 #include "flow/startup/LoadingScreen.h"
 #include "scenes/board/NotificationTemplates.h"
 #include "scenes/flow/SplashTemplate.h"
+#include "scenes/ui/PlayerPopupTemplates.h"
 #include "scenes/widgets/DialogTemplates.h"
 #include "services/analytics/FirebaseInitializer.h"
+#include "ui/screens/BackKey.h"
 
 namespace Korvel::Merge {
 
@@ -22,6 +24,8 @@ void BuildLoadingScene(Node& root) {
     splash.ID->GetNode().SetSortingOrder(1);
     BuildDialoguePopup(root);
     BuildConnectionLostPopup(root);
+    BuildAddressPopup(root);
+    root.AddChild("BackKey")->Add<BackKey>();
     splash.Root->Add<LoadingScreen>({
         .Label = splash.ID->GetNode().Add<LoadingComponent>(splash.ID),
         .Container = splash.Container,

@@ -79,7 +79,7 @@ protected:
     }
     void Play(const std::string& script) { Drive::Script::FromText(script).Run(*Game); }
     static std::string Shot(const std::string& name) {
-        return fmt::format("wait 1\nshot {}/{}.png\n", VELMORA_SHOTS, name);
+        return fmt::format("wait 1\nexpect tree all {}/trees/{}\n", VELMORA_PLAY_SCRIPTS, name);
     }
 
     SlowVideos Adverts;
@@ -201,7 +201,7 @@ TEST_F(BoardBarTest, AProducerListsItsLikeliestProductsFirst) {
 TEST_F(BoardBarTest, AVideoRefillsAndHoldsTheInputOnlyWhileIconsFly) {
     Open(R"({"3-4":{"I":"Eggs","O":2}})");
     const int before = PlayerData::Currencies().Energy.Value();
-    Play("tap EnergyCollector\n" + Shot("energy-popup") + "tap RewardButton");
+    Play("tap EnergyCollector\n" + Shot("energy-popup-from-bar") + "tap RewardButton");
     Adverts.Requests.back()->Failed(RewardedResult::Closed);
     Play("wait 1\ntap EnergyPopup/RewardButton");
     Adverts.Requests.back()->Succeed();

@@ -170,10 +170,10 @@ TEST_F(BoardTest, CardsAddUpAndNeverRunTheRuleOfTheProducerUnderThem) {
     EXPECT_TRUE(GetBoard().IsEmpty({0, 0}));
     EXPECT_EQ(ExtraUses({2, 0}), 2 + 5);
 
-    // A trunk has a merge rule of its own, for the key that it wants.
+    // A trunk has a merge rule of its own, for the key that it wants. It is a producer, and no crate.
     Put({0, 4}, "Trunks", 0);
     Put({1, 4}, "Keys", 2);
-    Put({2, 4}, DataService::Current().IsCrate("Trunks") ? "CrateCards" : "ProducerCards", 0);
+    Put({2, 4}, "ProducerCards", 0);
     Play("wait 0.1\ndrag 1-4 0-4");
     Play("drag 2-4 0-4\nexpect cell 0-4 Trunks-0\nexpect cell 2-4 empty");
     EXPECT_EQ(ExtraUses({0, 4}), 2);

@@ -83,7 +83,7 @@ TEST_F(FirstGame, ReportsItsTenMilestonesOnceEachInOrder) {
     const auto recorder = std::make_shared<MilestoneRecorder>();
     AnalyticsTracker::Install(*recorder);
     for (int step = 1; step < std::ssize(Steps); ++step) {
-        Run(fmt::format("shot {}/first-game-{:02}.png", VELMORA_SHOTS, step));
+        Run(fmt::format("expect tree all {}/trees/first-game-{:02}", VELMORA_PLAY_SCRIPTS, step));
         EXPECT_LE(App::GetCanvas()->GetAllInChildren<TutorialPointer>().size(), 1u) << "before step " << step;
         Play(step);
     }
@@ -123,6 +123,37 @@ TEST_F(FirstGame, APlayerWithTheOldNameOfThePlayLessonIsNotShownIt) {
            expect hidden TutorialOverlay
            expect pref TutorialsData /Items/1 FirstPlayTutorial)");
 }
+
+class ResumedFirstGame : public FirstGame, public testing::WithParamInterface<int> {};
+
+/// Quits with a lesson under way, and plays the rest as if nothing had happened.
+TEST_P(ResumedFirstGame, TakesUpEachLessonWhereItStopped) {
+    const int stop = GetParam();
+    Run("set pref IntroCompleted 1");
+    for (int step = 0; step <= stop; ++step)
+        Play(step);
+    ASSERT_TRUE(App::Get<TutorialManager>()->IsActive());
+    Run("restart 5\n wait 5");
+    const bool isOnBoard = (stop >= 1 && stop <= 13) || stop >= 16;
+    if (isOnBoard)
+        Run("until PlayButton\n tap PlayButton\n wait 3");
+    // The merge left the producer selected, which a restart does not.
+    if (stop == 4 || stop == 5)
+        Run("tap 3-5");
+    // Escape cannot reach the board's back button under the lesson.
+    Run("until TutorialOverlay 10\n wait 0.5\n key escape\n wait 1\n expect visible TutorialOverlay");
+    EXPECT_TRUE(App::Get<TutorialManager>()->IsActive());
+    Run(fmt::format("expect tree all {}/trees/first-game-resumed-{:02}", VELMORA_PLAY_SCRIPTS, stop));
+    // The quest popup is gone, and the lesson points at the notepad again.
+    for (int step = stop == 13 ? stop : stop + 1; step < std::ssize(Steps); ++step)
+        Play(step);
+    EXPECT_TRUE(IsFree());
+    Game.CheckExceptions();
+}
+
+// Steps 10, 15 and 18 leave no lesson under way.
+INSTANTIATE_TEST_SUITE_P(AfterEachLessonStep, ResumedFirstGame,
+                         testing::Values(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 16, 17));
 
 class InterruptedFirstGame : public FirstGame, public testing::WithParamInterface<int> {};
 

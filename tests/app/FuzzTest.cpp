@@ -9,6 +9,7 @@
 #include "data/player/ItemCollectionData.h"
 #include "data/player/MapPlayerData.h"
 #include "data/player/StoragePlayerData.h"
+#include "engine/core/Assets.h"
 #include "engine/core/Random.h"
 #include "engine/text/Markup.h"
 #include "engine/text/TextLayout.h"
@@ -17,8 +18,10 @@
 namespace Korvel::Merge {
 namespace {
 
-/// Feeds a reader with mutations of a good text. It may refuse them with an exception; the sanitizers, and the process
-/// staying alive, judge the rest. Some must be accepted, or only the first check of the reader is tested.
+/// Feeds a reader with mutations of a good text. It may refuse them with one of the `Refusals`, its own errors; any
+/// other exception fails the round, and the sanitizers judge the rest. Some texts must be accepted, or only the first
+/// check of the reader is tested.
+template <class... Refusals>
 void Fuzz(const std::string& good, const std::function<void(const std::string&)>& read) {
     static constexpr std::string_view Splinters[]{
         "null",          "[]",   "{}",      "\"\"",    "-1",   "1e999",    "2147483648", "0.5", "true",     "\"Type\":",
@@ -48,7 +51,11 @@ void Fuzz(const std::string& good, const std::function<void(const std::string&)>
         try {
             read(text);
             ++accepted;
-        } catch (const std::exception&) {
+        } catch (const std::exception& error) {
+            if (!(dynamic_cast<const Refusals*>(&error) || ...)) {
+                ADD_FAILURE() << typeid(error).name() << ": " << error.what() << "\nfor the text " << text;
+                return;
+            }
         }
     }
     EXPECT_GT(accepted, 0);
@@ -58,7 +65,7 @@ class FuzzTest : public WithTables {
 protected:
     template <class T>
     static void FuzzRecord(const std::string& good, std::function<void(T&)> use = {}) {
-        Fuzz(good, [&](const std::string& text) {
+        Fuzz<JsonError, DateFormatError>(good, [&](const std::string& text) {
             if (const std::shared_ptr<T> record = Parse<T>(text)) {
                 record->OnReaded();
                 if (use)
@@ -82,32 +89,35 @@ TEST_F(FuzzTest, Records) {
     FuzzRecord<ItemCollectionData>(R"({"Items":{"Eggs":[{"Collected":true,"Showed":false,"Order":2}]}})");
     FuzzRecord<StatisticsCacheData>(R"({"JSON":"{\"Level\":3,\"XP\":50}"})", [](auto& all) { all.GetValue("XP"); });
     FuzzRecord<StoragePlayerData>(R"({"Items":[null,)" + _items + "]}", [](auto& storage) { storage.Items(); });
-    Fuzz(R"([{"ID":"1","Rewards":[{"Type":4,"A":1,"I":"Eggs","O":1}],"Rule":{"Type":1,"Version":"1.0"}}])",
-         [](const std::string& text) { PlayerMessages().Initialize(text); });
+    Fuzz<JsonError, DateFormatError>(
+        R"([{"ID":"1","Rewards":[{"Type":4,"A":1,"I":"Eggs","O":1}],"Rule":{"Type":1,"Version":"1.0"}}])",
+        [](const std::string& text) { PlayerMessages().Initialize(text); });
 }
 
 TEST_F(FuzzTest, BoardText) {
-    Fuzz(R"({"0-0":null,"1-0":{"I":"Rods","O":3,"In":1,"NPr":{"I":"Fish","O":0}},"3-4":)" + _items + "}",
-         [](const std::string& text) {
-             BoardPlayerData board;
-             board.SetJSON(text);
-             Write(board.GetDatas());
-         });
+    Fuzz<JsonError, DateFormatError>(R"({"0-0":null,"1-0":{"I":"Rods","O":3,"In":1,"NPr":{"I":"Fish","O":0}},"3-4":)" +
+                                         _items + "}",
+                                     [](const std::string& text) {
+                                         BoardPlayerData board;
+                                         board.SetJSON(text);
+                                         Write(board.GetDatas());
+                                     });
 }
 
 TEST_F(FuzzTest, DateText) {
-    Fuzz("2026-02-28T23:59:59.125Z", [](const std::string& text) {
+    Fuzz<DateFormatError>("2026-02-28T23:59:59.125Z", [](const std::string& text) {
         const DateTime time = DateTimeParser::From(text);
         ASSERT_EQ(DateTimeParser::FromExact(DateTimeParser::To(time)), time) << text;
     });
 }
 
 TEST_F(FuzzTest, TextMarkup) {
-    Fuzz("<indent=10%><b>Eggs</b> <color=#FD0>卵 🍳</color><br>x <sprite name=\"🥚\"> <color=green>İ",
-         [](const std::string& text) {
-             Markup::Strip(text);
-             TextLayout::Measure(text, {});
-         });
+    // The good text shows that the font and its own sprite load, so a missing asset is a sprite name that a round made.
+    Fuzz<AssetError>("<indent=10%><b>Eggs</b> <color=#FD0>卵 🍳</color><br>x <sprite name=\"🥚\"> <color=green>İ",
+                     [](const std::string& text) {
+                         Markup::Strip(text);
+                         TextLayout::Measure(text, {});
+                     });
 }
 
 } // namespace

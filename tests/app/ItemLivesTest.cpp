@@ -241,15 +241,15 @@ class ItemLives : public testing::TestWithParam<Life> {};
 TEST_P(ItemLives, GoOnAcrossARestart) {
     const Life& life = GetParam();
     const Script script = Script::FromText(fmt::format(R"(
-        account data Board {2}
+        account data Board {1}
         include {0}/start.inc
-        {3}
+        {2}
         wait 1
-        shot {1}/life-{6}.png
-        restart {4}
+        expect tree all {0}/trees/life-{5}
+        restart {3}
         include {0}/open-board.inc
-        {5})",
-                                                       VELMORA_PLAY_SCRIPTS, VELMORA_SHOTS, life.Board, life.Before,
+        {4})",
+                                                       VELMORA_PLAY_SCRIPTS, life.Board, life.Before,
                                                        life.SecondsClosed, life.After, life.Name));
     Merge::Options options;
     ParseOptions(Merge::Program::Driver, script.Options(), options);

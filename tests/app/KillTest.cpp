@@ -1,4 +1,5 @@
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <thread>
@@ -130,9 +131,18 @@ std::vector<Entry> ReadJournal(const fs::path& file) {
     _exit(EXIT_FAILURE);
 }
 
+/// The delays before the kills are new in every run; VELMORA_KILL_SEED draws those of an earlier one again.
+unsigned KillSeed() {
+    const char* asked = std::getenv("VELMORA_KILL_SEED");
+    return asked ? static_cast<unsigned>(std::strtoul(asked, nullptr, 10)) : std::random_device{}();
+}
+
 TEST(Kill, AtAnyMomentLosesAtMostASecondAndLeavesNoTradeHalfDone) {
     const TemporaryFolder folder;
-    RandomSource random(std::random_device{}());
+    const unsigned seed = KillSeed();
+    fmt::print("The delays come from VELMORA_KILL_SEED={}\n", seed);
+    SCOPED_TRACE(fmt::format("VELMORA_KILL_SEED={}", seed));
+    RandomSource random(seed);
     for (int life = 1; life <= Effort("VELMORA_KILLS", 12); ++life) {
         int ready[2];
         ASSERT_EQ(pipe(ready), 0);

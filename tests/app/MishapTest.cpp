@@ -235,7 +235,7 @@ TEST_F(MishapTest, AStoreThatCannotBeWrittenSaysSoAndKeepsTheEarlierSave) {
         ASSERT_TRUE(file);
         Launch();
         Play("wait 1\nexpect exception Read-only\nuntil DialoguePopup/OkButton\n"
-             "expect text DialoguePopup/Title Progress not saved\nshot read-only.png\ntap DialoguePopup/OkButton\n"
+             "expect text DialoguePopup/Title Progress not saved\nexpect tree all " VELMORA_PLAY_SCRIPTS "/trees/read-only\ntap DialoguePopup/OkButton\n"
              "wait 1\nexpect quit");
     }
     {

@@ -1,8 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "board/Board.h"
+#include "board/items/Item.h"
+#include "board/mode/GameMode.h"
+#include "board/obstacles/BubbleObstacle.h"
+#include "board/obstacles/ObstacleManager.h"
 #include "driver/Script.h"
 #include "engine/audio/AudioSource.h"
 #include "framework/audio/AudioService.h"
+#include "widgets/App.h"
 
 namespace Korvel::Drive {
 namespace {
@@ -42,6 +48,22 @@ TEST_P(HeldProducers, SoundFreeWhenTheyAreMergedAway) {
 
 INSTANTIATE_TEST_SUITE_P(Obstacles, HeldProducers, testing::ValuesIn(Producers),
                          [](const auto& info) { return info.param.Name; });
+
+// Nothing in play takes a bubble off the board but its own end; a rule that did would find its cell as it left it.
+TEST(HeldItems, ABubbleTakenOffTheBoardPopsAndLeavesItsCellEmpty) {
+    Driver game({.TablesDirectories = {VELMORA_PLAY_SCRIPTS "/tables/quiet"}});
+    game.Launch();
+    Script::FromText(fmt::format("account data Board {}\ninclude {}/start.inc\nexpect visible BubbleObstacle\nwait 1",
+                                 R"({"3-4":{"I":"Money","O":1,"Ob":{"Type":5,"Du":60,"C":{"Type":3}}}})",
+                                 VELMORA_PLAY_SCRIPTS))
+        .Run(game);
+    ASSERT_FALSE(IsSounding("Bubble"));
+    Merge::Board& board = Merge::App::Get<Merge::GameMode>()->GetBoard();
+    board.RemoveItem(*board.GetItem({3, 4}), true);
+    EXPECT_TRUE(IsSounding("Bubble"));
+    EXPECT_TRUE(Merge::ObstacleManager::GetObstacles<Merge::BubbleObstacle>().empty());
+    Script::FromText("wait 1\nexpect cell 3-4 empty\nexpect hidden BubbleObstacle").Run(game);
+}
 
 } // namespace
 } // namespace Korvel::Drive

@@ -17,9 +17,13 @@
 #include "data/rewards/PendingClaims.h"
 #include "driver/Driver.h"
 #include "driver/Script.h"
+#include "engine/core/Assets.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/TextLayout.h"
+#include "engine/ui/Text.h"
 #include "framework/cache/CacheSystem.h"
+#include "framework/json/JsonText.h"
 #include "ui/player/admin/AdminPopup.h"
 #include "ui/player/admin/MergeItemInput.h"
 #include "ui/player/inbox/InboxPopup.h"
@@ -80,13 +84,13 @@ TEST_F(PlayerPagesTest, TheWelcomeGiftIsPaidOnceEvenAfterFailedCalls) {
     Launch();
     const int before = Diamonds();
     Show<InboxPopup>();
-    Play("shot inbox.png\nfail ReadAndClaimAllMessages 1\ntap ReadAllButton\nwait 1");
+    Play("expect tree all " VELMORA_PLAY_SCRIPTS "/trees/inbox\nfail ReadAndClaimAllMessages 1\ntap ReadAllButton\nwait 1");
     EXPECT_FALSE(PlayerData::Messages().Get().at(0)->IsClaimed());
     EXPECT_FALSE(PlayerData::Messages().Get().at(0)->IsRead());
 
     Play("fail ClaimMessage 1\ntap InboxItem\nuntil CollectButton\ntap CollectButton\nwait 1");
     EXPECT_EQ(Diamonds(), before);
-    Play("tap CollectButton\nwait 3\nshot message.png\ntap CollectButton\nwait 61");
+    Play("tap CollectButton\nwait 3\nexpect tree all " VELMORA_PLAY_SCRIPTS "/trees/message\ntap CollectButton\nwait 61");
     EXPECT_EQ(Diamonds(), before + 10);
     EXPECT_EQ(PlayerData::Messages().NonInteractionCount(), 0);
 }
@@ -122,7 +126,7 @@ wait 61)");
     }
     Show<InboxPopup>();
     Play("expect text InboxItem#2/HeaderText <b>Hi</b>\nexpect text InboxItem#2/ExpiresText 00s\n"
-         "tap ReadAllButton\nwait 3\nshot inbox-claimed.png");
+         "tap ReadAllButton\nwait 3\nexpect tree all " VELMORA_PLAY_SCRIPTS "/trees/inbox-claimed");
     EXPECT_EQ(Diamonds(), before + 11);
     EXPECT_EQ(PlayerData::Messages().NonInteractionCount(), 1);
 }
@@ -171,14 +175,51 @@ TEST_F(PlayerPagesTest, TheChosenNameIsKeptAndOnlyAnAcceptedOneIsCounted) {
     SaveProfile("Çağ ıla!Şen", 3);
     EXPECT_EQ(PlayerData::Info().Profile.Avatar(), "3");
     EXPECT_EQ(DisplayNameRules::ChangeCount(), 1);
-    Play("tap XPCollector\nuntil EditProfileButton\nexpect text ProfilePopup/Name ÇağlaŞen\nshot profile.png\n"
-         "tap EditProfileButton\nwait 1\nshot edit-profile.png");
+    Play("tap XPCollector\nuntil EditProfileButton\nexpect text ProfilePopup/Name ÇağlaŞen\nexpect tree all " VELMORA_PLAY_SCRIPTS "/trees/profile\n"
+         "tap EditProfileButton\nwait 1\nexpect tree all " VELMORA_PLAY_SCRIPTS "/trees/edit-profile");
 
     SaveProfile("Second", 3);
     Play("tap XPCollector\nuntil EditProfileButton\ntap EditProfileButton\nwait 1\n"
          "tap EditProfilePopup/Name\ntype Third\ntap AvatarListItem#4\ntap SaveButton\nwait 1\nrestart\nwait 10");
     EXPECT_EQ(PlayerData::Info().Profile.DisplayName(), "Second");
     EXPECT_EQ(PlayerData::Info().Profile.Avatar(), "4");
+}
+
+/// Where a floating text shows, whichever way it has drifted so far.
+Rect FloatingText(const std::string& text) {
+    for (const Ref<Text>& label : Scene::Root().GetAllInChildren<Text>()) {
+        if (label->GetText() == text && label->GetNode().IsActiveInHierarchy())
+            return label->GetNode().Bounds();
+    }
+    ADD_FAILURE() << '"' << text << "\" is not showing";
+    return {};
+}
+
+TEST_F(PlayerPagesTest, AWarningFloatsClearOfTheControlItIsAboutAndOfItsNeighbours) {
+    struct Case {
+        const char* Opening;
+        const char* Text;
+        std::vector<const char*> Clear;
+    };
+    const Case cases[]{
+        {"tap XPCollector\nuntil EditProfilePopup/Name\ntap EditProfilePopup/Name\ntype ab\ntap SaveButton",
+         "Use at least 3 characters!", {"SaveButton", "ListView", "Name"}},
+        {"tap SettingsHeader\nuntil SettingsPage/CopyButton\ntap SettingsPage/CopyButton", "Copied!",
+         {"CopyButton", "HelpButton", "OtherButton"}},
+    };
+    for (const Case& shown : cases) {
+        Launch();
+        Play(shown.Opening);
+        for (const char* moment : {"wait 0.5", "wait 1.3"}) {
+            Play(moment);
+            const Rect text = FloatingText(shown.Text);
+            for (const char* name : shown.Clear) {
+                const Ref<Node> control = Scene::Root().FindNode(name);
+                ASSERT_TRUE(control) << name;
+                EXPECT_FALSE(text.Overlaps(control->Bounds())) << shown.Text << " lies on " << name;
+            }
+        }
+    }
 }
 
 TEST_F(PlayerPagesTest, TheLeaderboardLoadsAfterARefusedProfile) {
@@ -199,7 +240,7 @@ TEST_F(PlayerPagesTest, PlayersOfOneBackendSeeEachOther) {
         SaveProfile(name, avatar++);
     }
     Play("expect text World/LeaderboardItem#1/NameNormal Ada\nexpect text World/LeaderboardItem#2/NameNormal Bruno\n"
-         "expect text World/LeaderboardItem#3/NameMe Cleo\nexpect hidden World/User\nshot leaderboard.png");
+         "expect text World/LeaderboardItem#3/NameMe Cleo\nexpect hidden World/User\nexpect tree all " VELMORA_PLAY_SCRIPTS "/trees/leaderboard");
 
     // More experience is saved first, and a failed load can be tried again.
     OpenPage("Home");
@@ -207,7 +248,7 @@ TEST_F(PlayerPagesTest, PlayersOfOneBackendSeeEachOther) {
     Play("fail GetLeaderboard 1");
     OpenPage("Leaderboard");
     Play(
-        "expect hidden LeaderboardItem\nshot leaderboard-warning.png\ntap RetryButton\nwait 1\ntap OtherTab\nwait 0.5\n"
+        "expect hidden LeaderboardItem\nexpect tree all " VELMORA_PLAY_SCRIPTS "/trees/leaderboard-warning\ntap RetryButton\nwait 1\ntap OtherTab\nwait 0.5\n"
         "expect text Other/LeaderboardItem#1/NameMe Cleo\nexpect text Other/Heading United States");
 }
 
@@ -229,16 +270,66 @@ TEST_F(PlayerPagesTest, ThePlayersRowIsPinnedWhileItCannotBeSeen) {
     page.FindNode("World")->Get<LeaderboardTab>()->Fill(standings, *page.Get<LeaderboardManager>());
 
     Play("wait 1\nexpect visible World/User\nexpect text World/LeaderboardItem/NameNormal <b>Rival</b>\n"
-         "shot leaderboard-pinned.png\ndrag @540,1400 @540,450\nwait 2\nexpect hidden World/User\n"
+         "expect tree all " VELMORA_PLAY_SCRIPTS "/trees/leaderboard-pinned\ndrag @540,1400 @540,450\nwait 2\nexpect hidden World/User\n"
          "drag @540,500 @540,1450\nwait 2\nexpect visible World/User");
+}
+
+TEST_F(PlayerPagesTest, OtherPlayersNamesKeepToOneLineOfTheirRow) {
+    Launch();
+    OpenPage("Leaderboard");
+    SaveProfile("Ada", 1);
+
+    const std::pair<std::string, std::string> names[]{
+        {"\u202Eevil", "evil"},
+        {"two\nlines\r\n and\ttabs", "two lines and tabs"},
+        {"bo\x07xes\x1b[31m\u0085", "boxes[31m"},
+        {std::string(14, 'W'), std::string(14, 'W')},
+        {std::string(300, 'W'), ""},
+    };
+    Standings standings;
+    for (int position = 1; const auto& [name, shown] : names) {
+        LeaderboardItemData& row = standings.Users.emplace_back();
+        row.Position = position++;
+        row.DisplayName = name;
+    }
+    LeaderboardItemData& me = standings.Users.emplace_back();
+    me.Position = 6;
+    me.ID = PlayerData::Info().ID;
+    me.DisplayName = "Ada";
+    standings.User = me;
+    Node& page = Scene::Root().FindNode("LeaderboardPage");
+    page.FindNode("World")->Get<LeaderboardTab>()->Fill(standings, *page.Get<LeaderboardManager>());
+    Play("wait 1\nexpect tree all " VELMORA_PLAY_SCRIPTS "/trees/leaderboard-names");
+
+    const auto labels = page.FindNode("World")->FindNode("Content")->GetAllInChildren<Text>();
+    for (int row = 0; const auto& [name, shown] : names) {
+        SCOPED_TRACE(row);
+        const auto label = std::ranges::find_if(labels, [&](const Ref<Text>& text) {
+            return text->GetNode().Name() == "NameNormal" && text->GetNode().Parent()->SiblingIndex() == row;
+        });
+        ASSERT_NE(label, labels.end());
+        const Text& text = **label;
+        if (!shown.empty())
+            EXPECT_EQ(text.GetText(), shown);
+        else
+            EXPECT_THAT(text.GetText(), testing::AllOf(testing::StartsWith("WWW"), testing::EndsWith("…")));
+        TextStyle smallest = text.Style();
+        smallest.Size = smallest.MinSize;
+        EXPECT_LE(TextLayout::Measure(text.GetText(), smallest).X, text.GetNode().Size().X);
+        ++row;
+    }
 }
 
 TEST_F(PlayerPagesTest, TheBookFollowsDiscoveries) {
     Launch();
     OpenPage("Book");
-    Play("shot book.png\ntap BookPage/Event\nwait 0.5");
+    Play("expect tree all " VELMORA_PLAY_SCRIPTS "/trees/book\ntap BookPage/Event\nwait 0.5");
     const std::string count = "EventContent/BookContentItem/Description";
-    const std::string levels = std::to_string(ItemVisualDataManager::GetVisualData("SootwickCrackers")->Count());
+    // The count comes from the catalogue's pictures, not from the records that the page reads it from.
+    const Json chains = JsonText::Parse(Assets::ReadText("catalogues/ItemVisuals.json"));
+    const auto chain = std::ranges::find(chains, Json("SootwickCrackers"), [](const Json& row) { return row["Name"]; });
+    ASSERT_NE(chain, chains.end());
+    const std::string levels = std::to_string((*chain)["Sprites"].size());
     Play("expect text " + count + " 0/" + levels);
     for (const char* chain : {"SootwickCrackers", "SootwickCrackers", "Unlisted"})
         PlayerData::Collection().Add({chain, 1});
@@ -248,7 +339,7 @@ TEST_F(PlayerPagesTest, TheBookFollowsDiscoveries) {
 TEST_F(PlayerPagesTest, TheSettingsStoreChoicesAndLeadToHelp) {
     Launch();
     OpenPage("Settings");
-    Play("shot settings.png\nexpect hidden AdminButton\ntap SettingsPage/MusicButton\ntap CopyButton\ntap HelpButton\n"
+    Play("expect tree all " VELMORA_PLAY_SCRIPTS "/trees/settings\nexpect hidden AdminButton\ntap SettingsPage/MusicButton\ntap CopyButton\ntap HelpButton\n"
          "expect opened mailto:support@velmora.example?subject=Velmora%20%5BSupport%5D&body=%0A");
     EXPECT_TRUE(PlayerData::Settings().MuteMaster());
     EXPECT_EQ(Device::Clipboard(), PlayerData::Info().ID);
@@ -257,8 +348,8 @@ TEST_F(PlayerPagesTest, TheSettingsStoreChoicesAndLeadToHelp) {
     Play("tap LanguageButton\nwait 1");
     for (const auto& button : PopupService::GetPopup<LanguagePopup>()->GetNode().GetAllInChildren<SwitchButton>())
         EXPECT_FALSE(button->IsOn());
-    Play("tap LanguagePopup/fr\ntap LanguagePopup/de\ntap LanguagePopup/de\nwait 0.5\nshot language.png\n"
-         "tap LanguagePopup/CloseButton\nwait 1\ntap NotificationsButton\nwait 1\nshot notifications.png");
+    Play("tap LanguagePopup/fr\ntap LanguagePopup/de\ntap LanguagePopup/de\nwait 0.5\nexpect tree all " VELMORA_PLAY_SCRIPTS "/trees/language\n"
+         "tap LanguagePopup/CloseButton\nwait 1\ntap NotificationsButton\nwait 1\nexpect tree all " VELMORA_PLAY_SCRIPTS "/trees/notifications");
     EXPECT_EQ(PlayerData::Settings().Language(), "de");
 
     Show<ContactUsPopup>();
@@ -266,6 +357,19 @@ TEST_F(PlayerPagesTest, TheSettingsStoreChoicesAndLeadToHelp) {
     EXPECT_EQ(Device::OpenedAddresses().size(), 1u);
     Play("tap ContactUsPopup/Input\ntype 0\ntap SendButton");
     EXPECT_EQ(Device::OpenedAddresses().size(), 2u);
+}
+
+TEST_F(PlayerPagesTest, AnAddressThatNothingOpensIsShownToBeCopied) {
+    Launch();
+    OpenPage("Settings");
+    Play("opener off\ntap HelpButton\nuntil AddressPopup/CopyButton\nexpect opened mailto:support@velmora.example?\n"
+         "expect text AddressPopup/Address support@velmora.example\nexpect tree all " VELMORA_PLAY_SCRIPTS "/trees/address-mail\ntap AddressPopup/CopyButton");
+    EXPECT_EQ(Device::Clipboard(), "support@velmora.example");
+
+    Play("key escape\nexpect hidden AddressPopup 1\ntap OtherButton\nuntil PrivacyButton\ntap PrivacyButton\n"
+         "until AddressPopup/CopyButton\nexpect text AddressPopup/Address https://velmora.example/privacy\n"
+         "expect tree all " VELMORA_PLAY_SCRIPTS "/trees/address-web\ntap AddressPopup/CloseButton\nexpect hidden AddressPopup 1\n"
+         "opener on\ntap PrivacyButton\nwait 1\nexpect hidden AddressPopup\nexpect opened https://velmora.example/privacy");
 }
 
 /// The keys that the store's file holds.
@@ -287,7 +391,7 @@ TEST_F(PlayerPagesTest, AResetKeepsEverythingIfItFailsAndNothingIfItSucceeds) {
          reset + "expect text DialoguePopup/Title Not reset\ntap OkButton");
     EXPECT_EQ(Diamonds(), fresh + 500);
 
-    Play(reset + "wait 70\nshot reset.png\ntap OkButton\nexpect quit");
+    Play(reset + "wait 70\nexpect tree all " VELMORA_PLAY_SCRIPTS "/trees/reset\ntap OkButton\nexpect quit");
     // What the game did after the wipe must not bring the old game back at the next start.
     EXPECT_THAT(StoredKeys(Folder.Path / "data/prefs.db"), testing::IsEmpty());
     Play("restart");
@@ -301,7 +405,7 @@ TEST_F(PlayerPagesTest, ARatingLeadsToTheStore) {
     const auto popup = Show<RateUsPopup>();
     int vote = 0;
     popup->Submited.Subscribe([&](RateUsPopup& sender) { vote = sender.Rate(); });
-    Play("tap SubmitButton\ntap RatingItem#5\ntap RatingItem#4\nshot rate-us.png\nexpect hidden RatingItem#5/Lit\n"
+    Play("tap SubmitButton\ntap RatingItem#5\ntap RatingItem#4\nexpect tree all " VELMORA_PLAY_SCRIPTS "/trees/rate-us\nexpect hidden RatingItem#5/Lit\n"
          "tap SubmitButton\nwait 1\nexpect opened https://velmora.example/store\nexpect hidden RateUsPopup");
     EXPECT_EQ(vote, 4);
     EXPECT_EQ(Show<RateUsPopup>()->Rate(), 0);
@@ -319,8 +423,8 @@ TEST_F(PlayerPagesTest, AnAdministratorGrantsWithinBoundsAndLogsNoSecret) {
     EXPECT_FALSE(picker.Selected(Product("Unlisted", 0)));
     EXPECT_TRUE(picker.Selected(Product("Eggs", 2)));
     EXPECT_EQ(picker.Order(), 2);
-    Play("tap AdminPopup/Items/AddButton\nwait 3\nshot admin.png\ntap WriteConsoleButton\ntap ConsoleButton\nwait 1\n"
-         "shot console.png");
+    Play("tap AdminPopup/Items/AddButton\nwait 3\nexpect tree all " VELMORA_PLAY_SCRIPTS "/trees/admin\ntap WriteConsoleButton\ntap ConsoleButton\nwait 1\n"
+         "expect tree all " VELMORA_PLAY_SCRIPTS "/trees/console");
 
     const std::string secret = CacheSystem::Read<PlayerPrefsData>()->DeviceID;
     ASSERT_FALSE(secret.empty());

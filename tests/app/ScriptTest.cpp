@@ -4,7 +4,10 @@
 #include <gmock/gmock.h>
 
 #include "TemporaryFolder.h"
+#include "data/player/PlayerData.h"
+#include "data/player/PlayerInfo.h"
 #include "engine/core/Frame.h"
+#include "engine/device/Device.h"
 #include "engine/ui/Input.h"
 
 namespace Korvel::Drive {
@@ -50,6 +53,7 @@ TEST(Script, AKeptTreeHoldsUntilTheScreenChanges) {
     const TemporaryFolder folder;
     const std::string expect = "expect tree all " + (folder.Path / "gallery").string();
     const std::filesystem::path kept = folder.Path / "gallery.tree";
+    unsetenv("VELMORA_KEEP_TREES");
     EXPECT_THAT(FailureOf(expect), HasSubstr("is not kept yet"));
     setenv("VELMORA_KEEP_TREES", "1", 1);
     EXPECT_EQ(FailureOf(expect), "");
@@ -66,11 +70,28 @@ TEST(Script, InputThatStaysLockedFails) {
 }
 
 TEST(Options, BadOnesAreRefusedByName) {
-    for (const std::string option : {"--size=5x", "--start-time=noon", "--language=xx", "--seed=many", "--colour"}) {
+    for (const std::string option : {"--size=5x", "--start-time=noon", "--language=xx", "--country=de", "--country=DEU",
+                                     "--seed=many", "--colour"}) {
         Merge::Options options;
         EXPECT_THAT([&] { ParseOptions(Merge::Program::Driver, {option}, options); },
                     testing::ThrowsMessage<std::exception>(HasSubstr(option.substr(0, option.find('=')))));
     }
+}
+
+TEST(Driver, VerboseShowsTheWholeLogOfAPlayerWhoIsNoAdminAndTheCountryIsChosen) {
+    Merge::Options options;
+    ASSERT_TRUE(ParseOptions(Merge::Program::Driver, {"--country=DE"}, options));
+    setenv("VELMORA_VERBOSE", "1", 1);
+    testing::internal::CaptureStderr();
+    {
+        Driver driver(options);
+        driver.Launch();
+        driver.Wait(1);
+        EXPECT_FALSE(Merge::PlayerData::Info().IsAdmin);
+        EXPECT_EQ(Device::Country(), "DE");
+    }
+    unsetenv("VELMORA_VERBOSE");
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("Tracker:Screen => Home"));
 }
 
 } // namespace

@@ -66,6 +66,12 @@ class BadInput(DesktopTest):
         self.assert_refused(self.launch("--colour"), "--colour")
         self.assert_refused(self.launch("--scene", "attic"), "attic")
         self.assert_refused(self.launch("--tables", self.folder / "nothing"), "nothing")
+        # Without a window to show it in, the reason goes to standard error alone, and the game does not wait.
+        for name, text, naming in (("huge", '{"EN": 99999999999}', "Currencies.json: /EN is 99999999999"),
+                                   ("negative", '{"MO": -500}', "Currencies.json: /MO is -500")):
+            (self.folder / name).mkdir()
+            (self.folder / name / "Currencies.json").write_text(text)
+            self.assert_refused(self.launch("--tables", self.folder / name), naming)
         (self.folder / "file").touch()
         self.assert_refused(self.start(BIN / "velmora", "--data-dir", self.folder / "file/data", stderr=subprocess.PIPE),
                             "file/data")
@@ -197,10 +203,20 @@ class Window(DesktopTest):
         repeat(lambda: self.click(done, 1), "CurrencyCacheData", '"Money":[1-9]')
         self.assert_quits_quietly(game, signal.SIGTERM)
 
-    def test_the_game_keeps_its_folder_to_itself_and_ends_cleanly(self):
+    def test_the_game_keeps_its_folder_to_itself_says_so_in_a_window_and_ends_cleanly(self):
         game = self.launch()
         self.wait_for("the game's clock", lambda: self.stored("LastTime"))
-        self.assert_refused(self.launch(), "already running")
+        second = self.launch()
+
+        def message():
+            """The window of the message, whose UTF-8 name xdotool cannot match."""
+            tree = subprocess.run(["xwininfo", "-root", "-tree"], env=self.environment, stdout=subprocess.PIPE,
+                                  text=True).stdout
+            return re.findall(r'(0x[0-9a-f]+) "Velmora cannot start"', tree)
+        self.wait_for("the message in a window", message)
+        subprocess.run(["xdotool", "windowfocus", "--sync", message()[0], "key", "Return"], env=self.environment,
+                       check=True)
+        self.assert_refused(second, "already running")
         self.assert_quits_quietly(game, signal.SIGTERM)
 
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/animation/Rig.h"
 #include "engine/core/Assets.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Scene.h"
@@ -48,15 +49,40 @@ TEST_F(FigureTest, AHiddenSlotStaysHiddenUntilTheSetupPoseWhichKeepsTheExpressio
 }
 
 TEST_F(FigureTest, BlinksBrieflyAndOnlyWithOpenEyes) {
-    const auto framesChanged = [this](const char* animation) {
-        _figure->Play(animation);
-        std::map<std::string, int> frames;
-        for (int frame = 0; frame < 600; ++frame, _application.Step())
-            ++frames[_figure->SpriteIn("Eyes").Name()];
-        return frames["characters/face/eyes-closed"];
+    /// The lengths in frames of the blinks in ten seconds, and of the open stretches between them.
+    struct Blinks {
+        std::vector<int> Closed, Open;
     };
-    EXPECT_NEAR(framesChanged("Idle"), 25, 20);
-    EXPECT_EQ(framesChanged("Happy"), 0);
+    const auto watch = [this](const char* animation) {
+        _figure->Play(animation);
+        Blinks blinks;
+        int open = 0;
+        for (int frame = 0; frame < 600; ++frame, _application.Step()) {
+            if (_figure->SpriteIn("Eyes").Name() != "characters/face/eyes-closed") {
+                ++open;
+            } else if (open > 0 || blinks.Closed.empty()) {
+                if (!blinks.Closed.empty())
+                    blinks.Open.push_back(open);
+                blinks.Closed.push_back(1);
+                open = 0;
+            } else {
+                ++blinks.Closed.back();
+            }
+        }
+        return blinks;
+    };
+
+    // Every 3.6 s, give or take 30%, for 0.12 s: some seven frames.
+    const Rig::Blinking& blink = *Rig::Of("Nirelle")->Blink;
+    ASSERT_EQ(blink.Every, 3.6f);
+    ASSERT_EQ(blink.Duration, 0.12f);
+    const Blinks idle = watch("Idle");
+    EXPECT_GE(idle.Closed.size(), 2u);
+    for (const int frames : idle.Closed)
+        EXPECT_NEAR(frames, 7.5, 0.5);
+    for (const int frames : idle.Open)
+        EXPECT_NEAR(frames, 3.6 * 60, 0.3 * 3.6 * 60);
+    EXPECT_TRUE(watch("Happy").Closed.empty());
 }
 
 TEST_F(FigureTest, EveryShippedCharacterLoadsWithAllItsArt) {

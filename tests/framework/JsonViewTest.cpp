@@ -16,8 +16,8 @@ TEST(JsonView, NumbersFromTextSuitEveryGetterAndRoundToEven) {
     EXPECT_EQ(data.GetLong("b"), 4);
     EXPECT_EQ(data.GetFloat("a"), 2.5f);
     EXPECT_EQ(data.GetNumber("big"), 3'000'000'000);
-    EXPECT_THROW(data.GetInt("big"), std::overflow_error);
-    EXPECT_THROW(data.GetLong("huge"), std::overflow_error);
+    EXPECT_THROW(data.GetInt("big"), JsonError);
+    EXPECT_THROW(data.GetLong("huge"), JsonError);
     EXPECT_THROW(data.GetDate("text"), DateFormatError);
     EXPECT_FALSE(data.GetInt("none") || data.GetInt("text") || data.GetInt("absent") || data.GetString("a") ||
                  data.GetBoolean("a") || data.GetData("none"));

@@ -48,6 +48,7 @@ Commands DeviceCommands() {
         {"focus", [](Driver& driver, Arguments& arguments) { driver.Game().Loop().SetFocus(arguments.Switch()); }},
         {"pause", [](Driver& driver, Arguments& arguments) { driver.Game().Loop().SetPaused(arguments.Switch()); }},
         {"away", [](Driver& driver, Arguments& arguments) { driver.Away(arguments.Number()); }},
+        {"opener", [](Driver& driver, Arguments& arguments) { driver.SetOpensAddresses(arguments.Switch()); }},
         {"restart", Restart},
         {"kill", Kill},
         {"expect quit", ExpectQuit},

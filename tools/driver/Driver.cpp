@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Layout.h"
+#include "framework/core/Debugger.h"
 
 namespace Korvel::Drive {
 
@@ -27,7 +28,7 @@ std::filesystem::path MakeTemporaryFolder() {
 
 Driver::Driver(Merge::Options options)
     : _options(std::move(options)), _window({.Width = _options.Width, .Height = _options.Height, .Offscreen = true}),
-      _dice(~_options.Seed.value_or(1)) {
+      _dice(~_options.Seed.value_or(1)), _isVerbose(std::getenv("VELMORA_VERBOSE")) {
     if (_options.DataDirectory.empty())
         _options.DataDirectory = _temporaryFolder = MakeTemporaryFolder();
     Log::SetOutput([this](const LogEntry& entry) { Record(entry); });
@@ -111,6 +112,11 @@ void Driver::SetOnline(bool isOnline) {
     Device::SetOnline(isOnline);
 }
 
+void Driver::SetOpensAddresses(bool opens) {
+    _opensAddresses = opens;
+    Device::SetOpensAddresses(opens);
+}
+
 void Driver::Launch() {
     Merge::Options options = _options;
     options.Seed = _options.Seed.value_or(1) + 0x10000 * _launchCount++;
@@ -119,7 +125,11 @@ void Driver::Launch() {
         _options.StartTime.value_or(time.LaunchUtcMilliseconds) + std::llround(_launchTime * 1000);
 
     _game = std::make_unique<Merge::Game>(options, Merge::Player::Script, time, _faults);
+    // The game keeps its log for admins, and the page promises all of it.
+    if (_isVerbose)
+        Debugger::KeepEnabled();
     Device::SetOnline(_isOnline);
+    Device::SetOpensAddresses(_opensAddresses);
     _lockedSeconds = 0;
     Canvas::SetScaleFactor(_window.PixelsPerUnit());
 }
@@ -160,13 +170,11 @@ void Driver::CheckExceptions() const {
 }
 
 void Driver::Record(const LogEntry& entry) {
-    static const bool isVerbose = std::getenv("VELMORA_VERBOSE");
-
     if (entry.Type == LogType::Exception)
         _exceptions.push_back(fmt::format("{} (in {}, at {:.2f} s)", entry.Message, entry.StackTrace, Elapsed()));
     else if (entry.Type == LogType::Error && entry.Message.starts_with(StringTables::MissingPrefix))
         _missingString = entry.Message;
-    if (isVerbose || entry.Type == LogType::Warning || entry.Type == LogType::Error)
+    if (_isVerbose || entry.Type == LogType::Warning || entry.Type == LogType::Error)
         fmt::print(stderr, "[{:.2f}] {}\n", Elapsed(), entry.Message);
 }
 

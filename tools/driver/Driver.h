@@ -37,6 +37,8 @@ public:
     /// Like the state of the connection, ordered faults outlast a restart.
     Backend::Faults& Faults() { return *_faults; }
     void SetOnline(bool isOnline);
+    /// Whether the desktop has a program for web and mail addresses, also after a restart.
+    void SetOpensAddresses(bool opens);
 
     void Launch();
     void Quit();
@@ -67,8 +69,11 @@ private:
     Window _window;
     std::unique_ptr<Merge::Game> _game;
     RandomSource _dice;
+    /// $VELMORA_VERBOSE asks for the whole log.
+    bool _isVerbose;
     std::shared_ptr<Backend::Faults> _faults = std::make_shared<Backend::Faults>();
     bool _isOnline = true;
+    bool _opensAddresses = true;
 
     double _launchTime = 0;
     double _played = 0;

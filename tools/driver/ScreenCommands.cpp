@@ -87,7 +87,8 @@ void ExpectTree(Driver& driver, Arguments& arguments) {
     std::size_t line = 0;
     while (line < want.size() && line < got.size() && want[line] == got[line])
         ++line;
-    throw ScriptError(fmt::format("{} differs from {} at line {}: \"{}\" where it keeps \"{}\"; all of it is in {}", target,
+    throw ScriptError(fmt::format("{} differs from {} at line {}: \"{}\" where it keeps \"{}\"; all of it is in {}, and "
+                                  "VELMORA_KEEP_TREES=1 keeps it", target,
                                   kept.filename().string(), line + 1, line < got.size() ? got[line] : "",
                                   line < want.size() ? want[line] : "", actual.string()));
 }

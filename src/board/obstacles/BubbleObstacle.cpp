@@ -77,6 +77,14 @@ void BubbleObstacle::Remove() {
     Replace(Product(GetItem()));
 }
 
+void BubbleObstacle::OnItemDestructed() {
+    if (IsDestroyed())
+        return;
+    GameModeAudioService::PlayOneShot(AudioType::Bubble);
+    ParticleManager::Create("BubbleExplode", GetItem().Position());
+    Free();
+}
+
 void BubbleObstacle::Elapsed() {
     AnalyticsTracker::Current().OnDuplicateElapsed(GetItem(), *GetConsumer());
     const auto rule = DataService::Current().GetDuplicateData(GetItem());
@@ -86,14 +94,18 @@ void BubbleObstacle::Elapsed() {
         Replace(std::nullopt);
 }
 
+void BubbleObstacle::Free() {
+    GiveBack();
+    HideIcon(false);
+    GetItem().SetMergeLocked(false);
+    Destruct();
+    OnRemoved();
+}
+
 void BubbleObstacle::Replace(const std::optional<Product>& replacement) {
     Item& item = GetItem();
     const Coord coord = item.GetCoord();
-    GiveBack();
-    HideIcon(false);
-    item.SetMergeLocked(false);
-    Destruct();
-    OnRemoved();
+    Free();
     item.Destruct();
     if (replacement)
         GetBoard().AddItem(coord, *ProductGenerator::CreateItem(GetBoard().GetWorldPosition(coord), *replacement), false);

@@ -34,9 +34,13 @@ private:
     void OnInitialize() override;
     void OnStart() override;
     void OnDestructed() override;
+    /// The bubble pops with its item, and nothing takes the cell: whatever emptied it, as a merge, fills it itself.
+    void OnItemDestructed() override;
     void Begin(float seconds);
     void Elapsed();
     void Replace(const std::optional<Product>& replacement);
+    /// Gives the item back as it was and ends the bubble.
+    void Free();
     void Cooldown_Paused(bool paused, float seconds);
 
     Wiring _wiring;

@@ -72,16 +72,12 @@ void CooldownObstacle::Hold() {
 void CooldownObstacle::Remove() {
     if (IsDestroyed())
         return;
-    PlayFinished();
+    if (_period < 1)
+        GameModeAudioService::PlayOneShot(AudioType::CooldownFinished);
     GiveBack();
     LockProduction(false);
     Destruct();
     OnRemoved();
-}
-
-void CooldownObstacle::PlayFinished() const {
-    if (_period < 1)
-        GameModeAudioService::PlayOneShot(AudioType::CooldownFinished);
 }
 
 void CooldownObstacle::OnCountdown(float seconds) {

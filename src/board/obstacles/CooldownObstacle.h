@@ -31,9 +31,6 @@ private:
     void OnInitialize() override;
     void OnStart() override;
     void OnCountdown(float seconds) override;
-    /// A producer that leaves the board while it rests is heard to be done, as when its time runs out.
-    void OnItemDestructed() override { PlayFinished(); }
-    void PlayFinished() const;
     void Hold();
     void Cronometer_Paused(CronometerComponent& cronometer, bool paused, float seconds);
 

@@ -25,7 +25,6 @@ protected:
     void OnInitialize() override;
 
 private:
-    void OnItemDestructed() override { Discover(); }
     void Discover();
 
     Ref<Image> _disableImage;

@@ -47,7 +47,6 @@ private:
     void Load(const ObstacleData& record) override;
     void OnInitialize() override;
     void OnStart() override;
-    void OnItemDestructed() override { Complete(); }
     void Complete();
     void WatchBoard();
     void Pulse(bool isOn);

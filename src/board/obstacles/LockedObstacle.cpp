@@ -102,7 +102,7 @@ void LockedObstacle::RefreshInfo() {
 
 void LockedObstacle::OnItemDestructed() {
     if (!_completed)
-        GameModeAudioService::PlayOneShot(AudioType::CooldownFinished);
+        Remove();
 }
 
 void LockedObstacle::Remove() {

@@ -33,7 +33,7 @@ private:
     void OnStart() override;
     void OnDestructed() override;
     void OnCountdown(float seconds) override;
-    /// A lock that leaves the board unopened is heard to open, as when its time runs out.
+    /// A lock that was opened before has nothing left to free.
     void OnItemDestructed() override;
     void RefreshInfo();
     void Item_Up(Item& item);

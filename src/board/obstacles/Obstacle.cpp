@@ -32,7 +32,8 @@ void Obstacle::Release() {
     if (_info && *_info)
         (*_info)->Destruct();
     HideIcon(false);
-    Destruct();
+    if (!IsDestroyed())
+        Destruct();
 }
 
 void Obstacle::OnUpdated() {

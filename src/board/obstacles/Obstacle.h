@@ -47,8 +47,9 @@ public:
 protected:
     virtual void Load(const ObstacleData& record) = 0;
     virtual void OnInitialize() = 0;
-    /// The item is back in its pool, and the obstacle is about to end without having freed it.
-    virtual void OnItemDestructed() {}
+    /// The item has left the board while the game goes on: the obstacle frees it as when its own rule is met, so that
+    /// the item goes back to its pool as it came and the player hears the same end.
+    virtual void OnItemDestructed() { Remove(); }
 
     /// Both also have the board saved.
     virtual void OnUpdated();

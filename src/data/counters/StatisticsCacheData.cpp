@@ -3,6 +3,7 @@
 #include "data/player/PlayerData.h"
 #include "data/player/PlayerInfo.h"
 #include "framework/cache/CacheSystem.h"
+#include "framework/json/JsonText.h"
 #include "framework/serialization/FieldTable.h"
 
 namespace Korvel::Merge {
@@ -46,7 +47,7 @@ int StatisticsCacheData::GetValue(const std::string& key) {
         WriteText();
     if (const std::optional<int> value = _data->GetInt(key))
         return *value;
-    throw std::runtime_error("The statistic " + key + " is not a whole number");
+    throw JsonError("The statistic " + key + " is not a whole number");
 }
 
 void StatisticsCacheData::SetValue(const std::string& key, int value) {

@@ -18,7 +18,7 @@ public:
     /// Takes the backend's statistics, less those of other countries and those that are no longer kept.
     void Initialize(std::string json);
 
-    /// A statistic that is asked for exists from then on.
+    /// A statistic that is asked for exists from then on. One that is not a whole number throws JsonError.
     int GetValue(const std::string& key);
     void SetValue(const std::string& key, int value);
 

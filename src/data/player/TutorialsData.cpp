@@ -15,14 +15,25 @@ bool TutorialsData::Contains(std::string_view id) const {
 }
 
 void TutorialsData::Add(std::string id) {
-    if (Contains(id))
+    if (IsUnderway(id))
         return;
-    _items.push_back(std::move(id));
+    _underway.push_back(id);
+    if (!Contains(id))
+        _items.push_back(std::move(id));
     CacheSystem::Save(*this);
 }
 
+bool TutorialsData::IsUnderway(std::string_view id) const {
+    return std::ranges::find(_underway, id) != _underway.end();
+}
+
+void TutorialsData::SetFinished(std::string_view id) {
+    if (std::erase(_underway, id))
+        CacheSystem::Save(*this);
+}
+
 const FieldTable& TutorialsData::Fields() const {
-    static const FieldTable table{{"Items", &TutorialsData::_items}};
+    static const FieldTable table{{"Items", &TutorialsData::_items}, {"Underway", &TutorialsData::_underway}};
     return table;
 }
 

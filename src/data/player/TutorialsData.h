@@ -8,20 +8,29 @@
 
 namespace Korvel::Merge {
 
-/// The tutorials that the player has had, in order.
+/// The tutorials that the player has had, in order, and of those the ones that were under way when the game last
+/// stopped, which only this device knows of.
 class TutorialsData : public Record, public IPrefsData {
 public:
     const std::vector<std::string>& Items() const { return _items; }
     void Initialize(std::vector<std::string> items);
     bool Contains(std::string_view id) const;
+    /// Also under way.
     void Add(std::string id);
 
+    bool IsUnderway(std::string_view id) const;
+    void SetFinished(std::string_view id);
+
     void OnReaded() override {}
-    void Reset() override { _items.clear(); }
+    void Reset() override {
+        _items.clear();
+        _underway.clear();
+    }
     const FieldTable& Fields() const override;
 
 private:
     std::vector<std::string> _items;
+    std::vector<std::string> _underway;
 };
 
 } // namespace Korvel::Merge

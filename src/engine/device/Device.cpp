@@ -27,6 +27,7 @@ struct State {
     std::string Seed;
     std::string Clipboard;
     std::vector<std::string> OpenedAddresses;
+    bool OpensAddresses = true;
 };
 
 Static<State> state;
@@ -185,12 +186,20 @@ bool OpenAddress(std::string_view address) {
         return false;
     }
     const std::string& opened = state->OpenedAddresses.emplace_back(address);
+    if (!state->OpensAddresses) {
+        Log::Warning(fmt::format("{} cannot be opened: nothing opens it", opened));
+        return false;
+    }
     // SDL passes the address to the desktop's opener as one argument, with no shell in between.
     if (state->Host.TouchesDesktop && SDL_OpenURL(opened.c_str()) != 0) {
         Log::Warning(fmt::format("{} cannot be opened: {}", opened, SDL_GetError()));
         return false;
     }
     return true;
+}
+
+void SetOpensAddresses(bool opens) {
+    state->OpensAddresses = opens;
 }
 
 const std::vector<std::string>& OpenedAddresses() {

@@ -73,8 +73,11 @@ void SetClipboard(std::string_view text);
 /// A desktop cannot vibrate, so this writes a line to the log.
 void PlayHaptic(HapticPattern pattern);
 
-/// Hands an http, https or mailto address to the desktop. Any other is refused with a warning.
+/// Hands an http, https or mailto address to the desktop, and tells whether it took it. Any other is refused with a
+/// warning.
 bool OpenAddress(std::string_view address);
+/// Off, the device stands for a desktop that has no program for web or mail addresses, and each of them fails.
+void SetOpensAddresses(bool opens);
 const std::vector<std::string>& OpenedAddresses();
 
 } // namespace Device

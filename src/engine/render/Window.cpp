@@ -153,6 +153,14 @@ void Window::Open() {
     }
 }
 
+void Window::ShowError(const std::string& title, const std::string& message) {
+    const std::string_view driver = SDL_getenv("SDL_VIDEODRIVER") ? SDL_getenv("SDL_VIDEODRIVER") : "";
+    if (driver == "offscreen" || driver == "dummy" || (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")))
+        return;
+    // Without a desktop that answers it fails at once, and standard error has the message already.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
 void Window::Close() {
     _painter.reset();
     if (_renderer)

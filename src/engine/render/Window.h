@@ -39,6 +39,9 @@ public:
 
     /// Throws DisplayError.
     explicit Window(Options options);
+    /// Tells the player, who may have started the game from the desktop and sees no standard error, why it cannot go
+    /// on, and waits for them to close the message. Where no window can show, as in tests, it does nothing.
+    static void ShowError(const std::string& title, const std::string& message);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

@@ -8,6 +8,7 @@
 #include "engine/core/Statics.h"
 #include "engine/render/TextureCache.h"
 #include "engine/text/StringTables.h"
+#include "engine/text/Utf8.h"
 
 namespace Korvel::Engine {
 
@@ -151,6 +152,31 @@ Vector2 TextLayout::Measure(const std::string& text, const TextStyle& style, std
     const Vector2 size = Of(text, unshrunk, {wraps ? *width : Unbounded, Unbounded})->_size;
     // With no room to spare, rounding could wrap a text in the very box that was measured for it.
     return {std::ceil(size.X) + 1, size.Y};
+}
+
+std::string TextLayout::Shorten(const std::string& text, const TextStyle& style, float width) {
+    TextStyle smallest = style;
+    smallest.Size = style.MinSize > 0 ? std::min(style.MinSize, style.Size) : style.Size;
+    smallest.Wrap = false;
+    const auto fits = [&](const std::string& candidate) { return Measure(candidate, smallest).X <= width; };
+    if (fits(text))
+        return text;
+
+    const std::u32string characters = Utf8::Decode(text);
+    const auto cut = [&](std::size_t count) {
+        std::string shortened;
+        for (const char32_t character : characters.substr(0, count))
+            shortened += Utf8::Encode(character);
+        while (!shortened.empty() && shortened.back() == ' ')
+            shortened.pop_back();
+        return shortened + "…";
+    };
+    std::size_t fitting = 0;
+    for (std::size_t tooMany = characters.size(); tooMany - fitting > 1;) {
+        const std::size_t count = (fitting + tooMany) / 2;
+        (fits(cut(count)) ? fitting : tooMany) = count;
+    }
+    return cut(fitting);
 }
 
 TextLayout::TextLayout(const std::string& text, const TextStyle& style, Vector2 box)

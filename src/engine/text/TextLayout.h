@@ -43,6 +43,10 @@ public:
     /// The box that a text needs at its full size: on unbroken lines, or wrapped to a width.
     static Vector2 Measure(const std::string& text, const TextStyle& style, std::optional<float> width = {});
 
+    /// The text itself if it fits on one line of that width at the style's smallest size, or else as many of its first
+    /// characters as leave room for an ellipsis after them.
+    static std::string Shorten(const std::string& text, const TextStyle& style, float width);
+
     TextLayout(const std::string& text, const TextStyle& style, Vector2 box);
 
     Vector2 Box() const { return _box; }

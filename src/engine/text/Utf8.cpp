@@ -1,5 +1,7 @@
 #include "engine/text/Utf8.h"
 
+#include <utility>
+
 #include <glib.h>
 
 namespace Korvel::Engine::Utf8 {
@@ -8,6 +10,12 @@ namespace {
 
 bool IsContinuation(std::string_view text, std::size_t offset) {
     return offset < text.size() && (text[offset] & 0xc0) == 0x80;
+}
+
+/// Marks and embeddings, overrides and isolates, which could make "evil" read as "live".
+bool TurnsDirection(char32_t character) {
+    return character == U'\u061c' || character == U'\u200e' || character == U'\u200f' ||
+           (character >= U'\u202a' && character <= U'\u202e') || (character >= U'\u2066' && character <= U'\u2069');
 }
 
 } // namespace
@@ -37,6 +45,23 @@ std::size_t Next(std::string_view text, std::size_t offset) {
     while (offset < text.size() && IsContinuation(text, ++offset)) {
     }
     return offset;
+}
+
+std::string OneLine(std::string_view text) {
+    std::string line;
+    bool isAfterSpace = true;
+    for (const char32_t character : Decode(text)) {
+        if (g_unichar_isspace(character)) {
+            if (!std::exchange(isAfterSpace, true))
+                line += ' ';
+        } else if (g_unichar_type(character) != G_UNICODE_CONTROL && !TurnsDirection(character)) {
+            line += Encode(character);
+            isAfterSpace = false;
+        }
+    }
+    if (isAfterSpace && !line.empty())
+        line.pop_back();
+    return line;
 }
 
 bool IsLetter(char32_t character) {

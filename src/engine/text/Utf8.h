@@ -15,6 +15,10 @@ std::string Encode(char32_t character);
 std::size_t Previous(std::string_view text, std::size_t offset);
 std::size_t Next(std::string_view text, std::size_t offset);
 
+/// What someone else wrote, made fit for one line: each run of spaces, tabs and line breaks becomes one space, and
+/// control characters and those that turn the direction of the text are left out.
+std::string OneLine(std::string_view text);
+
 /// In any script.
 bool IsLetter(char32_t character);
 bool IsDigit(char32_t character);

@@ -11,9 +11,13 @@ bool Button::Reacts() const {
     return _isInteractable && IsActiveAndEnabled() && GetNode().IsInteractableInHierarchy();
 }
 
-void Button::OnPointerClick(const PointerEvent&) {
+void Button::Click() {
     if (Reacts())
         Clicked.Raise();
+}
+
+void Button::OnPointerClick(const PointerEvent&) {
+    Click();
 }
 
 void Button::SetPressed(bool pressed) {

@@ -17,6 +17,8 @@ public:
     /// Whether a click would count, which also depends on the nodes above.
     bool Reacts() const;
     bool IsPressed() const { return _isPressed; }
+    /// As a tap would: it counts only when the button reacts.
+    void Click();
 
 private:
     void OnDisabled() override { SetPressed(false); }

@@ -38,10 +38,14 @@ TutorialOverlay& OverlayTutorial::ShowButton(int keyIndex, Node& button, Vector2
     return overlay;
 }
 
-bool OverlayTutorial::ShowMerge(int keyIndex, Ref<Item> item, Ref<Item> target) {
+bool OverlayTutorial::WouldMerge(const Ref<Item>& item, const Ref<Item>& target) {
     const auto isOnBoard = [](const Ref<Item>& one) { return one && one->IsInitialized(); };
-    if (!isOnBoard(item) || !isOnBoard(target) || item == target || item->Locked() ||
-        !MatchExecuterManager::IsSame(target, item))
+    return isOnBoard(item) && isOnBoard(target) && item != target && !item->Locked() &&
+           MatchExecuterManager::IsSame(target, item);
+}
+
+bool OverlayTutorial::ShowMerge(int keyIndex, Ref<Item> item, Ref<Item> target) {
+    if (!WouldMerge(item, target))
         return false;
 
     TutorialOverlay& overlay = CreateOverlay(keyIndex);

@@ -30,6 +30,8 @@ protected:
     /// A whole step: the overlay's mask and the hand are on the button, which alone can be touched.
     TutorialOverlay& ShowButton(int keyIndex, Node& button, Vector2 infoPosition,
                                 int overlayOrder = TutorialOrder::RaisedOverlay);
+    /// Whether the player could drag the one onto the other, and merge them.
+    static bool WouldMerge(const Ref<Item>& item, const Ref<Item>& target);
     /// A whole step: the hand drags one item onto the other. Returns false, and shows nothing, if that would not merge.
     /// The mask is midway between them, and the tutorial ends with any merge or when either item goes.
     bool ShowMerge(int keyIndex, Ref<Item> item, Ref<Item> target);

@@ -10,8 +10,9 @@
 
 namespace Korvel::Merge {
 
-void Tutorial::Initialize(GameManager& manager) {
+void Tutorial::Initialize(GameManager& manager, bool isResuming) {
     _manager = manager;
+    _isResuming = isResuming;
     OnInitialize();
 }
 

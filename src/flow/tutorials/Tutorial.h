@@ -14,7 +14,8 @@ class Board;
 class GameManager;
 class GameMode;
 
-/// A script that waits for its moment, teaches one thing and is destroyed. It counts as done from when it begins.
+/// A script that waits for its moment, teaches one thing and is destroyed. It counts as done from when it begins, but
+/// one that can resume and was under way when the game stopped comes back at the next start.
 ///
 /// End leaves nothing behind: it undoes the step, releases the input and stops every handler and routine of the
 /// tutorial at once, so a subclass unsubscribes only from what must not reach it while it still runs. A tutorial that
@@ -32,9 +33,11 @@ public:
     bool CanSaved() const { return _canSaved; }
     void SetCanSaved(bool canSaved) { _canSaved = canSaved; }
     bool IsRunning() const { return _hasBegun && !IsDestroyed(); }
+    /// Whether it can begin again, where it stopped, after the game stopped while it ran.
+    virtual bool CanResume() const { return false; }
 
     /// For the manager.
-    void Initialize(GameManager& manager);
+    void Initialize(GameManager& manager, bool isResuming = false);
     void End();
 
 protected:
@@ -48,6 +51,8 @@ protected:
 
     /// Does nothing if the tutorial has begun before. One that ends inside OnBegin is not saved.
     void Begin();
+    /// Whether it began in an earlier run, and waits to be taken up again.
+    bool IsResuming() const { return _isResuming; }
 
     GameManager& Manager() const;
     GameMode& Mode() const;
@@ -76,6 +81,7 @@ private:
     Ref<GameManager> _manager;
     std::shared_ptr<TutorialStep> _step;
     bool _canSaved = true;
+    bool _isResuming = false;
     bool _hasBegun = false;
     bool _isEnding = false;
 };

@@ -16,11 +16,13 @@ void TutorialManager::Initialize(GameManager& manager) {
     }
     const auto done = CacheSystem::Read<TutorialsData>();
     for (const Ref<Tutorial>& tutorial : GetNode().GetAllInChildren<Tutorial>()) {
-        if (done->Contains(tutorial->ID())) {
+        const bool isResuming = done->IsUnderway(tutorial->ID()) && tutorial->CanResume();
+        if (done->Contains(tutorial->ID()) && !isResuming) {
+            done->SetFinished(tutorial->ID());
             tutorial->Destruct();
         } else {
             Register(tutorial);
-            tutorial->Initialize(manager);
+            tutorial->Initialize(manager, isResuming);
         }
     }
 }
@@ -40,6 +42,7 @@ void TutorialManager::Tutorial_Began(Tutorial& tutorial) {
 }
 
 void TutorialManager::Tutorial_Completed(Tutorial& tutorial) {
+    CacheSystem::Read<TutorialsData>()->SetFinished(tutorial.ID());
     std::erase(_tutorials, &tutorial);
     _hints->Resume();
 }

@@ -10,6 +10,7 @@ namespace Korvel::Debugger {
 namespace {
 
 Static<bool> isDisabled;
+Static<bool> isKept;
 
 int ToByte(float channel) {
     return RoundToInt(Clamp01(channel) * 255);
@@ -18,11 +19,15 @@ int ToByte(float channel) {
 } // namespace
 
 bool Enabled() {
-    return !*isDisabled;
+    return *isKept || !*isDisabled;
 }
 
 void SetEnabled(bool enabled) {
     *isDisabled = !enabled;
+}
+
+void KeepEnabled() {
+    *isKept = true;
 }
 
 void Log(std::string_view message) {

@@ -10,6 +10,8 @@ namespace Korvel::Debugger {
 /// On at launch.
 bool Enabled();
 void SetEnabled(bool enabled);
+/// For developers' tools: the log stays on, whatever SetEnabled is told, until the game quits.
+void KeepEnabled();
 
 void Log(std::string_view message);
 /// Bold, coloured and on one line.

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "framework/json/JsonText.h"
 #include "framework/json/JsonValue.h"
 
 namespace Korvel {
@@ -18,7 +19,7 @@ Number Narrow(double number) {
         const double whole = std::nearbyint(number);
         const double lowest = static_cast<double>(std::numeric_limits<Number>::min());
         if (!(whole >= lowest && whole < -lowest))
-            throw std::overflow_error(fmt::format("{} does not fit a {}-bit integer.", number, sizeof(Number) * 8));
+            throw JsonError(fmt::format("{} does not fit a {}-bit integer.", number, sizeof(Number) * 8));
         return static_cast<Number>(whole);
     } else {
         return static_cast<Number>(number);

@@ -16,6 +16,7 @@ public:
 
     Ref<BaseOfferPopupItem> PopupItem() const { return _item; }
     std::string GetName() const override { return _item ? _offerName : BasePopup::GetName(); }
+    Ref<UIButton> CloseButton() const override { return _item ? _item->CloseButton() : nullptr; }
 
 private:
     void OnShow() override;

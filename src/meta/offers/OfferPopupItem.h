@@ -29,6 +29,7 @@ public:
     void Initialize(const BaseOfferData& offerData);
     void UpdateTime(float seconds);
     void AdjustRewards();
+    Ref<UIButton> CloseButton() const { return _wiring.CloseButton; }
 
 protected:
     explicit BaseOfferPopupItem(Wiring wiring) : _wiring(std::move(wiring)) {}

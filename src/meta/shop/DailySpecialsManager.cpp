@@ -44,7 +44,7 @@ void DailySpecialsManager::RefreshData(bool) {
 void DailySpecialsManager::CreateItems() {
     RemoveItems();
     const auto& entries = PlayerData::Store().DailySpecials;
-    SetActive(!entries.empty());
+    SetActive(CommonShopRules::IsAvailable("Shop") && !entries.empty());
     for (int index = 0; index < std::ssize(entries); ++index) {
         DailySpecialsData& entry = *entries[index];
         if (!entry.Consumer)

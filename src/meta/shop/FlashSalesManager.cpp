@@ -82,7 +82,7 @@ void FlashSalesManager::RefreshData(bool force) {
 void FlashSalesManager::CreateItems() {
     RemoveItems();
     const auto& entries = PlayerData::Store().FlashSales;
-    SetActive(!entries.empty());
+    SetActive(CommonShopRules::IsAvailable("Shop") && !entries.empty());
 
     const bool hasVideos = RewardedVideosRule::IsEnabled(RewardedVideosRule::GetFlashSalesData());
     for (int index = 0; index < std::ssize(entries); ++index) {

@@ -1,5 +1,8 @@
 #include "meta/shop/ShopManager.h"
 
+#include <algorithm>
+#include <array>
+
 #include "data/counters/StatisticsData.h"
 #include "data/player/PlayerData.h"
 #include "data/rules/CommonShopRules.h"
@@ -11,6 +14,9 @@
 namespace Korvel::Merge {
 
 namespace {
+
+/// The rules of the sections that the day renews. Each opens at a level of its own.
+constexpr std::array<const char*, 4> SectionRules{"Shop", "BoosterShop", "SpecialShop", "BundlesShop"};
 
 DateTime CreatedTime() {
     return DateTimeParser::From(PlayerData::Store().CreatedTime);
@@ -32,7 +38,7 @@ void ShopManager::OnStart() {
 }
 
 void ShopManager::Init() {
-    if (!CommonShopRules::IsAvailable("Shop"))
+    if (std::ranges::none_of(SectionRules, [](const char* rule) { return CommonShopRules::IsAvailable(rule); }))
         return;
     if (PlayerData::Store().CreatedTime.empty() || SecondsLeftOfDay(CreatedTime()) <= 0)
         Refresh();

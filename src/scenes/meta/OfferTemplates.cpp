@@ -46,7 +46,7 @@ Ref<Kind> BuildOfferItem(Node& parent, const OfferArt& art) {
     const Ref<Node> stage = Plate(panel, "Stage", Placement::Band(Anchor::Top, 400, -100, 50), ButtonSprite(art.Tone));
     Rays(stage, "Rays", Placement::Centered({390, 390}, {0, 6}), White);
     Icon(stage, "Picture", Placement::Centered({290, 290}, {0, 6}), art.Picture);
-    const Ref<Node> discount = Plate(stage, "Discount", Placement::At(Anchor::TopLeft, {120, -70}, {250, 100}), "ui/button-red");
+    const Ref<Node> discount = Plate(stage, "Discount", Placement::At(Anchor::TopLeft, {155, -70}, {320, 100}), "ui/button-red");
     discount->SetRotation(10);
 
     Localize(Ribbon(panel, "Ribbon", Placement::At(Anchor::Top, {}, {620, 136}), {}), key + "/Title");

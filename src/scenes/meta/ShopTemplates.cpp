@@ -129,13 +129,14 @@ ShopParts BuildShop(const GameLayers& layers) {
 
     Node& list = view->Content();
     const auto diamonds = BuildDiamonds(list);
+    // Coins come right after diamonds, in sight when the coins' "+" opens the shop.
+    const auto specials = BuildItemSection<SpecialShopManagerItem>(list, "SpecialShopManagerItem", "Specials",
+                                                                   Tone::Orange, BuildBoosterShopItem);
     const auto flashSales = BuildFlashSales(list);
     const auto dailySpecials = BuildItemSection<DailySpecialsManager>(list, "DailySpecialsManager", "DailySpecials",
                                                                       Tone::Green, BuildPlayerShopItem);
-    const auto boosters = BuildItemSection<BoosterShopManager>(list, "BoosterShopManager", "Boosters", Tone::Orange,
-                                                               BuildBoosterShopItem);
-    const auto specials = BuildItemSection<SpecialShopManagerItem>(list, "SpecialShopManagerItem", "Specials",
-                                                                   Tone::Blue, BuildBoosterShopItem);
+    const auto boosters =
+        BuildItemSection<BoosterShopManager>(list, "BoosterShopManager", "Boosters", Tone::Blue, BuildBoosterShopItem);
     const auto bundles = BuildBundles(list);
 
     using enum ShopPopup::ShopPopupItem;

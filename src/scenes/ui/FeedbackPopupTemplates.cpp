@@ -4,7 +4,10 @@
 #include "scenes/widgets/PopupFrame.h"
 #include "ui/player/rating/RateUsPopup.h"
 #include "ui/player/rating/Rating.h"
+#include "scenes/widgets/Buttons.h"
+#include "ui/player/support/AddressPopup.h"
 #include "ui/player/support/ContactUsPopup.h"
+#include "ui/player/support/CopiedTextButton.h"
 
 namespace Korvel::Merge {
 
@@ -44,9 +47,21 @@ void BuildRateUsPopup(Node& parent) {
 
 } // namespace
 
+void BuildAddressPopup(Node& parent) {
+    const PopupParts popup = Popup(parent, "AddressPopup", "Popup/Address/Title");
+    const auto description = Paragraph(popup.Body, "Description", popup.BodyWidth - 20);
+    const ButtonParts copy = PictureButton(popup.Body, "CopyButton", Sized(popup.BodyWidth, 120), "ui/field");
+    Icon(copy.Face, "Picture", Placement::At(Anchor::Right, {-56, 0}, {56, 56}), "📋");
+    const auto address =
+        Label(copy.Face, "Address", Placement::Fill({32, 0, 100, 0}), {}, Plain(OneLine(Body(40, Ink, TextAlign::Left))));
+    Clickable<CopiedTextButton>(copy, address);
+    popup.Add<AddressPopup>({.CloseButton = popup.CloseButton, .Description = description, .Address = address});
+}
+
 void BuildFeedbackPopups(Node& parent) {
     BuildContactUsPopup(parent);
     BuildRateUsPopup(parent);
+    BuildAddressPopup(parent);
 }
 
 } // namespace Korvel::Merge

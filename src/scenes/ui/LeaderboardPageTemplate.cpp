@@ -28,8 +28,10 @@ Ref<LeaderboardItem> BuildRow(Node& parent, const RowArt& art) {
     Node& score = Plate(row, "ScoreBackground", Placement::Docked(Anchor::Right, {-30, 2}, {230, 76}), "ui/pill-dark");
     Icon(score, "Star", Placement::At(Anchor::Left, {10, 2}, {84, 84}), "⭐");
     const auto name = [&](const char* field, Color color) {
-        return Label(row, field, Placement::Fill({290, 0, 310, 6}), {},
-                     Plain(OneLine(Body(46, color, TextAlign::Left))));
+        // The longest name that the game lets a player choose still fits; one that is longer ends in an ellipsis.
+        TextStyle style = Plain(OneLine(Body(46, color, TextAlign::Left)));
+        style.MinSize = 28;
+        return Label(row, field, Placement::Fill({290, 0, 310, 6}), {}, style);
     };
     return row.Add<LeaderboardItem>({
         .Position = Label(medal->GetNode(), "Position", Placement::Fill({12, 0, 12, 8}), {}, OneLine(Outlined(48))),

@@ -24,8 +24,10 @@ Ref<MergeItemInput> BuildMergeItemInput(Node& parent, std::string name, const Pl
 void BuildInboxPopups(Node& parent);
 void BuildProfilePopups(Node& parent);
 void BuildSettingsPopups(Node& parent, Action resetMap);
-/// The contact form and the request for a rating.
+/// The contact form, the request for a rating and the address that the desktop could not open.
 void BuildFeedbackPopups(Node& parent);
+/// For the loading scene, whose support dialog may need it too.
+void BuildAddressPopup(Node& parent);
 void BuildAdminPopups(Node& parent);
 
 } // namespace Korvel::Merge

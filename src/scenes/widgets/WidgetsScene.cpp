@@ -11,6 +11,7 @@
 #include "data/rewards/ItemReward.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/StringTables.h"
 #include "framework/cache/CacheSystem.h"
 #include "framework/cache/PlayerPrefsDataStorage.h"
 #include "framework/time/TimerController.h"
@@ -23,6 +24,7 @@
 #include "widgets/App.h"
 #include "widgets/Skippable.h"
 #include "widgets/popups/PopupService.h"
+#include "widgets/texts/Localization.h"
 
 namespace Korvel::Merge {
 
@@ -47,6 +49,8 @@ void StartServices(Node& root) {
     ConsumerVisualDataManager::Initialize(Catalogue::Load<ConsumerVisualDatas>("ConsumerVisualDatas"));
     CooldownColorDataManager::Initialize(Catalogue::Load<CooldownColorDatas>("CooldownColorDatas"));
     PopupService::Initialize();
+    // The gallery speaks the device's language, as the game does before the player picks one.
+    StringTables::SetLanguage(Localization::GetActiveLanguageCode());
     RegisterRewardTemplates();
     root.AddChild("Clock")->Add<TimerController>(
         {.StartTime = [] { return DateTime::FromUnixMilliseconds(Time::UtcMilliseconds()); }});

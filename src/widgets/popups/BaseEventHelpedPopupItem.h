@@ -26,6 +26,7 @@ public:
     /// At once.
     void Hide();
     virtual void OnClosed() { Closed.Raise(*this); }
+    Ref<UIButton> CloseButton() const { return _wiring.CloseButton; }
 
 protected:
     void OnEnabled() override;

@@ -22,7 +22,8 @@ public:
     std::string GetName() const override;
     void ChangeVisibility(bool visible, bool immediately = false) override;
 
-    Ref<UIButton> CloseButton() const { return _closeButton; }
+    /// The one that shows now, for a popup whose content brings its own.
+    virtual Ref<UIButton> CloseButton() const { return _closeButton; }
 
 protected:
     /// An override of any of these six also calls it.

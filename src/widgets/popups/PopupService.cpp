@@ -26,6 +26,17 @@ struct State {
 
 Static<State> state;
 
+/// Where the canvas draws a node, which is first by sorting order and then in the order of the tree.
+std::pair<int, std::vector<int>> DrawingPlace(const Node& node) {
+    std::optional<int> order;
+    std::vector<int> path;
+    for (const Node* at = &node; at; at = at->Parent().Get()) {
+        order = order ? order : at->SortingOrder();
+        path.insert(path.begin(), at->SiblingIndex());
+    }
+    return {order.value_or(0), std::move(path)};
+}
+
 } // namespace
 
 void PopupService::Initialize() {
@@ -83,6 +94,17 @@ std::vector<Ref<IPopup>> PopupService::ActivePopups() {
             active.push_back(popup);
     }
     return active;
+}
+
+Ref<BasePopup> PopupService::Topmost() {
+    Ref<BasePopup> topmost;
+    for (const Ref<IPopup>& candidate : state->All) {
+        const Ref<BasePopup> popup = candidate.As<BasePopup>();
+        if (popup && popup->Visible() && popup->GetNode().IsActiveInHierarchy() &&
+            (!topmost || DrawingPlace(popup->GetNode()) > DrawingPlace(topmost->GetNode())))
+            topmost = popup;
+    }
+    return topmost;
 }
 
 Ref<DialoguePopup> PopupService::GetDialoguePopup(std::string title, std::string description) {

@@ -33,6 +33,8 @@ public:
     static Ref<IPopup> GetPopup(std::type_index type);
     /// The visible ones among those that have been looked up.
     static std::vector<Ref<IPopup>> ActivePopups();
+    /// The visible popup that lies over all others, or null.
+    static Ref<BasePopup> Topmost();
 
     /// Not shown yet, with an OK button that does nothing until the dialog is initialised again.
     static Ref<DialoguePopup> GetDialoguePopup(std::string title, std::string description);

@@ -135,6 +135,21 @@ TEST(ContentProgression, EnergyPerCustomerRisesSmoothly) {
     }
 }
 
+TEST(ContentProgression, CoinsAreForSaleFromLevelTwo) {
+    // Level 1 is left to the lessons, whose first quest must become payable with the second customer.
+    constexpr int Level = 2;
+    const Entry rules = Table("Rules"), stores = Table("Stores");
+    bool isForSale = false;
+    for (const auto& [rule, list] : {std::pair{"BoosterShop", "Boosters"}, std::pair{"SpecialShop", "Specials"}}) {
+        const Entry section = rules[rule];
+        if (section["Enabled"].Value() != true || section["StartLevel"].Number() > Level)
+            continue;
+        for (const Entry& entry : stores[list].Children())
+            isForSale |= entry["Rw"].Type() == Kind::ItemReward && entry["Rw"]["I"].Text() == "Money";
+    }
+    rules.Expect(isForSale, fmt::format("must open a section of the shop that sells coins by level {}", Level));
+}
+
 TEST(ContentProgression, NoGainOfExperienceJumpsOverTheRatingLevel) {
     const int level = Table("Rules")["RateUs"]["StartLevel"].Number();
     const int span = Table("LevelRamp")[level].Number() - Table("LevelRamp")[level - 1].Number();

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -40,11 +42,25 @@ void ExpectFullyRead(const Content::Entry& source, const Parsed& parsed) {
             entry.Expect(entry.Value() == kept, "is read as " + kept.dump());
         for (const Content::Entry& child : entry.Children()) {
             // Items and rules are chosen by their type but do not write it.
-            if (child.Key() == "Type" || child.Value() == "")
+            if (child.Key() == "Type")
                 continue;
             const Json::json_pointer key("/" + child.Key());
-            if (child.Expect(kept.contains(key), "is read by no record") && !child.Value().is_number_float())
-                self(self, child, kept[key]);
+            // A record may leave an empty text out, or unset it.
+            if (child.Value() == "") {
+                const Json value = kept.value(key, Json());
+                child.Expect(value.is_null() || value == "", "is read as " + value.dump());
+                continue;
+            }
+            if (!child.Expect(kept.contains(key), "is read by no record"))
+                continue;
+            // A float member keeps a table's number to its own precision only.
+            if (const Json& value = kept[key]; child.Value().is_number_float()) {
+                const double expected = child.Value().get<double>();
+                child.Expect(value.is_number() && std::abs(value.get<double>() - expected) <= 1e-6 * std::abs(expected),
+                             "is read as " + value.dump());
+            } else {
+                self(self, child, value);
+            }
         }
     };
     compare(compare, source, written);

@@ -34,6 +34,28 @@ std::function<bool()> ReadGoal(Arguments& arguments) {
     return {};
 }
 
+/// Fails when a map, from the third on, takes more than `pace` times the minutes of play of the map before it. The
+/// first map that ends may have begun before the command, so it is compared with none.
+class PaceCheck {
+public:
+    PaceCheck(std::optional<double> pace, double played) : _pace(pace), _mapStart(played) {}
+
+    void OnMapFinished(int map, double played) {
+        const double minutes = (played - std::exchange(_mapStart, played)) / 60;
+        const bool isComparable = ++_finished > 1 && map >= 2;
+        if (_pace && isComparable && minutes > *_pace * _lastMinutes)
+            throw ScriptError(fmt::format("map {} took {:.1f} min of play, more than {} times the {:.1f} min of map {}",
+                                          map, minutes, *_pace, _lastMinutes, map - 1));
+        _lastMinutes = minutes;
+    }
+
+private:
+    std::optional<double> _pace;
+    double _mapStart;
+    double _lastMinutes = 0;
+    int _finished = 0;
+};
+
 void Report(const Driver& driver, std::string_view what) {
     fmt::print("{}: {:.0f} min played, {:.1f} h in all, {} energy spent, level {}, {} money\n", what,
                driver.Played() / 60, driver.Elapsed() / 3600, StatisticsData::GetValue("EnergySpent"), Level(),
@@ -44,6 +66,7 @@ void Report(const Driver& driver, std::string_view what) {
 void Autoplay(Driver& driver, Arguments& arguments) {
     const double end = driver.Elapsed() + arguments.Number();
     const std::function<bool()> isReached = ReadGoal(arguments);
+    PaceCheck pace(arguments.Accept("pace") ? std::optional(arguments.Number()) : std::nullopt, driver.Played());
     arguments.ExpectEnd();
 
     Bot bot(driver);
@@ -54,8 +77,10 @@ void Autoplay(Driver& driver, Arguments& arguments) {
         // Until the board is built the player's records may still be on their way from the backend.
         if (!driver.IsRunning() || !FindBoard())
             continue;
-        if (std::exchange(lastMap, MapIndex()).value_or(MapIndex()) != MapIndex())
+        if (std::exchange(lastMap, MapIndex()).value_or(MapIndex()) != MapIndex()) {
             Report(driver, fmt::format("Map {} finished", MapIndex() - 1));
+            pace.OnMapFinished(MapIndex() - 1, driver.Played());
+        }
         if (isReached && isReached())
             return;
     }

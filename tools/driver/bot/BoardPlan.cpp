@@ -5,6 +5,7 @@
 #include "board/obstacles/ItemObstacle.h"
 #include "board/obstacles/LockedObstacle.h"
 #include "board/obstacles/ObstacleManager.h"
+#include "board/producers/LimitedProducer.h"
 #include "board/producers/Producer.h"
 #include "board/producers/ProducerItem.h"
 #include "data/config/DataService.h"
@@ -108,6 +109,19 @@ BoardPlan::ItemRef BoardPlan::FindProducer(bool hasEnergy) const {
             continue;
         if (const ItemRef producer = FindSourceOf(_orders[index].ID, hasEnergy, 0))
             return producer;
+    }
+    return nullptr;
+}
+
+BoardPlan::ItemRef BoardPlan::FindDrainable(bool hasEnergy) const {
+    for (const ItemRef& item : _free) {
+        const Ref<BaseProducerItem> producer = AsReadyProducer(item);
+        const auto& limit = producer ? producer->Limit() : nullptr;
+        const bool isDrainable =
+            limit && limit->Count() && !limit->IsUnlimited() &&
+            (limit->Type() == LimitedProducerType::Disappear || limit->Type() == LimitedProducerType::Order);
+        if (isDrainable && (hasEnergy || PriceOf(producer) == ConsumerType::Free))
+            return item;
     }
     return nullptr;
 }

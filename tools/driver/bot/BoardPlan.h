@@ -40,6 +40,8 @@ public:
     ItemRef FindLocked() const;
     /// A producer that is ready and brings an order nearer. It may want energy that the player does not have.
     ItemRef FindProducer(bool hasEnergy) const;
+    /// A ready producer that the taps left in it use up, or turn back into an item that can be sold.
+    ItemRef FindDrainable(bool hasEnergy) const;
     /// What would be missed least, first.
     std::vector<ItemRef> Spares() const;
 

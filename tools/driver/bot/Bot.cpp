@@ -80,7 +80,8 @@ void Bot::TakeTurn() {
 
 /// Only the topmost thing can be tapped, so the order here matters only within one popup.
 bool Bot::AnswerPopup() {
-    return TapFirst({"Dialogues/ContinueButton", "Dialogues/Hint", "SkipButton"}) ||
+    // The info bar has a skip button too, which would pay diamonds to end a producer's rest.
+    return TapFirst({"Dialogues/ContinueButton", "Dialogues/Hint", "Overlays/SkipButton"}) ||
            TapFirst({"PopupsLayer/GoButton", "PopupsLayer/PlayButton", "LevelUpPopup/ClaimButton",
                      "NewMapPopup/UnlockButton", "MapLayer/ContinueButton"}) ||
            TapFirst(
@@ -169,6 +170,9 @@ bool Bot::Work(const BoardPlan& plan) {
     if (tapItem(plan.FindCollectable()) || tapItem(plan.FindLocked()))
         return true;
     if (!plan.IsCramped() && (tapItem(plan.FindGift()) || TapFirst({"EarnedItemsComponent"})))
+        return true;
+    // Producers that end after a few taps would otherwise fill a crowded board for good.
+    if (plan.IsCramped() && plan.FreeCells() > 0 && tapItem(plan.FindDrainable(HasEnergy())))
         return true;
     if (plan.FreeCells() > 0 && tapItem(plan.FindProducer(HasEnergy())))
         return true;

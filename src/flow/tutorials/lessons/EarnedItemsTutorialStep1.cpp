@@ -32,12 +32,26 @@ void EarnedItemsTutorialStep1::Manager_Initialized() {
 }
 
 void EarnedItemsTutorialStep1::GameMenu_ShowCompleted() {
-    if (std::ranges::any_of(_earnedItems->Datas(), IsThePan))
+    if (std::ranges::any_of(_earnedItems->Datas(), IsThePan)) {
         Begin();
+    } else if (IsResuming()) {
+        const Ref<Item> partner = GetBoard().GetItem(PartnerCell);
+        for (const Ref<Item>& item : GetBoard().GetItems([](Item& item) { return !item.Locked(); })) {
+            if (!_pan && WouldMerge(item, partner))
+                _pan = item;
+        }
+        if (_pan)
+            Begin();
+    }
 }
 
 void EarnedItemsTutorialStep1::OnBegin() {
-    AnalyticsTracker::Current().OnTutorialCompleted(AnalyticsTracker::Tutorial::Step9_PlayButton);
+    if (_pan) {
+        ShowMergeStep(_pan);
+        return;
+    }
+    if (!IsResuming())
+        AnalyticsTracker::Current().OnTutorialCompleted(AnalyticsTracker::Tutorial::Step9_PlayButton);
     ShowButton(0, _earnedItems->GetNode(), CellPosition(UpperInfoCell));
     GetBoard().Added.Subscribe(this, &EarnedItemsTutorialStep1::Board_Added);
     _earnedItems->Click.Subscribe(this, &EarnedItemsTutorialStep1::EarnedItems_Click);
@@ -51,14 +65,18 @@ void EarnedItemsTutorialStep1::EarnedItems_Click() {
 void EarnedItemsTutorialStep1::Board_Added(Board& board, const BoardItemAddRemoveEventArgs& args) {
     board.Added.Unsubscribe(this);
     EndStep();
-    const Ref<Item> partner = board.GetItem(PartnerCell);
-    if (!ShowMerge(1, args.Item, partner)) {
+    ShowMergeStep(args.Item);
+}
+
+void EarnedItemsTutorialStep1::ShowMergeStep(Ref<Item> pan) {
+    const Ref<Item> partner = GetBoard().GetItem(PartnerCell);
+    if (!ShowMerge(1, pan, partner)) {
         End();
         return;
     }
     Step().Freeze(partner);
-    FitMask(args.Item, partner);
-    HintAt(args.Item, partner);
+    FitMask(pan, partner);
+    HintAt(pan, partner);
 }
 
 void EarnedItemsTutorialStep1::OnEnd() {

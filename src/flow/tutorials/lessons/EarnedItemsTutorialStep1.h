@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flow/tutorials/OverlayTutorial.h"
+#include "flow/tutorials/lessons/Lesson.h"
 
 namespace Korvel::Merge {
 
@@ -8,9 +8,9 @@ class EarnedItemsComponent;
 struct BoardItemAddRemoveEventArgs;
 
 /// The last of the first game's lessons: puts the pan that the first quest gave on the board, merges it, and sums up.
-class EarnedItemsTutorialStep1 : public OverlayTutorial {
+class EarnedItemsTutorialStep1 : public Lesson {
 public:
-    using OverlayTutorial::OverlayTutorial;
+    using Lesson::Lesson;
 
 private:
     void Manager_Initialized() override;
@@ -19,8 +19,11 @@ private:
     void GameMenu_ShowCompleted();
     void EarnedItems_Click();
     void Board_Added(Board& board, const BoardItemAddRemoveEventArgs& args);
+    void ShowMergeStep(Ref<Item> pan);
 
     Ref<EarnedItemsComponent> _earnedItems;
+    /// After a restart that came when the pan was on the board already.
+    Ref<Item> _pan;
 };
 
 } // namespace Korvel::Merge

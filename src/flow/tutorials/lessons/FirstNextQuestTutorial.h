@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flow/tutorials/OverlayTutorial.h"
+#include "flow/tutorials/lessons/Lesson.h"
 
 namespace Korvel::Merge {
 
@@ -8,9 +8,9 @@ class BaseMapQuest;
 class MapComponent;
 
 /// After a map's first quest, holds the input until the second one shows, and points at that.
-class FirstNextQuestTutorial : public OverlayTutorial {
+class FirstNextQuestTutorial : public Lesson {
 public:
-    using OverlayTutorial::OverlayTutorial;
+    using Lesson::Lesson;
 
 private:
     void Manager_Initialized() override;

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "flow/tutorials/OverlayTutorial.h"
+#include "flow/tutorials/lessons/Lesson.h"
 
 namespace Korvel::Merge {
 
 /// Points at the home screen's Play button until the player opens the board.
-class FirstPlayTutorial : public OverlayTutorial {
+class FirstPlayTutorial : public Lesson {
 public:
-    using OverlayTutorial::OverlayTutorial;
+    using Lesson::Lesson;
 
 private:
     void OnInitialize() override;

@@ -22,6 +22,15 @@ Ref<Item> MergeLesson::ItemAt(Coord coord) const {
     return GetBoard().GetItem(coord);
 }
 
+void MergeLesson::ResumeOnBoard() {
+    if (IsResuming())
+        Mode().Transition().ShowCompleted.Subscribe(this, &MergeLesson::Begin);
+}
+
+std::vector<Ref<Item>> MergeLesson::FreeItems() const {
+    return GetBoard().GetItems([](Item& item) { return item.IsInitialized() && !item.Locked(); });
+}
+
 void MergeTutorialStep1::Manager_Initialized() {
     Mode().Transition().ShowCompleted.Subscribe(this, &MergeTutorialStep1::Begin);
 }
@@ -40,47 +49,81 @@ void MergeTutorialStep1::OnEnd() {
 
 void MergeTutorialStep2::Manager_Initialized() {
     Mode().Matched.Subscribe(this, &MergeTutorialStep2::Begin);
+    ResumeOnBoard();
 }
 
 bool MergeTutorialStep2::Show() {
     return ShowMerge(0, ItemAt({1, 4}), ItemAt({3, 4}));
 }
 
-void CountingMergeLesson::Manager_Initialized() {
-    Mode().ItemCreated.Subscribe(this, &CountingMergeLesson::Mode_ItemCreated);
-    Mode().Matched.Subscribe(this, &CountingMergeLesson::Mode_Matched);
+void TargetMergeLesson::Manager_Initialized() {
+    Mode().Matched.Subscribe(this, &TargetMergeLesson::Mode_Matched);
+    ResumeOnBoard();
 }
 
-void CountingMergeLesson::Mode_ItemCreated(GameMode&, Item& item) {
-    if (++_createCount == _count)
-        _item1 = item;
+void TargetMergeLesson::Mode_Matched(GameMode&, const GameModeMatchedEventArgs& args) {
+    if (IsRunning())
+        return;
+    for (const Ref<Item>& made : args.NewItems) {
+        if (WouldMerge(made, Target())) {
+            _item1 = made;
+            Begin();
+            return;
+        }
+    }
 }
 
-void CountingMergeLesson::Mode_Matched() {
-    if (IsRunning() || _createCount == _count + 1)
-        End();
-    else if (_createCount == _count)
-        Begin();
+bool TargetMergeLesson::Show() {
+    // A lesson that began in an earlier run finds its item again.
+    if (!_item1) {
+        for (const Ref<Item>& item : FreeItems()) {
+            if (WouldMerge(item, Target()))
+                _item1 = item;
+        }
+    }
+    return ShowMerge(0, _item1, Target());
 }
 
 void MergeTutorialStep4::Manager_Initialized() {
-    Mode().ItemCreated.Subscribe(this, &MergeTutorialStep4::Mode_ItemCreated);
+    Mode().ItemCreated.Subscribe(this, [this](GameMode&, Item& item) { Follow(item); });
+    // The producer may be on the saved board already, when the game stopped before it had made both items.
+    for (const Ref<Item>& item : FreeItems())
+        Follow(item);
+    ResumeOnBoard();
 }
 
-void MergeTutorialStep4::Mode_ItemCreated(GameMode&, Item& item) {
-    auto* producer = dynamic_cast<ProducerItem*>(&item);
-    if (++_createCount == 3 && producer)
+void MergeTutorialStep4::Follow(Item& item) {
+    if (auto* producer = dynamic_cast<ProducerItem*>(&item); producer && !item.Locked())
         producer->Produced.Subscribe(this, &MergeTutorialStep4::Producer_Produced);
 }
 
 void MergeTutorialStep4::Producer_Produced(BaseProducerItem& producer, Item& product) {
-    if (!_item1) {
-        _item1 = product;
-        return;
+    // Usually the product before it, which may have been made before a restart.
+    for (const Ref<Item>& other : FreeItems()) {
+        if (WouldMerge(other, product)) {
+            _item1 = other;
+            _item2 = product;
+            producer.Produced.Unsubscribe(this);
+            Begin();
+            return;
+        }
     }
-    _item2 = product;
-    producer.Produced.Unsubscribe(this);
-    Begin();
+}
+
+bool MergeTutorialStep4::Show() {
+    if (!_item1 || !_item2) {
+        _item1 = _item2 = nullptr;
+        const std::vector<Ref<Item>> items = FreeItems();
+        for (const Ref<Item>& item : items) {
+            for (const Ref<Item>& other : items) {
+                if (!_item1 && !dynamic_cast<ProducerItem*>(item.Get()) && WouldMerge(item, other)) {
+                    _item1 = item;
+                    _item2 = other;
+                }
+            }
+        }
+    }
+    return ShowMerge(0, _item1, _item2);
 }
 
 Routine MergeTutorialStep4::ShowWhenLanded() {
@@ -94,7 +137,7 @@ void MergeTutorialStep4::OnEnd() {
 }
 
 bool MergeTutorialStep5::Show() {
-    if (!CountingMergeLesson::Show())
+    if (!TargetMergeLesson::Show())
         return false;
     HintAt(Created(), Target());
     return true;

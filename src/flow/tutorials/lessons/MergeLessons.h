@@ -1,17 +1,19 @@
 #pragma once
 
-#include "flow/tutorials/OverlayTutorial.h"
+#include "flow/tutorials/lessons/Lesson.h"
 
 namespace Korvel::Merge {
 
 class BaseProducerItem;
+struct GameModeMatchedEventArgs;
 
 /// One of the five merges that a new player is led through. The lessons know nothing of each other: they fall into
-/// line because each counts from the start of the run, and the first board has the right items on the cells that they
-/// name. After a restart it may not, and a lesson whose two items would not merge ends without showing.
-class MergeLesson : public OverlayTutorial {
+/// line because each waits for what the one before leaves on the board, which has the right items on the cells that
+/// they name. One that was under way when the game stopped shows again when the board next opens, and one whose two
+/// items would no longer merge then ends without showing.
+class MergeLesson : public Lesson {
 public:
-    using OverlayTutorial::OverlayTutorial;
+    using Lesson::Lesson;
 
 protected:
     /// Takes the two items and calls ShowMerge, in the frame after the lesson began.
@@ -19,6 +21,10 @@ protected:
     void OnBegin() override;
     Routine ShowOrEnd();
     Ref<Item> ItemAt(Coord coord) const;
+    /// Has a lesson that was under way begin again when the board opens.
+    void ResumeOnBoard();
+    /// Those that the player can move.
+    std::vector<Ref<Item>> FreeItems() const;
 };
 
 /// As soon as the board opens: the first two pans.
@@ -42,34 +48,30 @@ private:
     bool Show() override;
 };
 
-/// Begins at the merge that makes the so-manieth item of the run, and leads that item onto a cell.
-class CountingMergeLesson : public MergeLesson {
+/// Begins at the merge whose result would merge with the item on a cell, and leads it there.
+class TargetMergeLesson : public MergeLesson {
 protected:
-    CountingMergeLesson(Wiring wiring, int count, Coord target)
-        : MergeLesson(std::move(wiring)), _count(count), _target(target) {}
+    TargetMergeLesson(Wiring wiring, Coord target) : MergeLesson(std::move(wiring)), _target(target) {}
 
-    bool Show() override { return ShowMerge(0, _item1, Target()); }
+    bool Show() override;
     Ref<Item> Created() const { return _item1; }
     Ref<Item> Target() const { return ItemAt(_target); }
 
 private:
     void Manager_Initialized() override;
-    void Mode_ItemCreated(GameMode&, Item& item);
-    void Mode_Matched();
+    void Mode_Matched(GameMode& mode, const GameModeMatchedEventArgs& args);
 
-    int _count;
     Coord _target;
-    int _createCount = 0;
     Ref<Item> _item1;
 };
 
 /// The merge that makes the first producer.
-class MergeTutorialStep3 : public CountingMergeLesson {
+class MergeTutorialStep3 : public TargetMergeLesson {
 public:
-    explicit MergeTutorialStep3(Wiring wiring) : CountingMergeLesson(std::move(wiring), 2, {3, 5}) {}
+    explicit MergeTutorialStep3(Wiring wiring) : TargetMergeLesson(std::move(wiring), {3, 5}) {}
 };
 
-/// That producer's first two products.
+/// That producer's first two products, or the first pair that it makes.
 class MergeTutorialStep4 : public MergeLesson {
 public:
     using MergeLesson::MergeLesson;
@@ -77,21 +79,20 @@ public:
 private:
     void Manager_Initialized() override;
     void OnBegin() override { StartRoutine(ShowWhenLanded()); }
-    bool Show() override { return ShowMerge(0, _item1, _item2); }
+    bool Show() override;
     void OnEnd() override;
     Routine ShowWhenLanded();
-    void Mode_ItemCreated(GameMode&, Item& item);
+    void Follow(Item& item);
     void Producer_Produced(BaseProducerItem& producer, Item& product);
 
-    int _createCount = 0;
     Ref<Item> _item1;
     Ref<Item> _item2;
 };
 
 /// The merge that makes what the first customer wants.
-class MergeTutorialStep5 : public CountingMergeLesson {
+class MergeTutorialStep5 : public TargetMergeLesson {
 public:
-    explicit MergeTutorialStep5(Wiring wiring) : CountingMergeLesson(std::move(wiring), 6, {3, 6}) {}
+    explicit MergeTutorialStep5(Wiring wiring) : TargetMergeLesson(std::move(wiring), {3, 6}) {}
 
 private:
     bool Show() override;

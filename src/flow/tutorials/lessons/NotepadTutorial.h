@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flow/tutorials/OverlayTutorial.h"
+#include "flow/tutorials/lessons/Lesson.h"
 
 namespace Korvel::Merge {
 
@@ -8,9 +8,9 @@ class CustomerNotepad;
 class QuestPopup;
 
 /// Once the player can pay for their quest, leads them through the notepad to the quest's Go button.
-class NotepadTutorial : public OverlayTutorial {
+class NotepadTutorial : public Lesson {
 public:
-    using OverlayTutorial::OverlayTutorial;
+    using Lesson::Lesson;
 
 private:
     void Manager_Initialized() override;

@@ -44,6 +44,32 @@ void OrderLesson::OnBegin() {
     });
 }
 
+void TaskReadyTutorialStep1::Manager_Initialized() {
+    OrderLesson::Manager_Initialized();
+    if (IsResuming())
+        Mode().Transition().ShowCompleted.Subscribe(this, &TaskReadyTutorialStep1::Resume);
+}
+
+void TaskReadyTutorialStep1::Resume() {
+    const auto& customers = Manager().TaskManager()->Customers();
+    const auto isAt = [&](int order) {
+        return std::ranges::find_if(customers, [order](const Ref<Customer>& customer) {
+            return customer && customer->Data() && *customer->Data() == CustomerPlayerData(1, order, 0);
+        });
+    };
+    if (isAt(0) == customers.end() && isAt(1) != customers.end()) {
+        _next = *isAt(1);
+        Begin();
+    }
+}
+
+void TaskReadyTutorialStep1::OnBegin() {
+    if (_next)
+        StartRoutine(ShowNextOrder());
+    else
+        OrderLesson::OnBegin();
+}
+
 void TaskReadyTutorialStep1::Customer_Done() {
     AnalyticsTracker::Current().OnTutorialCompleted(AnalyticsTracker::Tutorial::Step5_TaskCompleted);
     EndStep();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flow/tutorials/OverlayTutorial.h"
+#include "flow/tutorials/lessons/Lesson.h"
 
 namespace Korvel::Merge {
 
@@ -8,16 +8,16 @@ class Customer;
 
 /// Waits for the order of one of the first level's customers to be ready, and points at their done button. A player
 /// who has got beyond that level does not need it.
-class OrderLesson : public OverlayTutorial {
+class OrderLesson : public Lesson {
 protected:
     /// `order` is the customer's step within the level.
-    OrderLesson(Wiring wiring, int order) : OverlayTutorial(std::move(wiring)), _order(order) {}
+    OrderLesson(Wiring wiring, int order) : Lesson(std::move(wiring)), _order(order) {}
 
     void OnBegin() override;
+    void Manager_Initialized() override;
     virtual void Customer_Done() = 0;
 
 private:
-    void Manager_Initialized() override;
     void TaskManager_TaskReady(Customer& customer, bool isReady);
 
     int _order;
@@ -30,8 +30,12 @@ public:
     explicit TaskReadyTutorialStep1(Wiring wiring) : OrderLesson(std::move(wiring), 0) {}
 
 private:
+    void Manager_Initialized() override;
+    void OnBegin() override;
     void Customer_Done() override;
     void OnEnd() override;
+    /// After a restart that came between the two customers.
+    void Resume();
     Routine ShowNextOrder();
 
     Ref<Customer> _next;

@@ -1,5 +1,6 @@
 #include "flow/tutorials/lessons/ProducerTutorialStep1.h"
 
+#include "board/Board.h"
 #include "board/mode/GameMode.h"
 #include "board/producers/ProducerItem.h"
 #include "data/analytics/AnalyticsTracker.h"
@@ -8,6 +9,18 @@ namespace Korvel::Merge {
 
 void ProducerTutorialStep1::Manager_Initialized() {
     Mode().Matched.Subscribe(this, &ProducerTutorialStep1::Mode_Matched);
+    if (IsResuming())
+        Mode().Transition().ShowCompleted.Subscribe(this, &ProducerTutorialStep1::Resume);
+}
+
+void ProducerTutorialStep1::Resume() {
+    for (const Ref<Item>& item : GetBoard().GetItems([](Item& item) { return !item.Locked(); })) {
+        const Ref<BaseProducerItem> producer = item.As<BaseProducerItem>();
+        if (!_producer && producer && producer->GetProducer())
+            _producer = producer;
+    }
+    if (_producer)
+        Begin();
 }
 
 void ProducerTutorialStep1::Mode_Matched(GameMode& mode, const GameModeMatchedEventArgs& args) {
@@ -34,9 +47,14 @@ Routine ProducerTutorialStep1::Teach() {
     End();
 }
 
-void ProducerTutorialStep1::Producer_Produced() {
-    if (++_producedCount == 2)
-        End();
+void ProducerTutorialStep1::Producer_Produced(BaseProducerItem&, Item& product) {
+    // The one before may have been made before a restart.
+    for (const Ref<Item>& other : GetBoard().GetItems([](Item& item) { return !item.Locked(); })) {
+        if (WouldMerge(other, product)) {
+            End();
+            return;
+        }
+    }
 }
 
 void ProducerTutorialStep1::OnEnd() {

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "flow/tutorials/OverlayTutorial.h"
+#include "flow/tutorials/lessons/Lesson.h"
 
 namespace Korvel::Merge {
 
 class BaseProducerItem;
 struct GameModeMatchedEventArgs;
 
-/// Points at the first producer that a merge makes, until it has produced twice or can produce no more.
-class ProducerTutorialStep1 : public OverlayTutorial {
+/// Points at the first producer that a merge makes, until it has made two items that merge or can produce no more.
+class ProducerTutorialStep1 : public Lesson {
 public:
-    using OverlayTutorial::OverlayTutorial;
+    using Lesson::Lesson;
 
 private:
     void Manager_Initialized() override;
@@ -18,10 +18,11 @@ private:
     void OnEnd() override;
     Routine Teach();
     void Mode_Matched(GameMode& mode, const GameModeMatchedEventArgs& args);
-    void Producer_Produced();
+    /// After a restart, the producer that the merge made is on the saved board.
+    void Resume();
+    void Producer_Produced(BaseProducerItem& producer, Item& product);
 
     Ref<BaseProducerItem> _producer;
-    int _producedCount = 0;
 };
 
 } // namespace Korvel::Merge

@@ -40,6 +40,7 @@ public:
     const std::shared_ptr<Merge::GameEvent>& GameEvent() const { return _gameEvent; }
     bool IsInitialized() const { return _isInitialized; }
     virtual bool IsClaiming() const { return false; }
+    Ref<UIButton> CloseButton() const { return _wiring.CloseButton; }
 
     void Initialize(std::shared_ptr<Merge::GameEvent> event);
     virtual void UpdateState(const GameEventPeriod& period);

@@ -23,6 +23,12 @@ void EventPopup::UpdateState(const GameEventPeriod& period) {
         _item->UpdateState(period);
 }
 
+Ref<UIButton> EventPopup::CloseButton() const {
+    if (_help)
+        return _help->CloseButton();
+    return _item ? _item->CloseButton() : nullptr;
+}
+
 void EventPopup::Close() {
     Hide();
     _eventName.clear();

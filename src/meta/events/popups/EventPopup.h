@@ -22,6 +22,8 @@ public:
     /// Empty once it has been closed.
     const std::string& EventName() const { return _eventName; }
     std::string GetName() const override { return _item ? _eventName : BasePopup::GetName(); }
+    /// The help panel's, while it covers the event's page.
+    Ref<UIButton> CloseButton() const override;
 
     /// With the names of two templates.
     void Initialize(const std::string& item, std::string help, std::shared_ptr<GameEvent> event);

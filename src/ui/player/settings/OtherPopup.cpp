@@ -16,6 +16,7 @@
 #include "engine/storage/Preferences.h"
 #include "framework/cache/CacheSystem.h"
 #include "framework/time/TimerController.h"
+#include "ui/player/support/AddressPopup.h"
 #include "widgets/buttons/UIButton.h"
 #include "widgets/overlays/Loading.h"
 #include "widgets/popups/DialoguePopup.h"
@@ -32,7 +33,7 @@ void OtherPopup::OnCreated() {
     _wiring.PrivacyButton->Click.Subscribe(this, [] {
         const std::string address = DataService::Current().GetSettings().GetString("Privacy").value_or("");
         if (!address.empty())
-            Device::OpenAddress(address);
+            AddressPopup::Open(address, address);
     });
 }
 

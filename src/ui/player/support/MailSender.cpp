@@ -3,7 +3,8 @@
 #include <cctype>
 #include <fmt/format.h>
 
-#include "data/catalogues/Catalogue.h"
+#include "data/config/DataService.h"
+#include "data/config/Table.h"
 #include "data/network/GameUtilities.h"
 #include "data/network/PlayerPrefsData.h"
 #include "data/player/PlayerData.h"
@@ -12,15 +13,19 @@
 #include "engine/scene/Application.h"
 #include "framework/cache/CacheSystem.h"
 #include "framework/json/JsonEditableData.h"
+#include "ui/player/support/AddressPopup.h"
 #include "widgets/popups/PopupService.h"
 
 namespace Korvel::Merge {
 
 namespace {
 
-/// It ships with the game, because help is needed most when the backend's settings have not arrived.
+/// From the backend's settings, or before they have arrived from those that ship with the game, because help is needed
+/// most when something has gone wrong.
 std::string SupportAddress() {
-    return JsonEditableData(Assets::ReadText(Catalogue::PathOf("Support"))).GetString("Address").value_or("");
+    const JsonData settings = DataService::IsInitialized() ? DataService::Current().GetSettings()
+                                                           : JsonEditableData(ReadShippedTable(Table::Settings));
+    return settings.GetString("Support").value_or("");
 }
 
 std::string DeviceReport() {
@@ -42,8 +47,9 @@ void MailSender::Send(const std::string& messageType) {
     if (address.empty())
         return;
     const std::string roomToWrite(9, '\n');
-    Device::OpenAddress(fmt::format("mailto:{}?subject={}&body={}", address, EscapeURL("Velmora [" + messageType + "]"),
-                                    EscapeURL(roomToWrite + DeviceReport())));
+    AddressPopup::Open(fmt::format("mailto:{}?subject={}&body={}", address, EscapeURL("Velmora [" + messageType + "]"),
+                                   EscapeURL(roomToWrite + DeviceReport())),
+                       address);
 }
 
 std::string MailSender::EscapeURL(std::string_view text) {

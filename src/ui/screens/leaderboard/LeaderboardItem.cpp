@@ -4,6 +4,8 @@
 #include "data/catalogues/PageVisuals.h"
 #include "data/player/PlayerData.h"
 #include "engine/core/Random.h"
+#include "engine/text/TextLayout.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Shine.h"
 #include "engine/ui/Text.h"
@@ -13,6 +15,11 @@ namespace Korvel::Merge {
 namespace {
 
 constexpr int LastMedal = 3;
+
+/// Other players choose their names, and may choose them to break the row.
+void ShowName(Text& label, const std::string& name) {
+    label.SetText(TextLayout::Shorten(Utf8::OneLine(name), label.Style(), label.GetNode().Size().X));
+}
 
 } // namespace
 
@@ -54,8 +61,8 @@ void LeaderboardItem::OnReceiveMessage(const Ref<PlayerProfile>& profile) {
 }
 
 void LeaderboardItem::ShowPlayer(const std::string& name, const std::string& avatar) {
-    _wiring.NameNormal->SetText(name);
-    _wiring.NameMe->SetText(name);
+    ShowName(_wiring.NameNormal, name);
+    ShowName(_wiring.NameMe, name);
     _wiring.Avatar->SetSprite(avatar.empty() ? AvatarDataManager::GetNoneAvatar()
                                              : AvatarDataManager::GetAvatar(avatar));
 }
