@@ -84,8 +84,9 @@ void EmbeddedBackend::ExecuteFunction(FunctionRequest request, Answer<FunctionRe
         const Function function = FindFunction(request.Name);
         if (!function)
             throw Refusal(BackendError::InvalidRequest, "There is no function " + request.Name);
-        if (const Json returned = function(account, ParseObject(request.Parameters, "The request"));
-            !returned.is_null())
+        Json returned = function(account, ParseObject(request.Parameters, "The request"));
+        _faults->Answering(request.Name, returned);
+        if (!returned.is_null())
             result->Text = ToText(returned);
     };
     Enqueue({request.Name, request.Parameters, work, [answer, result](const Failure& failure) {

@@ -1,6 +1,10 @@
 #include "backend/Faults.h"
 
 #include <algorithm>
+#include <cctype>
+#include <span>
+
+#include <nlohmann/json.hpp>
 
 namespace Korvel::Backend {
 
@@ -25,6 +29,34 @@ double Faults::DelayOf(const std::string& call) const {
             return _delays.at(name);
     }
     return 0;
+}
+
+bool Faults::Replace(Json& value, std::span<const std::string> path, const Json& replacement) {
+    if (path.empty()) {
+        value = replacement;
+        return true;
+    }
+    const std::string& step = path.front();
+    if (step == "#") {
+        if (!value.is_string())
+            return false;
+        Json inner = Json::parse(value.get<std::string>(), nullptr, false);
+        if (inner.is_discarded() || !Replace(inner, path.subspan(1), replacement))
+            return false;
+        value = inner.dump();
+        return true;
+    }
+    if (value.is_object() && value.contains(step))
+        return Replace(value[step], path.subspan(1), replacement);
+    if (value.is_array() && !step.empty() && std::ranges::all_of(step, ::isdigit) && std::stoul(step) < value.size())
+        return Replace(value[std::stoul(step)], path.subspan(1), replacement);
+    return false;
+}
+
+void Faults::Answering(const std::string& function, Json& answer) {
+    _answers[function] = answer.dump();
+    if (const auto garbling = _garblings.find(function); garbling != _garblings.end())
+        Replace(answer, garbling->second.Path, Json::parse(garbling->second.Value));
 }
 
 } // namespace Korvel::Backend

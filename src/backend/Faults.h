@@ -2,8 +2,11 @@
 
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
+#include "engine/core/Json.h"
 #include "engine/sdk/IBackendClient.h"
 
 namespace Korvel::Backend {
@@ -22,18 +25,35 @@ public:
         int After = 0;
     };
 
+    /// One member of a function's answer, to be replaced by a value. The path leads through objects by key and arrays
+    /// by index; a step of "#" reads the text there as JSON and goes on inside it.
+    struct Garbling {
+        std::vector<std::string> Path;
+        /// In JSON.
+        std::string Value;
+    };
+
     /// Each replaces the earlier order for that call.
     void Fail(const std::string& call, Failure failure) { _failures[call] = failure; }
     void Delay(const std::string& call, double seconds) { _delays[call] = seconds; }
+    void Garble(const std::string& function, Garbling garbling) { _garblings[function] = std::move(garbling); }
 
     /// Counts the call, and gives the code with which it is to fail.
     std::optional<int> TakeFailure(const std::string& call);
     bool HasFailuresLeft() const;
     double DelayOf(const std::string& call) const;
+    /// Garbles the answer as ordered, and keeps a copy of the answer as it was.
+    void Answering(const std::string& function, Json& answer);
+    /// Replaces what the path leads to in `value`. False if it leads nowhere, which leaves the value as it was.
+    static bool Replace(Json& value, std::span<const std::string> path, const Json& replacement);
+    /// The last answer of each function that has answered, before any garbling, in JSON.
+    const std::map<std::string, std::string>& Answers() const { return _answers; }
 
 private:
     std::map<std::string, Failure> _failures;
     std::map<std::string, double> _delays;
+    std::map<std::string, Garbling> _garblings;
+    std::map<std::string, std::string> _answers;
 };
 
 } // namespace Korvel::Backend

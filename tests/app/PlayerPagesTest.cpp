@@ -320,6 +320,42 @@ TEST_F(PlayerPagesTest, OtherPlayersNamesKeepToOneLineOfTheirRow) {
     }
 }
 
+/// Each popup that the game can show bare: those with a close button answer Escape through it once, as a tap would, and
+/// those without stay until they are answered.
+TEST_F(PlayerPagesTest, EscapeClosesEachPopupAsItsCloseButtonWould) {
+    Launch();
+    static int clicks = 0;
+    // It shows only what it is given, and the back key's play script opens it.
+    const std::string needsMessage = "InboxItemDetailsPopup";
+    std::vector<std::string> deaf;
+    std::vector<std::string> closedWithoutButton;
+    int closed = 0;
+    for (const Ref<BasePopup>& popup : Scene::Root().GetAllInChildren<BasePopup>(Inactive::Include)) {
+        if (popup->GetName() == needsMessage)
+            continue;
+        popup->Show();
+        Play("wait 1");
+        ASSERT_EQ(PopupService::Topmost(), popup) << popup->GetName();
+        const Ref<UIButton> close = popup->CloseButton();
+        const bool hasClose = close && close->GetNode().IsActiveInHierarchy();
+        if (hasClose) {
+            close->Click.Subscribe([] { ++clicks; });
+            clicks = 0;
+        }
+        Play("key escape\nwait 1");
+        if (hasClose && clicks != 1)
+            deaf.push_back(popup->GetName());
+        if (!hasClose && !popup->Visible())
+            closedWithoutButton.push_back(popup->GetName());
+        closed += hasClose;
+        popup->Hide(true);
+        Play("wait 0.5");
+    }
+    EXPECT_THAT(deaf, testing::IsEmpty());
+    EXPECT_THAT(closedWithoutButton, testing::IsEmpty());
+    EXPECT_GE(closed, 20);
+}
+
 TEST_F(PlayerPagesTest, TheBookFollowsDiscoveries) {
     Launch();
     OpenPage("Book");

@@ -141,5 +141,38 @@ TEST(Device, OpensOnlyWebAndMailAddresses) {
     EXPECT_THAT(Device::OpenedAddresses(), testing::ElementsAre("https://a.example", "mailto:a@b.example?body=x"));
 }
 
+TEST(Device, TellsWhetherTheDesktopTookAnAddress) {
+    Application app;
+    Device::Configure({.TouchesDesktop = true});
+    TemporaryFolder openers;
+    const std::string path = std::getenv("PATH");
+    const auto opener = [&](const char* body) {
+        std::ofstream(openers.Path / "xdg-open") << "#!/bin/sh\n" << body << "\n";
+        fs::permissions(openers.Path / "xdg-open", fs::perms::owner_all);
+        setenv("PATH", openers.Path.c_str(), 1);
+    };
+    const struct {
+        const char* Opener;
+        bool IsOpened;
+    } cases[]{
+        {nullptr, false},
+        {"exit 3", false},
+        {"[ \"$1\" = 'mailto:a@b.example?body=x y' ] && echo > \"$0.opened\"", true},
+        // A program that took the address may keep its opener waiting until it ends.
+        {"exec /bin/sleep 5", true},
+    };
+    for (const auto& [body, isOpened] : cases) {
+        SCOPED_TRACE(body ? body : "none");
+        if (body)
+            opener(body);
+        else
+            setenv("PATH", (openers.Path / "empty").c_str(), 1);
+        EXPECT_EQ(Device::OpenAddress("mailto:a@b.example?body=x y"), isOpened);
+    }
+    setenv("PATH", path.c_str(), 1);
+    EXPECT_TRUE(fs::exists(openers.Path / "xdg-open.opened"));
+    Device::Configure({});
+}
+
 } // namespace
 } // namespace Korvel::Engine

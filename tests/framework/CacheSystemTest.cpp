@@ -16,6 +16,8 @@ struct NeverNegative : Serialization::DefaultValueAttribute {
 
 /// Saves itself on every change, as the game's records do.
 struct PurseData : Record, IPrefsData {
+    static constexpr char StorageKey[] = "KorvelMergePurseData";
+
     int Coins() const { return _coins; }
     void SetCoins(int coins) {
         _coins = coins;

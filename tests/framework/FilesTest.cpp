@@ -17,6 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Progress : Record, IPrefsData {
+    static constexpr char StorageKey[] = "KorvelMergeProgress";
+
     int Level = 0;
 
     void OnReaded() override {}

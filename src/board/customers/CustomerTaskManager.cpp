@@ -142,8 +142,11 @@ void CustomerTaskManager::DestroyCustomers() {
 
 void CustomerTaskManager::Prepare(CustomersData& record) {
     DropUnknownSlots(record);
-    for (const CustomerPlayerData& slot : SlotsOf(record))
-        CreateCustomer(slot, record);
+    // A slot kept under a level other than its own cannot be struck off, and is passed over.
+    for (const CustomerPlayerData& slot : SlotsOf(record)) {
+        if (record.GetDefinition(slot))
+            CreateCustomer(slot, record);
+    }
 }
 
 void CustomerTaskManager::PrepareCustomers() {

@@ -1,14 +1,18 @@
 #include "board/mode/GameMode.h"
 
+#include <set>
+
 #include "board/BoardRecordService.h"
 #include "board/items/Item.h"
 #include "board/items/ItemManager.h"
 #include "board/merging/MatchExecuterManager.h"
 #include "board/mode/SearchItemManager.h"
 #include "board/obstacles/ObstacleManager.h"
+#include "data/catalogues/ItemVisuals.h"
 #include "data/config/DataService.h"
 #include "data/player/BoardPlayerData.h"
 #include "data/player/PlayerData.h"
+#include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "framework/audio/AudioService.h"
 #include "framework/serialization/EnumName.h"
@@ -20,20 +24,61 @@ namespace {
 
 Static<Ref<GameMode>> current;
 
+/// The cell of a saved entry that the board can hold, or nothing, which is logged.
+std::optional<Coord> CellOf(const std::string& key, const Board& board, const std::set<Coord>& taken) {
+    Coord cell;
+    try {
+        cell = Board::ToCoord(key);
+    } catch (const std::invalid_argument& error) {
+        Log::Warning(fmt::format("The saved board's entry {:.40} has been dropped: {}", key, error.what()));
+        return std::nullopt;
+    }
+    if (cell.X < 0 || cell.Y < 0 || cell.X >= board.Column() || cell.Y >= board.Row()) {
+        Log::Warning(fmt::format("The saved board's entry {} has been dropped: the cell is off the board", key));
+        return std::nullopt;
+    }
+    if (taken.contains(cell)) {
+        Log::Warning(fmt::format("The saved board's entry {} has been dropped: the cell has an item already", key));
+        return std::nullopt;
+    }
+    return cell;
+}
+
+/// A level that its chain does not have becomes the nearest that it has.
+void KeepInChain(const std::string& key, ItemData& record) {
+    const auto chain = ItemVisualDataManager::GetVisualData(record.ID);
+    if (!chain || chain->Count() == 0)
+        return;
+    const int level = std::clamp(record.Order, 0, chain->Count() - 1);
+    if (level == record.Order)
+        return;
+    Log::Warning(fmt::format("The saved board's entry {} had level {} of {}, which has levels 0 to {}; it is now {}",
+                             key, record.Order, record.ID, chain->Count() - 1, level));
+    record.Order = level;
+}
+
 } // namespace
 
 Ref<GameMode> GameMode::Current() {
     return *current;
 }
 
-GameMode::Records GameMode::LoadBoard() {
+GameMode::Records GameMode::LoadBoard() const {
     BoardPlayerData& saved = PlayerData::Board();
     if (!saved.GetDatas())
         saved.SetJSON(DataService::Current().GetBoard());
-    const Records records = *saved.GetDatas();
-    for (const auto& [cell, record] : records) {
-        if (record)
+    Records records;
+    std::set<Coord> taken;
+    for (const auto& [key, record] : *saved.GetDatas()) {
+        const auto cell = CellOf(key, GetBoard(), taken);
+        if (!cell)
+            continue;
+        if (record) {
+            taken.insert(*cell);
+            KeepInChain(key, *record);
             CopyFrom(*record, *DataService::Current().GetDefaultData(*record), true);
+        }
+        records.Add(key, record);
     }
     return records;
 }

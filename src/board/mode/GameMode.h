@@ -53,7 +53,9 @@ public:
     /// The scene's game mode; null until it has been made.
     static Ref<GameMode> Current();
     /// The player's saved board, or for a player without one the starting board, completed from the configuration.
-    static Records LoadBoard();
+    /// What this board cannot hold is left out and logged: a key that is no cell, a cell off the board, a second item
+    /// for one cell. A level past the end of its chain becomes the last.
+    Records LoadBoard() const;
 
     /// Only the first call does anything.
     void Initialize(const Records& records);

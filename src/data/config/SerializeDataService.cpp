@@ -64,8 +64,12 @@ const IGameSettings& SerializeDataService::GameSettings() const {
     return *_gameSettings;
 }
 
-void SerializeDataService::Reset(ResetCallback callback) {
+void SerializeDataService::ForgetTables() {
     *_caches = {};
+}
+
+void SerializeDataService::Reset(ResetCallback callback) {
+    ForgetTables();
     if (callback)
         callback(nullptr);
 }
@@ -89,6 +93,54 @@ std::shared_ptr<const T> SerializeDataService::Cached(std::shared_ptr<const T>& 
     if (!cache)
         cache = Deserialize<T>(table);
     return cache;
+}
+
+namespace {
+
+/// Throws for a table whose rows or cells include a null, which no reader of it expects.
+template <class Row>
+void RequireRows(Table table, const std::shared_ptr<const std::vector<std::shared_ptr<Row>>>& rows) {
+    if (rows && std::ranges::count(*rows, nullptr))
+        throw JsonError(fmt::format("Table {}: a row is null", EnumName(table)));
+}
+
+template <class Cell>
+void RequireRows(Table table, const std::shared_ptr<const ItemTable<std::shared_ptr<Cell>>>& cells) {
+    for (const auto& [id, levels] : cells ? *cells : ItemTable<std::shared_ptr<Cell>>()) {
+        for (const auto& [level, cell] : levels) {
+            if (!cell)
+                throw JsonError(fmt::format("Table {}: {}: {}: the cell is null", EnumName(table), id, level));
+        }
+    }
+}
+
+} // namespace
+
+void SerializeDataService::ReadTable(Table table) {
+    switch (table) {
+    case Table::LevelRewards: RequireRows(table, GetLevelRewards()); break;
+    case Table::Maps: RequireRows(table, GetMaps()); break;
+    case Table::Board: GetBoard(); break;
+    case Table::Cooldowns: GetCooldowns(); break;
+    case Table::Defaults: RequireRows(table, GetDefaults()); break;
+    case Table::Sales: RequireRows(table, GetSales()); break;
+    case Table::Duplicates: RequireRows(table, GetDuplicates()); break;
+    case Table::CurrencyRewards: RequireRows(table, GetCurrencyRewards()); break;
+    case Table::Producers: RequireRows(table, GetProducers()); break;
+    case Table::MergeRewards: GetMergeRewards(); break;
+    case Table::Tasks: GetTasks(); break;
+    case Table::ExtraTasks: GetExtraTasks(); break;
+    case Table::LevelRamp: GetLevelRamp(); break;
+    case Table::Inventory: GetInventory(); break;
+    case Table::Names:
+        // Each of its members is a list of names, on which the game's kinds of item depend.
+        for (const std::string& key : GetNames().Keys()) {
+            if (!GetNames(key))
+                throw JsonError(fmt::format("Table Names: {}: expected a list of names", key));
+        }
+        break;
+    default: GetView(table);
+    }
 }
 
 JsonData SerializeDataService::GetView(Table table) {

@@ -59,6 +59,9 @@ public:
     virtual void Reset(ResetCallback callback = {});
     void Save(DateTime time, SaveCallback callback = {});
 
+    /// Reads a table through its own accessor, which throws for one that the game cannot use.
+    void ReadTable(Table table);
+
     /// The text of the starting board, with each item's "Type" filled in.
     virtual std::string GetBoard();
     List<LevelRewardData> GetLevelRewards();
@@ -130,6 +133,8 @@ public:
 
 protected:
     void SetGameSettings(std::shared_ptr<const IGameSettings> settings) { _gameSettings = std::move(settings); }
+    /// Drops what has been read of the tables, so that they are read anew.
+    void ForgetTables();
 
     virtual void OnSaved(DateTime time, SaveCallback callback) = 0;
     virtual void OnMaintenance() { Maintenance.Raise(*this); }

@@ -10,6 +10,8 @@ namespace Korvel::Merge {
 /// The stored amounts of the three currencies.
 class CurrencyCacheData : public Record, public IPrefsData, public Object {
 public:
+    static constexpr char StorageKey[] = "KorvelMergeCurrencyCacheData";
+
     CurrencyCacheData();
 
     int Money() const { return _money; }

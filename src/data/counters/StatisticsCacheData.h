@@ -13,6 +13,8 @@ namespace Korvel::Merge {
 /// The stored statistics: whole numbers by name, which also remember which of them the backend has yet to hear of.
 class StatisticsCacheData : public Record, public IPrefsData {
 public:
+    static constexpr char StorageKey[] = "KorvelMergeStatisticsCacheData";
+
     const std::string& JSON() const { return _json; }
     void SetJSON(std::string json);
     /// Takes the backend's statistics, less those of other countries and those that are no longer kept.

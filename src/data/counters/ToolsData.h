@@ -12,6 +12,8 @@ namespace Korvel::Merge {
 /// The stored amounts of the five tools.
 class ToolsCacheData : public Record, public IPrefsData {
 public:
+    static constexpr char StorageKey[] = "KorvelMergeToolsCacheData";
+
     enum Tool { Build, Clean, Discover, Paint, Repair };
 
     int Amount(Tool tool) const { return this->*Amounts[tool]; }

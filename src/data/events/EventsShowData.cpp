@@ -1,6 +1,7 @@
 #include "data/events/EventsShowData.h"
 
 #include "framework/cache/CacheSystem.h"
+#include "framework/serialization/Checks.h"
 #include "framework/serialization/FieldTable.h"
 #include "framework/time/DateTimeParser.h"
 #include "framework/time/TimerController.h"
@@ -23,6 +24,11 @@ void ShowData::OnShowed() {
 const FieldTable& EventsShowData::Fields() const {
     static const FieldTable table{{"Items", &EventsShowData::_items}};
     return table;
+}
+
+void EventsShowData::Validate() const {
+    for (const std::string& name : _items.Keys())
+        Serialization::Checks::DateOrEmpty(name, _items.Get(name).Start);
 }
 
 bool EventsShowData::CanShowed(const std::string& name) const {

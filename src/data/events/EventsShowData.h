@@ -21,6 +21,8 @@ struct ShowData : Record {
 /// Lets each event's popup show by itself once a day. A day's showing counts only once the popup has shown.
 class EventsShowData : public Record, public IPrefsData {
 public:
+    static constexpr char StorageKey[] = "KorvelMergeEventsShowData";
+
     /// True until the popup has shown on this day of the game clock.
     bool CanShowed(const std::string& name) const;
     /// Saves.
@@ -28,6 +30,7 @@ public:
 
     void OnReaded() override {}
     void Reset() override { _items.Clear(); }
+    void Validate() const override;
     const FieldTable& Fields() const override;
 
 private:

@@ -13,6 +13,8 @@ namespace Korvel::Merge {
 /// The player's stored progress in each timed event, by the event's name.
 class PlayerEventsData : public Record, public IPrefsData {
 public:
+    static constexpr char StorageKey[] = "KorvelMergePlayerEventsData";
+
     std::vector<std::string> Keys() const { return _items.Keys(); }
     bool Contains(const std::string& key) const { return _items.Contains(key); }
     /// A copy, to be handed back through Update.

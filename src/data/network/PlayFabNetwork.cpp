@@ -3,6 +3,7 @@
 #include "data/network/GameUtilities.h"
 #include "data/network/PlayerPrefsData.h"
 #include "data/network/SignInReader.h"
+#include "engine/core/Log.h"
 #include "engine/core/TimedCall.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Application.h"
@@ -10,6 +11,7 @@
 #include "framework/cache/CacheSystem.h"
 #include "framework/io/ConnectionChecker.h"
 #include "framework/json/JsonValue.h"
+#include "framework/serialization/Codec.h"
 #include "framework/serialization/ISerializer.h"
 
 namespace Korvel::Merge {
@@ -47,10 +49,35 @@ void ReadResult(const std::string& text, NetworkResponse& response) {
         response.Data = *data;
 }
 
+/// Reads the members of a record one by one. One that does not fit is left out and logged.
+template <class T>
+void ReadMembers(const std::string& text, T& result) {
+    const auto answer = CacheSystem::Serializer().Deserialize<JsonData>(text);
+    for (const auto& [key, value] : *answer->BaseData()) {
+        const std::string member = JsonValue(JsonMap{{key, value}}).JSON();
+        try {
+            T trial;
+            CacheSystem::Serializer().Populate(member, trial);
+            CacheSystem::Serializer().Populate(member, result);
+        } catch (const Serialization::RecordError& error) {
+            Log::Warning(fmt::format("An answer has been read without its member {}", error.what()));
+        }
+    }
+}
+
+/// A record whose member does not fit is read without it, so that one bad value costs no more than itself.
 template <class T>
 void ReadResult(const std::string& text, TypedNetworkResponse<T>& response) {
-    if (const auto result = CacheSystem::Serializer().Deserialize<T>(text))
-        response.Result = std::move(*result);
+    try {
+        if (const auto result = CacheSystem::Serializer().Deserialize<T>(text))
+            response.Result = std::move(*result);
+        return;
+    } catch (const Serialization::RecordError&) {
+        if constexpr (!std::derived_from<T, Record>)
+            throw;
+    }
+    if constexpr (std::derived_from<T, Record>)
+        ReadMembers(text, response.Result);
 }
 
 template <class Response>

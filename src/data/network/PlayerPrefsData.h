@@ -7,6 +7,8 @@ namespace Korvel::Merge {
 
 /// The stored login. That there is one means that this device has signed in before.
 struct PlayerPrefsData : Record, IPrefsData {
+    static constexpr char StorageKey[] = "KorvelMergePlayerPrefsData";
+
     AuthenticationType Type = AuthenticationType::Guest;
     std::string ID;
     std::string Token;

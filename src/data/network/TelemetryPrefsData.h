@@ -20,6 +20,8 @@ struct TelemetryEvent : Record {
 /// The events that the backend has not confirmed yet, oldest first.
 class TelemetryPrefsData : public Record, public IPrefsData {
 public:
+    static constexpr char StorageKey[] = "KorvelMergeTelemetryPrefsData";
+
     const std::vector<TelemetryEvent>& Events() const { return _events; }
     std::vector<TelemetryEvent> GetEvents(int take) const;
 

@@ -3,6 +3,7 @@
 #include "data/catalogues/ShortKeys.h"
 #include "data/config/DataService.h"
 #include "framework/cache/CacheSystem.h"
+#include "framework/serialization/Checks.h"
 #include "framework/serialization/FieldTable.h"
 #include "framework/serialization/ISerializer.h"
 #include "framework/time/TimerController.h"
@@ -48,6 +49,11 @@ void BaseOfferData::Initialize() {
     _activated = false;
     OnInitialized();
     Save();
+}
+
+void BaseOfferData::Validate() const {
+    Serialization::Checks::DateOrEmpty("CreatedTime", CreatedTime);
+    Serialization::Checks::NotNegative("Left", Left());
 }
 
 float BaseOfferData::GetRemainingSeconds() const {

@@ -35,6 +35,7 @@ public:
     void Save() const;
     void OnReaded() override {}
     void Reset() override {}
+    void Validate() const override;
     const FieldTable& Fields() const override;
 
     /// When it was last filled; empty before the first time.
@@ -51,6 +52,8 @@ protected:
 /// Proposed at start-up, once for each filling: until the player has seen it, every start-up proposes it again.
 class LoggedInOfferData : public BaseOfferData {
 public:
+    static constexpr char StorageKey[] = "KorvelMergeLoggedInOfferData";
+
     std::string GetOfferName() const override { return "LoggedIn"; }
     bool IsShowed() override { return _showed; }
     void OnShowed() override;
@@ -67,11 +70,15 @@ public:
 
 class OutOfEnergyOfferData : public ShortageOfferData {
 public:
+    static constexpr char StorageKey[] = "KorvelMergeOutOfEnergyOfferData";
+
     std::string GetOfferName() const override { return "OutOfEnergy"; }
 };
 
 class OutOfDiamondOfferData : public ShortageOfferData {
 public:
+    static constexpr char StorageKey[] = "KorvelMergeOutOfDiamondOfferData";
+
     std::string GetOfferName() const override { return "OutOfDiamond"; }
 };
 

@@ -13,6 +13,8 @@ struct ItemData;
 /// The saved board.
 class BoardPlayerData : public Record, public IPrefsData {
 public:
+    static constexpr char StorageKey[] = "KorvelMergeBoardPlayerData";
+
     /// By the text of the cell; an empty cell may be null.
     using Cells = OrderedMap<std::string, std::shared_ptr<ItemData>>;
 

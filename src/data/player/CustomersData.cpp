@@ -5,6 +5,7 @@
 #include "data/customers/CustomerData.h"
 #include "engine/core/Random.h"
 #include "framework/cache/CacheSystem.h"
+#include "framework/serialization/Codec.h"
 #include "framework/serialization/EnumName.h"
 #include "framework/serialization/FieldTable.h"
 
@@ -66,6 +67,15 @@ std::shared_ptr<CustomerData> CustomersData::GetDefinition(const CustomerPlayerD
         return nullptr;
     const auto& step = entry->Tasks[data.Order];
     return data.Index >= 0 && data.Index < std::ssize(step) ? step[data.Index] : nullptr;
+}
+
+void CustomersData::Validate() const {
+    for (const auto& [level, slots] : _items) {
+        for (const CustomerPlayerData& slot : slots) {
+            if (slot.Level != level)
+                throw Serialization::RecordError(fmt::format("Items: {}: a slot of level {}", level, slot.Level));
+        }
+    }
 }
 
 void CustomersData::Save() {

@@ -56,6 +56,8 @@ public:
     void Save();
     void OnReaded() override {}
     void Reset() override { _items.Clear(); }
+    /// Each slot is kept under its own level.
+    void Validate() const override;
     const FieldTable& Fields() const override;
 
 private:
@@ -65,6 +67,8 @@ private:
 /// The customers that player levels bring.
 class CustomersLevelData : public CustomersData {
 public:
+    static constexpr char StorageKey[] = "KorvelMergeCustomersLevelData";
+
     std::shared_ptr<const TaskTable> GetTasks() const override;
     CustomersType GetCustomersType() const override { return CustomersType::Normal; }
     /// A new player gets the first customers only if the configuration is there by now.
@@ -74,6 +78,8 @@ public:
 /// The customers that extra quests bring.
 class CustomersExtraData : public CustomersData {
 public:
+    static constexpr char StorageKey[] = "KorvelMergeCustomersExtraData";
+
     std::shared_ptr<const TaskTable> GetTasks() const override;
     CustomersType GetCustomersType() const override { return CustomersType::Extra; }
 };

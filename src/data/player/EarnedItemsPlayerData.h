@@ -15,6 +15,8 @@ struct EarnedItemData : Product {
 /// The items that the player has won and that wait to be put on the board, in order of arrival.
 class EarnedItemsPlayerData : public Record, public IPrefsData, public ValueSubscriberGeneric<EarnedItemData> {
 public:
+    static constexpr char StorageKey[] = "KorvelMergeEarnedItemsPlayerData";
+
     const std::vector<EarnedItemData>& Items() const { return _items; }
     void SetItems(std::vector<EarnedItemData> items);
 

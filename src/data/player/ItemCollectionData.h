@@ -38,6 +38,8 @@ struct CollectionItemData {
 /// The items that the player has discovered.
 class ItemCollectionData : public Record, public IPrefsData, public ValueSubscriberGeneric<CollectionItemData> {
 public:
+    static constexpr char StorageKey[] = "KorvelMergeItemCollectionData";
+
     using Chains = OrderedMap<std::string, std::vector<CollectionData>>;
     using PackedChains = OrderedMap<std::string, std::vector<int>>;
 

@@ -18,6 +18,8 @@ struct MapSubscriberMessage {
 /// Which map the player is renovating, and which of its quests are open.
 class MapPlayerData : public Record, public IPrefsData, public Subscriber {
 public:
+    static constexpr char StorageKey[] = "KorvelMergeMapPlayerData";
+
     int MapIndex() const { return _mapIndex; }
     void SetMapIndex(int index);
     /// Whether the map's introduction has been shown.

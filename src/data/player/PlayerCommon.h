@@ -12,6 +12,8 @@ namespace Korvel::Merge {
 /// A free-form object that several features share, each under a key of its own.
 class PlayerCommon : public Record, public IPrefsData {
 public:
+    static constexpr char StorageKey[] = "KorvelMergePlayerCommon";
+
     const std::optional<std::string>& JSON() const { return _json; }
     void Initialize(std::string json);
 

@@ -20,6 +20,8 @@ enum class NotificationType {
 /// The player's choices of sound, vibration, notifications and language.
 class SettingsData : public Record, public IPrefsData {
 public:
+    static constexpr char StorageKey[] = "KorvelMergeSettingsData";
+
     /// Raised on every change but that of the language, before it is saved.
     Event<> Changed;
 

@@ -12,6 +12,8 @@ namespace Korvel::Merge {
 /// The inventory: a list of slots, each holding an item's record or null.
 class StoragePlayerData : public Record, public IPrefsData {
 public:
+    static constexpr char StorageKey[] = "KorvelMergeStoragePlayerData";
+
     using Slots = std::vector<std::shared_ptr<BoardItemData>>;
 
     /// Each record is of the kind that the configuration gives its item, with all that was stored for that kind.

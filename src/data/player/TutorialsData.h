@@ -12,6 +12,8 @@ namespace Korvel::Merge {
 /// stopped, which only this device knows of.
 class TutorialsData : public Record, public IPrefsData {
 public:
+    static constexpr char StorageKey[] = "KorvelMergeTutorialsData";
+
     const std::vector<std::string>& Items() const { return _items; }
     void Initialize(std::vector<std::string> items);
     bool Contains(std::string_view id) const;

@@ -36,6 +36,8 @@ struct PendingClaim : Record {
 /// carried it out.
 class PendingClaimsData : public Record, public IPrefsData {
 public:
+    static constexpr char StorageKey[] = "KorvelMergePendingClaimsData";
+
     const std::vector<PendingClaim>& Items() const { return _items; }
 
     void OnReaded() override {}

@@ -14,6 +14,7 @@
 #include "data/shop/PlayerStoreData.h"
 #include "data/sync/SaveDocument.h"
 #include "data/sync/StoredRecords.h"
+#include "framework/json/JsonValue.h"
 
 namespace Korvel::Merge {
 
@@ -82,10 +83,13 @@ AccountDetails::AccountDetails(const JsonData& answer) {
     ReadOrDelete<CustomersExtraData>(text("ExtraCustomers"), &CustomersData::SetItems);
     ReadOrDelete<EarnedItemsPlayerData>(text("Earned"), &EarnedItemsPlayerData::SetItems);
     ReadOrDelete<TutorialsData>(text("Tutorials"), &TutorialsData::Initialize);
-    if (const auto store = answer.GetData("Store"))
+    if (const auto store = answer.GetData("Store")) {
+        PlayerStoreData trial;
+        StoredRecords::Parse(JsonValue(JsonMap{{"JSON", store->JSON()}}).JSON(), trial);
         _steps.push_back([json = store->JSON()] { CacheSystem::Read<PlayerStoreData>()->SetJSON(json); });
-    else
+    } else {
         Delete<PlayerStoreData>();
+    }
     ReadInventory(text("Inventory"));
 }
 

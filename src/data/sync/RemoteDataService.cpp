@@ -20,6 +20,7 @@
 #include "data/sync/SaveDocument.h"
 #include "data/sync/StoredRecords.h"
 #include "engine/core/Assets.h"
+#include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
 #include "framework/core/Debugger.h"
 #include "framework/io/FileSystem.h"
@@ -174,7 +175,34 @@ bool RemoteDataService::TrySetDatas(const std::optional<JsonData>& answer) {
     }
     _datas.emplace(*title);
     _internalDatas = answer->GetData("InternalTitle").value_or(JsonData()).JSON();
+    if (_gameSettings)
+        RepairTables();
     return _gameSettings != nullptr;
+}
+
+void RemoteDataService::RepairTables() {
+    // A table may fail for another's sake, as the board does for the defaults, so a second pass tries again.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const Table table : EnumValues<Table>()) {
+            std::string fault;
+            try {
+                // A table that is left out is meant to be empty, but one that is no text is damaged.
+                if (_datas->ContainsKey(EnumName(table)) && GetJson(table).empty())
+                    fault = fmt::format("Table {}: it is no text", EnumName(table));
+                else
+                    ReadTable(table);
+            } catch (const std::exception& error) {
+                fault = error.what();
+            }
+            if (fault.empty())
+                continue;
+            Log::Warning(fault + "; the shipped table stands in for it");
+            _datas->AddString(EnumName(table), ReadShippedTable(table));
+            ForgetTables();
+        }
+    }
+    // The board's entry is the player's board later on, which must not find the table's in memory.
+    ForgetTables();
 }
 
 void RemoteDataService::SetCacheDatas() {

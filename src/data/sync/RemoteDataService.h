@@ -42,6 +42,8 @@ private:
 
     Routine GetDatas();
     bool TrySetDatas(const std::optional<JsonData>& answer);
+    /// Puts the shipped table in the place of each that the game cannot use, and logs it.
+    void RepairTables();
     void SetCacheDatas();
     Routine PrepareUpdate();
     Routine SetDisplayName();

@@ -1,5 +1,7 @@
 #include "data/sync/RemoteDataService.h"
 
+#include <limits>
+
 #include "data/config/PlayerPrefsKey.h"
 #include "data/network/NetworkManager.h"
 #include "data/network/Payload.h"
@@ -8,6 +10,7 @@
 #include "data/player/PlayerData.h"
 #include "data/player/PlayerInfo.h"
 #include "data/sync/SaveDocument.h"
+#include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
 #include "framework/core/Debugger.h"
 
@@ -111,8 +114,14 @@ void RemoteDataService::Send(const JsonData& document, NetworkCallback callback)
         // The game ends here, so the callback that would carry it on is never called.
         if (result.GetBoolean("Suspect").value_or(false))
             return OnBanned();
-        if (const std::optional<int> version = result.GetInt("DataVersion"))
-            Preferences::SetInt(PlayerPrefsKey::DataVersion, *version);
+        if (const std::optional<double> version = result.GetDouble("DataVersion")) {
+            // One out of range is no version of the backend's, and the next start downloads what was saved.
+            if (*version >= std::numeric_limits<int>::min() && *version <= std::numeric_limits<int>::max())
+                Preferences::SetInt(PlayerPrefsKey::DataVersion, static_cast<int>(*version));
+            else
+                Log::Warning(
+                    fmt::format("The save was answered with the data version {}, which is out of range", *version));
+        }
         if (!response.HasErrors())
             Debugger::LogSuccess("SaveData");
         callback(response);

@@ -20,6 +20,7 @@
 #include "data/player/SettingsData.h"
 #include "data/player/StoragePlayerData.h"
 #include "data/player/TutorialsData.h"
+#include "data/rewards/PendingClaims.h"
 #include "data/shop/PlayerStoreData.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
@@ -35,52 +36,63 @@ JsonData ParseObject(std::string_view json) {
     return *object;
 }
 
-/// True if any was malformed.
-bool RepairSaveDocument() {
-    const bool results[]{
-        SetAsideIfMalformed<BoardPlayerData>([](auto& board) { CheckBoard(board.JSON()); }),
-        SetAsideIfMalformed<StatisticsCacheData>([](auto& statistics) { CheckStatistics(statistics.JSON()); }),
-        SetAsideIfMalformed<StoragePlayerData>([](auto& storage) { CheckInventory(storage.StoredItems()); }),
-        SetAsideIfMalformed<PlayerStoreData>([](auto& store) { JsonEditableData{store.JSON()}; }),
-        SetAsideIfMalformed<PlayerEventsData>([](auto& events) {
-            for (const std::string& name : events.Keys())
-                ParseObject(events.GetData(name)->JSON());
-        }),
-        SetAsideIfMalformed<CurrencyCacheData>(),
-        SetAsideIfMalformed<ToolsCacheData>(),
-        SetAsideIfMalformed<MapPlayerData>(),
-        SetAsideIfMalformed<CustomersLevelData>(),
-        SetAsideIfMalformed<CustomersExtraData>(),
-        SetAsideIfMalformed<EarnedItemsPlayerData>(),
-        SetAsideIfMalformed<TutorialsData>(),
-        SetAsideIfMalformed<ItemCollectionData>(),
-        SetAsideIfMalformed<PlayerCommon>(),
-    };
-    return std::ranges::count(results, true) > 0;
-}
-
-void RepairDeviceRecords() {
-    SetAsideIfMalformed<SettingsData>();
-    SetAsideIfMalformed<TelemetryPrefsData>();
-    SetAsideIfMalformed<EventsShowData>();
-    SetAsideIfMalformed<LoggedInOfferData>();
-    SetAsideIfMalformed<OutOfEnergyOfferData>();
-    SetAsideIfMalformed<OutOfDiamondOfferData>();
-    SetAsideIfMalformed<PlayerPrefsData>([](auto& login) {
-        if (login.Type != AuthenticationType::Guest)
-            throw JsonError("No sign-in would ever start for this kind of login");
-    });
-    for (const std::string& key : Preferences::Keys()) {
-        if (key.starts_with("KorvelMerge"))
-            SetAsideIfMalformed(key, ParseObject);
-    }
+/// True if any was set aside.
+bool SetAsideFailing(const std::vector<RecordCheck>& records) {
+    bool anySetAside = false;
+    for (const RecordCheck& record : records)
+        anySetAside |= SetAsideIfMalformed(record.Key, record.Parse);
+    return anySetAside;
 }
 
 } // namespace
 
-void Repair() {
-    const bool wasDamaged = RepairSaveDocument();
-    RepairDeviceRecords();
+std::vector<RecordCheck> GameRecords() {
+    return {
+        Check<BoardPlayerData>([](auto& board) { CheckBoard(board.JSON()); }),
+        Check<StatisticsCacheData>([](auto& statistics) { CheckStatistics(statistics.JSON()); }),
+        Check<StoragePlayerData>([](auto& storage) { CheckInventory(storage.StoredItems()); }),
+        Check<PlayerStoreData>(),
+        Check<PlayerEventsData>([](auto& events) {
+            for (const std::string& name : events.Keys())
+                ParseObject(events.GetData(name)->JSON());
+        }),
+        Check<CurrencyCacheData>(),
+        Check<ToolsCacheData>(),
+        Check<MapPlayerData>(),
+        Check<CustomersLevelData>(),
+        Check<CustomersExtraData>(),
+        Check<EarnedItemsPlayerData>(),
+        Check<TutorialsData>(),
+        Check<ItemCollectionData>(),
+        Check<PlayerCommon>(),
+    };
+}
+
+std::vector<RecordCheck> DeviceRecords() {
+    return {
+        Check<SettingsData>(),
+        Check<TelemetryPrefsData>(),
+        Check<EventsShowData>(),
+        Check<LoggedInOfferData>(),
+        Check<OutOfEnergyOfferData>(),
+        Check<OutOfDiamondOfferData>(),
+        Check<PendingClaimsData>(),
+        Check<PlayerPrefsData>([](auto& login) {
+            if (login.Type != AuthenticationType::Guest)
+                throw JsonError("No sign-in would ever start for this kind of login");
+        }),
+    };
+}
+
+void Repair(const std::vector<RecordCheck>& higherRecords) {
+    const bool wasDamaged = SetAsideFailing(GameRecords());
+    SetAsideFailing(DeviceRecords());
+    SetAsideFailing(higherRecords);
+    // What no class claims is left from an earlier version, or from one that is yet to come.
+    for (const std::string& key : Preferences::Keys()) {
+        if (key.starts_with("KorvelMerge"))
+            SetAsideIfMalformed(key, ParseObject);
+    }
     if (wasDamaged || !CacheSystem::HasData<BoardPlayerData>() || !CacheSystem::HasData<StatisticsCacheData>())
         Preferences::DeleteKey(PlayerPrefsKey::DataVersion);
 }

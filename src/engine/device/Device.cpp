@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cctype>
 #include <cstdlib>
 #include <ctime>
@@ -10,7 +11,10 @@
 #include <SDL.h>
 #include <fmt/format.h>
 #include <glib.h>
+#include <spawn.h>
 #include <sys/utsname.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
@@ -65,6 +69,33 @@ utsname System() {
 bool IsSafeAddress(std::string_view address) {
     return (address.starts_with("http://") || address.starts_with("https://") || address.starts_with("mailto:")) &&
            std::ranges::none_of(address, [](unsigned char letter) { return std::iscntrl(letter); });
+}
+
+/// The desktop's opener, given the address as one argument with no shell in between. It gives up at once when nothing
+/// on the desktop takes the address, but may keep running until the program that took it ends, so a wait that runs out
+/// counts as taken, and the opener is left to end on its own.
+bool HandToDesktop(const std::string& address) {
+    using namespace std::chrono_literals;
+    constexpr auto Verdict = 1500ms;
+    std::string program = "xdg-open";
+    std::array<char*, 3> arguments{program.data(), const_cast<char*>(address.c_str()), nullptr};
+    pid_t opener = 0;
+    if (const int error = posix_spawnp(&opener, program.c_str(), nullptr, nullptr, arguments.data(), environ)) {
+        Log::Warning(fmt::format("{} cannot be opened: {} cannot start: {}", address, program, g_strerror(error)));
+        return false;
+    }
+    for (const auto deadline = std::chrono::steady_clock::now() + Verdict; std::chrono::steady_clock::now() < deadline;
+         std::this_thread::sleep_for(20ms)) {
+        int status = 0;
+        if (waitpid(opener, &status, WNOHANG) != opener)
+            continue;
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            return true;
+        Log::Warning(fmt::format("{} cannot be opened: nothing on the desktop takes it", address));
+        return false;
+    }
+    std::thread([opener] { waitpid(opener, nullptr, 0); }).detach();
+    return true;
 }
 
 } // namespace
@@ -190,12 +221,7 @@ bool OpenAddress(std::string_view address) {
         Log::Warning(fmt::format("{} cannot be opened: nothing opens it", opened));
         return false;
     }
-    // SDL passes the address to the desktop's opener as one argument, with no shell in between.
-    if (state->Host.TouchesDesktop && SDL_OpenURL(opened.c_str()) != 0) {
-        Log::Warning(fmt::format("{} cannot be opened: {}", opened, SDL_GetError()));
-        return false;
-    }
-    return true;
+    return !state->Host.TouchesDesktop || HandToDesktop(opened);
 }
 
 void SetOpensAddresses(bool opens) {

@@ -12,6 +12,7 @@
 #include "data/player/PlayerData.h"
 #include "data/player/PlayerInfo.h"
 #include "data/player/SettingsData.h"
+#include "engine/core/Log.h"
 #include "flow/dialogue/DialogueManager.h"
 #include "flow/intro/IntroManager.h"
 #include "flow/startup/GameInitializer.h"
@@ -35,8 +36,26 @@
 #include "ui/screens/TopBar.h"
 #include "widgets/App.h"
 #include "widgets/popups/PopupService.h"
+#include "widgets/queue/QueueCommandExecutor.h"
 
 namespace Korvel::Merge {
+
+namespace {
+
+/// One step of the start. A step that fails is logged and the start goes on, so that the player reaches the home
+/// screen with all that did start. True if it succeeded.
+template <class Step>
+bool TryStep(std::string_view name, Step&& step) {
+    try {
+        std::forward<Step>(step)();
+        return true;
+    } catch (...) {
+        Log::CurrentException(fmt::format("the start's step \"{}\"", name));
+        return false;
+    }
+}
+
+} // namespace
 
 void GameManager::PrepareScene() {
     GameInitializer::InitCacheSystem();
@@ -81,20 +100,26 @@ void GameManager::OnDestroy() {
 Routine GameManager::StartUp() {
     for (ITransition* screen : {&Transitions::MainMenu(), &Transitions::TopBar(), &Transitions::GameMenu()})
         screen->ChangeVisibility(false, true);
-    const auto shop = PopupService::GetPopup<ShopPopup>();
-    shop->ShowCompleted.Subscribe(this, &GameManager::ShopPopup_ShowCompleted);
-    shop->HideStarted.Subscribe(this, &GameManager::ShopPopup_HideStarted);
-    PlayerData::Settings().Changed.Subscribe(this, &GameManager::OnSettingsChanged);
-    PrepareCollector();
-    _wiring.LevelManager->Initialize();
+    TryStep("shop", [this] {
+        const auto shop = PopupService::GetPopup<ShopPopup>();
+        shop->ShowCompleted.Subscribe(this, &GameManager::ShopPopup_ShowCompleted);
+        shop->HideStarted.Subscribe(this, &GameManager::ShopPopup_HideStarted);
+    });
+    TryStep("settings", [this] {
+        PlayerData::Settings().Changed.Subscribe(this, &GameManager::OnSettingsChanged);
+        OnSettingsChanged();
+    });
+    TryStep("counters", [this] { PrepareCollector(); });
+    TryStep("level", [this] { _wiring.LevelManager->Initialize(); });
     _wiring.HomeMenu->PlayButtonClick.Subscribe(this, &GameManager::Begin);
-    OnSettingsChanged();
 
     co_await Yielders::Get(2);
     _wiring.Splash->Hide();
-    AudioService::Current().PlayMaster();
+    TryStep("music", [] { AudioService::Current().PlayMaster(); });
     _wiring.IntroManager->Completed.Subscribe(this, &GameManager::Init);
-    _wiring.IntroManager->Initialize();
+    // Without its intro the game would never start at all.
+    if (!TryStep("intro", [this] { _wiring.IntroManager->Initialize(); }))
+        Init();
 }
 
 void GameManager::PrepareCollector() {
@@ -119,21 +144,29 @@ void GameManager::OnSettingsChanged() {
 }
 
 void GameManager::Init() {
+    if (IsInitialized())
+        return;
     _gameMode = _wiring.Mode;
     App::Install(_gameMode);
     _gameMode->Transition().ShowCompleted.Subscribe(this, &GameManager::GameMode_ShowCompleted);
     _gameMode->Transition().HideStarted.Subscribe(this, &GameManager::GameMode_HideStarted);
     _gameMode->Transition().HideCompleted.Subscribe(this, &GameManager::GameMode_HideCompleted);
-    _gameMode->Initialize(Merge::GameMode::LoadBoard());
-    PrepareMapManager();
-    _wiring.TutorialManager->Initialize(*this);
+    const bool isBoardBuilt = TryStep("board", [this] { _gameMode->Initialize(_gameMode->LoadBoard()); });
+    if (!TryStep("map", [this] { PrepareMapManager(); })) {
+        // Nothing will show, so nothing would let the player in.
+        App::EnabledEventSystem(LockKey);
+        QueueCommandExecutor::Begin();
+    }
+    TryStep("tutorials", [this] { _wiring.TutorialManager->Initialize(*this); });
 
-    BoardRecordService::Initialize(std::make_shared<JsonRecordService>(_gameMode->GetBoard()));
-    AnalyticsTracker::Current().OnGameStarted();
-    _wiring.EventManager->Initialize();
-    _wiring.OfferManager->Initialize();
+    // A board that was not built must not be saved over the one that is stored.
+    if (isBoardBuilt)
+        BoardRecordService::Initialize(std::make_shared<JsonRecordService>(_gameMode->GetBoard()));
+    TryStep("analytics", [] { AnalyticsTracker::Current().OnGameStarted(); });
+    TryStep("events", [this] { _wiring.EventManager->Initialize(); });
+    TryStep("offers", [this] { _wiring.OfferManager->Initialize(); });
     if (NotificationPermissionManager::IsUserAccessAsked())
-        _wiring.NotificationSender->Initialize();
+        TryStep("notifications", [this] { _wiring.NotificationSender->Initialize(); });
     OnInitialized();
 }
 

@@ -20,6 +20,8 @@
 #include "framework/cache/CacheSystem.h"
 #include "framework/cache/PlayerPrefsDataStorage.h"
 #include "framework/core/Debugger.h"
+#include "ui/popups/OutOfEnergyData.h"
+#include "widgets/adverts/RewardedVideosRuleData.h"
 
 namespace Korvel::Merge::GameInitializer {
 
@@ -27,6 +29,19 @@ namespace {
 
 Static<bool> isInit;
 Static<bool> isInitView;
+
+/// The records of the layers above the data layer's, which it cannot name.
+std::vector<StoredRecords::RecordCheck> HigherRecords() {
+    using StoredRecords::Check;
+    return {
+        Check<OutOfEnergyData>(),
+        Check<RewardedVideosEnergyRuleData>(),
+        Check<RewardedVideosFlashSalesRuleData>(),
+        Check<RewardedVideosDuplicatesRuleData>(),
+        Check<RewardedVideosCooldownsRuleData>(),
+        Check<RewardedVideosLockedRuleData>(),
+    };
+}
 
 } // namespace
 
@@ -53,7 +68,14 @@ void InitCacheSystem() {
         return;
     CacheSystem::Initialize(std::make_shared<JsonSerializer>(JsonSerializerSettings{.OmitNulls = true}),
                             std::make_shared<PlayerPrefsDataStorage>());
-    StoredRecords::Repair();
+    StoredRecords::Repair(HigherRecords());
+}
+
+std::vector<StoredRecords::RecordCheck> StoredRecordChecks() {
+    std::vector<StoredRecords::RecordCheck> records = StoredRecords::GameRecords();
+    std::ranges::move(StoredRecords::DeviceRecords(), std::back_inserter(records));
+    std::ranges::move(HigherRecords(), std::back_inserter(records));
+    return records;
 }
 
 void InitView(const std::string& view) {

@@ -19,6 +19,7 @@ struct State {
     std::shared_ptr<Serialization::ISerializer> Serializer = std::make_shared<Serialization::JsonSerializer>();
     std::shared_ptr<IDataStorage> DataStorage = std::make_shared<PlayerPrefsDataStorage>();
     std::map<std::type_index, std::shared_ptr<IPrefsData>> Caches;
+    std::map<std::type_index, std::string_view> Keys;
     /// The classes whose stored document is not in memory and so must not be written over.
     std::set<std::type_index> Unread;
 };
@@ -76,9 +77,14 @@ IDataStorage& CacheSystem::DataStorage() {
 }
 
 std::string CacheSystem::GetKey(std::type_index type) {
-    auto key = FullTypeName(type);
-    std::erase(key, '.');
-    return key;
+    const auto key = state->Keys.find(type);
+    if (key == state->Keys.end())
+        throw std::logic_error("The class " + FullTypeName(type) + " has not been stored before");
+    return std::string(key->second);
+}
+
+void CacheSystem::Register(std::type_index type, std::string_view key) {
+    state->Keys.try_emplace(type, key);
 }
 
 std::shared_ptr<IPrefsData> CacheSystem::Read(std::type_index type, Factory create) {

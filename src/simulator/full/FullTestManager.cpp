@@ -51,7 +51,7 @@ Routine FullTestManager::Initialize() {
 
 /// No record service is installed, so what is played here leaves the saved board as it was.
 void FullTestManager::Init() {
-    _wiring.Mode->Initialize(Merge::GameMode::LoadBoard());
+    _wiring.Mode->Initialize(_wiring.Mode->LoadBoard());
     _wiring.TaskManager->Initialize(*_wiring.Mode);
     Begin();
     OnInitialized();

@@ -1,6 +1,7 @@
 #include "ui/popups/OutOfEnergyData.h"
 
 #include "framework/cache/CacheSystem.h"
+#include "framework/serialization/Checks.h"
 #include "framework/serialization/FieldTable.h"
 #include "framework/time/DateTimeParser.h"
 #include "framework/time/TimerController.h"
@@ -30,6 +31,11 @@ void OutOfEnergyData::Next() {
         _time = DateTimeParser::To(TimerController::Now());
     }
     CacheSystem::Save(*this);
+}
+
+void OutOfEnergyData::Validate() const {
+    Serialization::Checks::DateOrEmpty("Time", _time);
+    Serialization::Checks::NotNegative("Cost", _cost);
 }
 
 void OutOfEnergyData::Reset() {

@@ -9,6 +9,8 @@ namespace Korvel::Merge {
 /// Today's price of an energy refill, which doubles with each one that is bought.
 class OutOfEnergyData : public Record, public IPrefsData {
 public:
+    static constexpr char StorageKey[] = "KorvelMergeOutOfEnergyData";
+
     static constexpr int DEFAULT_COST = 10;
     static constexpr int LIMIT_COST = 80;
 
@@ -22,6 +24,7 @@ public:
 
     void OnReaded() override {}
     void Reset() override;
+    void Validate() const override;
     const FieldTable& Fields() const override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "data/rules/RewardedVideosRule.h"
 #include "framework/cache/CacheSystem.h"
+#include "framework/serialization/Checks.h"
 #include "framework/serialization/FieldTable.h"
 #include "framework/time/DateTimeParser.h"
 #include "framework/time/TimerController.h"
@@ -36,6 +37,11 @@ void BaseRewardedVideosRuleData::Reset() {
     constexpr int DefaultLimit = 3;
     _limit = RuleSections::IntOr(GetRuleData(), "Limit", DefaultLimit);
     _time = DateTimeParser::To(TimerController::Now());
+}
+
+void BaseRewardedVideosRuleData::Validate() const {
+    Serialization::Checks::DateOrEmpty("Time", _time);
+    Serialization::Checks::NotNegative("Limit", _limit);
 }
 
 bool BaseRewardedVideosRuleData::IsWindowOpen() const {

@@ -18,6 +18,7 @@ public:
 
     void OnReaded() override {}
     void Reset() override;
+    void Validate() const override;
     const FieldTable& Fields() const override;
 
 protected:
@@ -32,22 +33,42 @@ private:
 };
 
 class RewardedVideosEnergyRuleData : public BaseRewardedVideosRuleData {
+public:
+    static constexpr char StorageKey[] = "KorvelMergeRewardedVideosEnergyRuleData";
+
+private:
     RuleSection GetRuleData() const override;
 };
 
 class RewardedVideosFlashSalesRuleData : public BaseRewardedVideosRuleData {
+public:
+    static constexpr char StorageKey[] = "KorvelMergeRewardedVideosFlashSalesRuleData";
+
+private:
     RuleSection GetRuleData() const override;
 };
 
 class RewardedVideosDuplicatesRuleData : public BaseRewardedVideosRuleData {
+public:
+    static constexpr char StorageKey[] = "KorvelMergeRewardedVideosDuplicatesRuleData";
+
+private:
     RuleSection GetRuleData() const override;
 };
 
 class RewardedVideosCooldownsRuleData : public BaseRewardedVideosRuleData {
+public:
+    static constexpr char StorageKey[] = "KorvelMergeRewardedVideosCooldownsRuleData";
+
+private:
     RuleSection GetRuleData() const override;
 };
 
 class RewardedVideosLockedRuleData : public BaseRewardedVideosRuleData {
+public:
+    static constexpr char StorageKey[] = "KorvelMergeRewardedVideosLockedRuleData";
+
+private:
     RuleSection GetRuleData() const override;
 };
 

@@ -1,0 +1,275 @@
+#include <iostream>
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "Effort.h"
+#include "app/SavedGame.h"
+#include "backend/Faults.h"
+
+namespace Korvel::Drive {
+namespace {
+
+using Json = nlohmann::ordered_json;
+/// A member of a stored text or of an answer: keys, indexes, and "#" where a text holds JSON of its own.
+using Path = std::vector<std::string>;
+
+/// The records that the save lacks, as the game would store them.
+const std::map<std::string, std::string> Unsaved{
+    {"KorvelMergeOutOfEnergyData", R"({"Time":"2026-01-05T12:05:00Z","Cost":20})"},
+    {"KorvelMergeRewardedVideosEnergyRuleData", R"({"Time":"2026-01-05T12:05:00Z","Limit":2})"},
+    {"KorvelMergeLoggedInOfferData",
+     R"({"Left":1,"I":"LoggedIn","Dsc":40,"As":"LoggedIn","En":true,"Rws":[{"Type":2,"A":120}],)"
+     R"("CreatedTime":"2026-01-05T12:00:00Z","Product":"offers_1","Activated":true,"Showed":true})"},
+    {"KorvelMergeOutOfEnergyOfferData",
+     R"({"Left":2,"I":"OutOfEnergy","Dsc":40,"As":"OutOfEnergy","En":true,"Rws":[{"Type":1,"A":300}],)"
+     R"("CreatedTime":"2026-01-05T12:00:00Z","Product":"offers_2","Activated":false,"Showed":false})"},
+    {"KorvelMergeOutOfDiamondOfferData",
+     R"({"Left":2,"I":"OutOfDiamond","Dsc":40,"As":"OutOfDiamond","En":true,"Rws":[{"Type":2,"A":220}],)"
+     R"("CreatedTime":"2026-01-05T12:00:00Z","Product":"offers_3","Activated":false,"Showed":false})"},
+};
+
+/// The members of a value, down to `depth`: every one at the top, below it up to `nestedEntries` of each object, and
+/// the first element of each array.
+void CollectMembers(const Json& value, const Path& path, int depth, std::vector<Path>& members, int nestedEntries = 3) {
+    if (depth == 0)
+        return;
+    const auto visit = [&](const std::string& step, const Json& member) {
+        Path next = path;
+        next.push_back(step);
+        members.push_back(next);
+        if (member.is_structured()) {
+            CollectMembers(member, next, depth - 1, members, nestedEntries);
+        } else if (member.is_string()) {
+            const Json inner = Json::parse(member.get<std::string>(), nullptr, false);
+            if (!inner.is_discarded() && inner.is_structured()) {
+                next.push_back("#");
+                CollectMembers(inner, next, depth - 1, members, nestedEntries);
+            }
+        }
+    };
+    // Past the second level a few entries stand for the rest, which are much alike.
+    int limit = std::min(nestedEntries, 3);
+    if (path.empty())
+        limit = static_cast<int>(value.size());
+    else if (path.size() < 2)
+        limit = nestedEntries;
+    int entries = 0;
+    if (value.is_object()) {
+        for (const auto& [key, member] : value.items()) {
+            if (++entries > limit)
+                break;
+            visit(key, member);
+        }
+    } else if (value.is_array() && !value.empty()) {
+        visit("0", value[0]);
+    }
+}
+
+/// The five ways in which the sweep garbles a value, as JSON: another kind, null, an empty text, a negative and a huge
+/// number.
+std::vector<std::string> Garblings(const Json& value) {
+    const std::string otherKind = value.is_string() ? "7" : "\"seven\"";
+    return {otherKind, "null", "\"\"", "-1", "99999999999"};
+}
+
+const Json* Find(const Json& value, const Path& path) {
+    const Json* found = &value;
+    for (const std::string& step : path) {
+        if (step == "#")
+            return found;
+        if (found->is_object() && found->contains(step))
+            found = &(*found)[step];
+        else if (found->is_array() && !found->empty())
+            found = &(*found)[0];
+        else
+            return nullptr;
+    }
+    return found;
+}
+
+/// The last step that is not inside a text, which is enough to tell the kind of the value that it replaces.
+const Json* Leaf(const Json& value, const Path& path) {
+    Json const* found = &value;
+    for (std::size_t step = 0; step < path.size() && found; ++step) {
+        if (path[step] == "#") {
+            static thread_local Json inner;
+            inner = Json::parse(found->get<std::string>(), nullptr, false);
+            found = &inner;
+        } else {
+            found = Find(*found, {path[step]});
+        }
+    }
+    return found;
+}
+
+struct Tally {
+    int Tried = 0;
+    int Survived = 0;
+    int SetAside = 0;
+    int Lost = 0;
+};
+
+/// Each case launches the saved game with one value garbled, and must reach the home screen, play the board, keep
+/// every other record and the player's progress, and name in the log whatever it set aside.
+class FaultSweepTest : public SavedGameTest {
+protected:
+    /// The long form, from tools/soak, tries every garbling of every member it finds three levels down.
+    static bool IsLong() { return Effort("VELMORA_SWEEP_LONG", 0) != 0; }
+
+    /// Which garblings to try for a member: all of them, or one, in turn, in the short form.
+    std::vector<std::string> Chosen(const Json& value) {
+        std::vector<std::string> all = Garblings(value);
+        if (IsLong())
+            return all;
+        return {all[_turn++ % all.size()]};
+    }
+
+    /// Records the outcome of the launch that has been made, with `changed` the key of the garbled record, if any.
+    /// VELMORA_SWEEP_ONLY picks the cases whose description holds its text.
+    static bool IsChosen(const std::string& what) {
+        const char* only = std::getenv("VELMORA_SWEEP_ONLY");
+        return !only || what.find(only) != what.npos;
+    }
+
+    void Judge(const std::string& what, const std::string& changed, const std::vector<std::string>& keys) {
+        ++_tally.Tried;
+        if (std::getenv("VELMORA_SWEEP_TRACE"))
+            std::cerr << "Case: " << what << "\n";
+        std::vector<std::string> faults;
+        try {
+            if (!ReachHome())
+                faults.push_back("no home screen");
+            _driver->CheckExceptions();
+            const std::vector<std::string> setAside = SetAside();
+            const bool isChangedSetAside = std::ranges::count(setAside, changed) > 0;
+            _tally.SetAside += isChangedSetAside;
+            if (isChangedSetAside && !Logged(changed))
+                faults.push_back("nothing in the log names it");
+            bool isAnyLost = false;
+            for (const std::string& key : keys) {
+                if (key != changed && (!Preferences::HasKey(key) || std::ranges::count(setAside, key))) {
+                    faults.push_back("lost " + key);
+                    isAnyLost = true;
+                }
+            }
+            // A record that was set aside comes back from the backend, or was not part of the progress.
+            if ((changed.empty() || isChangedSetAside) && Progress() != SavedProgress) {
+                faults.push_back("progress changed to " + Progress().substr(0, 80));
+                isAnyLost = true;
+            }
+            _tally.Lost += isAnyLost;
+            if (!PlayBoard())
+                faults.push_back("the board did not play");
+            _driver->CheckExceptions();
+        } catch (const std::exception& error) {
+            faults.push_back(error.what());
+        }
+        if (faults.empty())
+            ++_tally.Survived;
+        else
+            ADD_FAILURE() << what << ": " << fmt::format("{}", fmt::join(faults, "; "));
+        Restore();
+    }
+
+    void Report(const char* sweep) {
+        std::cout << fmt::format("{}: {} cases tried, {} survived, {} set aside a record, {} lost something\n", sweep,
+                                 _tally.Tried, _tally.Survived, _tally.SetAside, _tally.Lost);
+        RecordProperty("Tried", _tally.Tried);
+        RecordProperty("Survived", _tally.Survived);
+    }
+
+    /// The stored records of the save, and those that the game would add.
+    std::map<std::string, std::string> Records() {
+        Launch();
+        std::map<std::string, std::string> records = Unsaved;
+        for (const std::string& key : Preferences::Keys()) {
+            if (key.starts_with("KorvelMerge"))
+                records[key] = Preferences::GetString(key);
+        }
+        _driver.reset();
+        return records;
+    }
+
+    /// Garbles each member of each answer that a start, with some play, was given. With `isDownload` the device has
+    /// forgotten its data version, so that it downloads the player's game.
+    void SweepAnswers(bool isDownload) {
+        std::vector<std::string> keys;
+        for (const auto& [key, text] : Records())
+            keys.push_back(key);
+        const auto launch = [&](const std::function<void(Backend::Faults&)>& prepare = {}) {
+            Launch(Unsaved, prepare);
+            if (isDownload)
+                Preferences::DeleteKey("DataVersion");
+        };
+        launch();
+        ASSERT_TRUE(ReachHome());
+        PlayBoard();
+        Play("wait 12");
+        const std::map<std::string, std::string> answers = _driver->Faults().Answers();
+        Restore();
+
+        for (const auto& [function, text] : answers) {
+            if (isDownload != (function == "GetAccountDetails"))
+                continue;
+            const Json answer = Json::parse(text);
+            std::vector<Path> members;
+            CollectMembers(answer, {}, IsLong() ? 4 : 3, members, IsLong() ? 1000 : 30);
+            for (const Path& member : members) {
+                const Json* leaf = Leaf(answer, member);
+                for (const std::string& garbling : Chosen(leaf ? *leaf : Json())) {
+                    const std::string what = fmt::format("{} /{} = {}", function, fmt::join(member, "/"), garbling);
+                    if (!IsChosen(what))
+                        continue;
+                    launch([&](Backend::Faults& faults) { faults.Garble(function, {member, garbling}); });
+                    Judge(what, "", keys);
+                }
+            }
+        }
+    }
+
+    Tally _tally;
+    std::size_t _turn = 0;
+};
+
+TEST_F(FaultSweepTest, EveryMemberOfEveryStoredRecord) {
+    const std::map<std::string, std::string> records = Records();
+    std::vector<std::string> keys;
+    for (const auto& [key, text] : records)
+        keys.push_back(key);
+    for (const auto& [key, text] : records) {
+        const Json record = Json::parse(text);
+        std::vector<Path> members;
+        CollectMembers(record, {}, IsLong() ? 4 : 3, members);
+        for (const Path& member : members) {
+            const Json* leaf = Leaf(record, member);
+            for (const std::string& garbling : Chosen(leaf ? *leaf : Json())) {
+                const std::string what = fmt::format("{} /{} = {}", key, fmt::join(member, "/"), garbling);
+                if (!IsChosen(what))
+                    continue;
+                Json garbled = record;
+                Backend::Faults::Replace(garbled, member, Json::parse(garbling));
+                std::map<std::string, std::string> changes = Unsaved;
+                changes[key] = garbled.dump();
+                Launch(changes);
+                Judge(what, key, keys);
+            }
+        }
+    }
+    Report("Stored records");
+}
+
+TEST_F(FaultSweepTest, EveryMemberOfEveryAnswerToAStart) {
+    SweepAnswers(false);
+    Report("Backend answers");
+}
+
+/// A download that cannot be read whole still ends the start with an error, whose button quits, and a board that the
+/// answer leaves out is a new player's. tools/soak runs this, to measure what is left.
+TEST_F(FaultSweepTest, DISABLED_EveryMemberOfADownload) {
+    SweepAnswers(true);
+    Report("Downloads");
+}
+
+} // namespace
+} // namespace Korvel::Drive

@@ -1,0 +1,132 @@
+#include <fstream>
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "app/SavedGame.h"
+#include "flow/startup/GameInitializer.h"
+#include "widgets/App.h"
+
+namespace Korvel::Drive {
+namespace {
+
+using testing::HasSubstr;
+
+TEST_F(SavedGameTest, TheSaveOfEachEarlierVersionLoadsWhole) {
+    Launch();
+    ASSERT_TRUE(ReachHome());
+    EXPECT_THAT(SetAside(), testing::IsEmpty());
+    EXPECT_EQ(Progress(), SavedProgress);
+    EXPECT_EQ(Merge::PlayerData::Statistics().Level.Value(), 6);
+    EXPECT_THAT(Stored("KorvelMergeStoragePlayerData"), HasSubstr(R"({"I":"Eggs","O":5)"));
+    EXPECT_THAT(Stored("KorvelMergeTutorialsData"), HasSubstr("ProducerTutorialStep1"));
+    EXPECT_THAT(Stored("KorvelMergePlayerEventsData"), HasSubstr("CrackerHunt-2922"));
+    EXPECT_THAT(Stored("KorvelMergeCustomersExtraData"), HasSubstr("Fenwick"));
+    EXPECT_TRUE(PlayBoard());
+}
+
+TEST_F(SavedGameTest, WhatTheBoardCannotHoldIsDroppedAndTheRestIsPlayed) {
+    constexpr char Key[] = "KorvelMergeBoardPlayerData";
+    Launch();
+    auto board = nlohmann::ordered_json::parse(nlohmann::json::parse(Stored(Key))["JSON"].get<std::string>());
+    board["x-y"] = {{"I", "Eggs"}, {"O", 1}};
+    board["9-9"] = {{"I", "Eggs"}, {"O", 2}};
+    board["06-6"] = {{"I", "Pans"}, {"O", 2}};
+    board["6-6"]["O"] = 8;
+    Preferences::SetString(Key, nlohmann::json{{"JSON", board.dump()}}.dump());
+
+    ASSERT_TRUE(ReachHome());
+    EXPECT_THAT(SetAside(), testing::IsEmpty());
+    for (const char* entry : {"x-y", "9-9", "06-6", "6-6"})
+        EXPECT_TRUE(Logged(fmt::format("The saved board's entry {}", entry))) << entry;
+    // Eggs has eight levels.
+    std::string progress = SavedProgress;
+    progress.replace(progress.find("6-6=Eggs-2"), 10, "6-6=Eggs-7");
+    EXPECT_EQ(Progress(), progress);
+    EXPECT_TRUE(PlayBoard());
+    Play("wait 2");
+    EXPECT_THAT(Stored(Key), testing::Not(testing::AnyOf(HasSubstr("x-y"), HasSubstr("9-9"), HasSubstr("06-6"))));
+}
+
+TEST_F(SavedGameTest, AStepOfTheStartThatFailsIsLoggedAndTheRestStarts) {
+    // A designer's table of events, one of which has no list of tiers.
+    auto events =
+        nlohmann::ordered_json::parse(std::ifstream(Saves.parent_path().parent_path() / "assets/tables/Events.json"));
+    events["CrackerHunt"]["Progress"] = "many";
+    fs::create_directories(_folder.Path / "tables");
+    std::ofstream(_folder.Path / "tables/Events.json") << events.dump();
+    _tables = {_folder.Path / "tables"};
+
+    Launch();
+    // The log names the step.
+    ASSERT_TRUE(_driver->WaitUntil(
+        [&] { return _driver->ClaimException(R"(expected an array, found string (in the start's step "events")"); },
+        10));
+    ASSERT_TRUE(ReachHome());
+    EXPECT_TRUE(Merge::App::GetManager()->IsInitialized());
+    EXPECT_EQ(Progress(), SavedProgress);
+    EXPECT_TRUE(PlayBoard());
+}
+
+/// The keys that players' saves are stored under. They may be added to, but never changed.
+TEST(StoredRecordTest, EachClassOfRecordKeepsItsKey) {
+    const std::vector<std::string> contract{
+        "KorvelMergeBoardPlayerData",
+        "KorvelMergeStatisticsCacheData",
+        "KorvelMergeStoragePlayerData",
+        "KorvelMergePlayerStoreData",
+        "KorvelMergePlayerEventsData",
+        "KorvelMergeCurrencyCacheData",
+        "KorvelMergeToolsCacheData",
+        "KorvelMergeMapPlayerData",
+        "KorvelMergeCustomersLevelData",
+        "KorvelMergeCustomersExtraData",
+        "KorvelMergeEarnedItemsPlayerData",
+        "KorvelMergeTutorialsData",
+        "KorvelMergeItemCollectionData",
+        "KorvelMergePlayerCommon",
+        "KorvelMergeSettingsData",
+        "KorvelMergeTelemetryPrefsData",
+        "KorvelMergeEventsShowData",
+        "KorvelMergeLoggedInOfferData",
+        "KorvelMergeOutOfEnergyOfferData",
+        "KorvelMergeOutOfDiamondOfferData",
+        "KorvelMergePendingClaimsData",
+        "KorvelMergePlayerPrefsData",
+        "KorvelMergeOutOfEnergyData",
+        "KorvelMergeRewardedVideosEnergyRuleData",
+        "KorvelMergeRewardedVideosFlashSalesRuleData",
+        "KorvelMergeRewardedVideosDuplicatesRuleData",
+        "KorvelMergeRewardedVideosCooldownsRuleData",
+        "KorvelMergeRewardedVideosLockedRuleData",
+    };
+    std::vector<std::string> keys;
+    for (const auto& record : Merge::GameInitializer::StoredRecordChecks())
+        keys.push_back(record.Key);
+    EXPECT_EQ(keys, contract);
+}
+
+TEST_F(SavedGameTest, ARecordThatTheGameCouldNotUseIsSetAsideAndTheGameStarts) {
+    const std::pair<const char*, const char*> cases[]{
+        {"KorvelMergeLoggedInOfferData", R"({"CreatedTime":"yesterday"})"},
+        {"KorvelMergeOutOfEnergyData", R"({"Time":"","Cost":"ten"})"},
+        {"KorvelMergeOutOfEnergyData", R"({"Time":"2026-01-05T12:00:00Z","Cost":-20})"},
+        {"KorvelMergeRewardedVideosEnergyRuleData", R"({"Time":"soon","Limit":2})"},
+        {"KorvelMergeEventsShowData", R"({"Items":{"CrackerHunt":{"Start":"Monday"}}})"},
+    };
+    for (const auto& [key, text] : cases) {
+        SCOPED_TRACE(fmt::format("{} = {}", key, text));
+        Launch({{key, text}});
+        ASSERT_TRUE(ReachHome());
+        EXPECT_THAT(SetAside(), testing::ElementsAre(key));
+        EXPECT_TRUE(Logged(fmt::format("The record {} has been set aside", key)));
+        EXPECT_EQ(Progress(), SavedProgress);
+        // The price is today's first again.
+        Play("tap HomePage/PlayButton\nuntil BackButton\ntap EnergyCollector\nuntil EnergyPopup/BuyButton\n"
+             "expect text EnergyPopup/BuyButton 10\ntap EnergyPopup/CloseButton\nwait 1");
+        Restore();
+    }
+}
+
+} // namespace
+} // namespace Korvel::Drive
