@@ -48,7 +48,11 @@ bool IsAssetError(const std::exception_ptr& exception) {
 } // namespace
 
 WindowLoop::WindowLoop(const Options& options)
-    : _window({.Title = "Velmora", .Width = options.Width, .Height = options.Height, .Icon = "brand/icon"}),
+    : _window({.Title = "Velmora",
+               .Width = options.Width,
+               .Height = options.Height,
+               .Retained = true,
+               .Icon = "brand/icon"}),
       _game(options, Player::Person, DeviceTime()) {
     for (const int number : {SIGINT, SIGTERM})
         std::signal(number, [](int) { wasSignalled = 1; });
@@ -97,8 +101,10 @@ void WindowLoop::Handle(const WindowEvent& event) {
         if (minimized->IsMinimized)
             _game.Loop().SetFocus(false);
         _game.Loop().SetPaused(minimized->IsMinimized);
+        _window.ShowAgain();
         Frame::RequestRedraw();
     } else if (std::holds_alternative<WindowEvents::Exposed>(event)) {
+        _window.ShowAgain();
         Frame::RequestRedraw();
     } else if (std::holds_alternative<WindowEvents::CloseRequested>(event)) {
         Application::Quit();

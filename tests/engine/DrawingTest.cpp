@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 
 #include <gtest/gtest.h>
@@ -120,6 +121,45 @@ TEST_F(DrawingTest, ForgetsOldTexturesButNotThoseInUse) {
     }
     EXPECT_LE(Draw().Textures().Bytes(), Budget);
     EXPECT_EQ(Draw().Textures().Rasterizations(), 51);
+}
+
+TEST_F(DrawingTest, AKeptPictureRedrawsWhatChangedAndShowsNothingWhenNothingDid) {
+    Window kept{{.Width = 400, .Height = 480, .Offscreen = true, .Retained = true}};
+    Window fresh{{.Width = 400, .Height = 480, .Offscreen = true, .Retained = true}};
+    const Ref<Node> box = Box({200, 200}, {-200, 0});
+    box->Add<Image>(Red);
+    Box({100, 100}, {300, 600})->Add<Image>(Color::Hex(0x00ff00));
+    // A picture that is kept is drawn into a texture, whose edges may fall a pixel apart from the window's.
+    const auto isAsDrawnWhole = [&] {
+        Canvas::Draw(kept.BeginFrame());
+        kept.Present();
+        Painter& whole = fresh.BeginFrame();
+        whole.SetRetained(true);
+        Canvas::Draw(whole);
+        fresh.Present();
+        Bitmap shown = kept.Capture();
+        return std::ranges::equal(shown.Pixels(), fresh.Capture().Pixels());
+    };
+    Canvas::Draw(kept.BeginFrame());
+    if (!kept.BeginFrame().IsRetained())
+        GTEST_SKIP() << "this renderer cannot keep a picture";
+    kept.Present();
+
+    box->SetPosition({150, -300});
+    box->SetRotation(30);
+    EXPECT_TRUE(isAsDrawnWhole());
+    box->Destroy();
+    _application.Step();
+    EXPECT_TRUE(isAsDrawnWhole());
+    Draw();
+    Bitmap plain = _window.Capture();
+    Bitmap shown = kept.Capture();
+    const auto differs = [&](std::size_t index) { return plain.Pixels()[index] != shown.Pixels()[index]; };
+    EXPECT_LT(std::ranges::count_if(std::views::iota(std::size_t{0}, plain.Pixels().size()), differs), 200);
+
+    Painter& painter = kept.BeginFrame();
+    Canvas::Draw(painter);
+    EXPECT_FALSE(painter.Compose());
 }
 
 TEST(ImageShapes, CornersKeepTheirShapeInASmallArea) {

@@ -110,5 +110,37 @@ TEST_F(InputTest, HitsFollowSortingOrderClippingAndTheHitSwitch) {
     EXPECT_EQ(Canvas::HitTest({-40, 0}), inner);
 }
 
+TEST_F(InputTest, AHitSeesEveryChangeToTheTreeAtOnce) {
+    const Ref<Node> panel = Square("Panel", 0);
+    const Ref<Node> button = Square("Button", 0, panel);
+    EXPECT_EQ(Canvas::HitTest({}), button);
+
+    button->SetAnchoredPosition({300, 0});
+    EXPECT_EQ(Canvas::HitTest({}), panel);
+    EXPECT_EQ(Canvas::HitTest({300, 0}), button);
+    panel->SetAnchoredPosition({0, 300});
+    EXPECT_EQ(Canvas::HitTest({300, 300}), button);
+    panel->SetRotation(180);
+    EXPECT_EQ(Canvas::HitTest({-300, 300}), button);
+    panel->SetScale(0.5f);
+    EXPECT_EQ(Canvas::HitTest({-150, 300}), button);
+    button->SetSize({50, 50});
+    EXPECT_FALSE(Canvas::HitTest({-120, 300}));
+
+    button->SetActive(false);
+    EXPECT_FALSE(Canvas::HitTest({-150, 300}));
+    button->SetActive(true);
+    button->SetHitTarget(false);
+    EXPECT_FALSE(Canvas::HitTest({-150, 300}));
+    button->SetHitTarget(true);
+    const Ref<Node> cover = Square("Cover", 0);
+    cover->SetAnchoredPosition({-150, 300});
+    EXPECT_EQ(Canvas::HitTest({-150, 300}), cover);
+    cover->SetAsFirstSibling();
+    EXPECT_EQ(Canvas::HitTest({-150, 300}), button);
+    button->DestroyNow();
+    EXPECT_EQ(Canvas::HitTest({-150, 300}), cover);
+}
+
 } // namespace
 } // namespace Korvel::Engine

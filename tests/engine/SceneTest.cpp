@@ -207,5 +207,26 @@ TEST_F(SceneTest, OnlyAVisibleChangeAsksForANewPicture) {
     EXPECT_TRUE(Frame::TakeRedrawRequest());
 }
 
+TEST_F(SceneTest, AnAmbientChangeIsDrawnAtItsOwnRateAndAnyOtherAtOnce) {
+    const Ref<Node> node = Scene::Root().AddChild("Breathing");
+    const auto breathe = [&] {
+        const Frame::AmbientMotion ambient(15);
+        node->SetScale(node->Scale().X + 0.01f);
+    };
+    Frame::TakeRedrawRequest();
+    int drawn = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        breathe();
+        _application.Step();
+        drawn += Frame::TakeRedrawRequest();
+    }
+    EXPECT_NEAR(drawn, 15, 1);
+
+    breathe();
+    EXPECT_FALSE(Frame::TakeRedrawRequest());
+    node->SetRotation(5);
+    EXPECT_TRUE(Frame::TakeRedrawRequest());
+}
+
 } // namespace
 } // namespace Korvel::Engine

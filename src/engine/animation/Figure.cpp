@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Frame.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Painter.h"
@@ -11,6 +12,8 @@ namespace Korvel::Engine {
 namespace {
 
 constexpr float BlendDuration = 0.15f;
+/// The steps a second of a figure that only breathes, blinks or loops.
+constexpr float SettledRate = 10;
 
 } // namespace
 
@@ -85,13 +88,30 @@ void Figure::Draw(Painter& painter, const DrawState& state) {
 }
 
 void Figure::OnUpdate() {
-    const float seconds = Time::Delta();
+    // A breath or a looping animation moves the figure by a pixel or two a second, which a few steps a second show as
+    // well as every frame; a blink is kept to the frame, and shown with the next ambient picture. A turn from one
+    // animation to another goes on at the frame rate.
+    const bool wasClosed = _untilBlink < 0;
+    if (_rig->Blink)
+        AdvanceBlink(Time::Delta());
+    const bool hasBlinked = wasClosed != (_untilBlink < 0);
+    const bool isSettled = _blend >= 1 && (_track.empty() || (_track.size() == 1 && _track.front()->Loop));
+    _unshownTime += Time::Delta();
+    if (isSettled && _unshownTime + 1e-4f < 1 / SettledRate) {
+        if (hasBlinked) {
+            const Frame::AmbientMotion ambient;
+            RequestRedraw();
+        }
+        return;
+    }
+    const float seconds = std::exchange(_unshownTime, 0.0f);
     _breathTime = std::fmod(_breathTime + seconds, _rig->Breath.Duration);
     _blend = Clamp01(_blend + seconds / BlendDuration);
     if (_animation)
         AdvanceTrack(seconds);
-    if (_rig->Blink)
-        AdvanceBlink(seconds);
+    std::optional<Frame::AmbientMotion> ambient;
+    if (isSettled)
+        ambient.emplace(SettledRate);
     RequestRedraw();
 }
 

@@ -69,6 +69,8 @@ private:
     float _blend = 1;
 
     float _breathTime = 0;
+    /// Since the pose last moved on.
+    float _unshownTime = 0;
     /// Negative during a blink.
     float _untilBlink = 0;
 };

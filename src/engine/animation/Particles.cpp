@@ -1,5 +1,6 @@
 #include "engine/animation/Particles.h"
 
+#include "engine/core/Frame.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Painter.h"
@@ -105,6 +106,10 @@ void Particles::OnDisabled() {
 }
 
 void Particles::OnUpdate() {
+    // Sparkles that never stop are decoration.
+    std::optional<Frame::AmbientMotion> ambient;
+    if (_wiring.Duration == Endless)
+        ambient.emplace();
     Advance(Time::Delta());
 }
 

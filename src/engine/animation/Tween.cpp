@@ -1,6 +1,7 @@
 #include "engine/animation/Tween.h"
 
 #include <limits>
+#include <optional>
 #include <ranges>
 #include <vector>
 
@@ -53,6 +54,10 @@ struct TweenTrack {
         if (IsOver() || position == before || std::max(before, position) < Delay)
             return;
 
+        // A loop without end is the kind of motion that nobody waits for.
+        std::optional<Frame::AmbientMotion> ambient;
+        if (Loops < 0)
+            ambient.emplace();
         const int loop = LoopAt(position);
         if (!Steps.empty() && Looping != LoopType::Yoyo && loop > LoopAt(before)) {
             SeekSteps(Duration);

@@ -1,9 +1,12 @@
 #include "engine/core/Frame.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
+#include "engine/core/Time.h"
 
 namespace Korvel::Engine::Frame {
 
@@ -13,6 +16,10 @@ struct State {
     std::array<Event<>, static_cast<int>(FramePhase::Commit) + 1> Phases;
     std::vector<Action> Posts;
     bool RedrawRequested = true;
+    /// The highest rate of the ambient motions that changed since the last picture, and of the one under way.
+    double AmbientRate = 0;
+    double ActiveAmbientRate = 0;
+    double LastDrawn = -INFINITY;
 };
 
 Static<State> state;
@@ -44,11 +51,32 @@ void FreeRetired() {
 }
 
 void RequestRedraw() {
-    state->RedrawRequested = true;
+    if (state->ActiveAmbientRate > 0)
+        state->AmbientRate = std::max(state->AmbientRate, state->ActiveAmbientRate);
+    else
+        state->RedrawRequested = true;
 }
 
 bool TakeRedrawRequest() {
-    return std::exchange(state->RedrawRequested, false);
+    // Frames come at uneven times, and one a little early is as good as one on time.
+    constexpr double Tolerance = 0.25 / 60;
+    const double now = Time::Unscaled();
+    const bool isAmbientDue = state->AmbientRate > 0 && now - state->LastDrawn >= 1 / state->AmbientRate - Tolerance;
+    if (!state->RedrawRequested && !isAmbientDue)
+        return false;
+    state->RedrawRequested = false;
+    state->AmbientRate = 0;
+    state->LastDrawn = now;
+    return true;
+}
+
+AmbientMotion::AmbientMotion(double framesPerSecond) : _outerRate(state->ActiveAmbientRate) {
+    // Inside another ambient motion the faster one counts; inside nothing, this one.
+    state->ActiveAmbientRate = std::max(_outerRate, framesPerSecond);
+}
+
+AmbientMotion::~AmbientMotion() {
+    state->ActiveAmbientRate = _outerRate;
 }
 
 } // namespace Korvel::Engine::Frame

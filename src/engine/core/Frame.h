@@ -25,7 +25,24 @@ void FreeRetired();
 
 /// Notes that the picture has changed. A frame in which nobody did so is not drawn.
 void RequestRedraw();
+/// Whether to draw in this frame. It takes the request, unless all that changed is ambient motion not yet due again.
 bool TakeRedrawRequest();
+
+/// Marks what changes while it lives as an ambient loop's, such as a breath, a flicker or a beckoning hand, whose motion
+/// reads as well at a few pictures a second. Such a change is drawn at that rate at most, and at once with any other.
+/// The default suits a pulse or a drifting sparkle, which moves by about a pixel between two pictures.
+class AmbientMotion {
+public:
+    static constexpr double DefaultRate = 15;
+
+    explicit AmbientMotion(double framesPerSecond = DefaultRate);
+    ~AmbientMotion();
+    AmbientMotion(const AmbientMotion&) = delete;
+    AmbientMotion& operator=(const AmbientMotion&) = delete;
+
+private:
+    double _outerRate;
+};
 
 } // namespace Frame
 

@@ -1,7 +1,12 @@
 #include "engine/render/Painter.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstring>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include <SDL.h>
 
@@ -23,15 +28,47 @@ constexpr float LargestBounce = 1.25f;
 /// Sizes wait by sprite name, so that the list stays short in a run that never draws.
 Static<std::unordered_map<std::string, Vector2>> preloads;
 
+/// The whole pixels that the triangles touch.
+SDL_Rect BoundsOf(const std::vector<SDL_Vertex>& vertices, std::span<const int> indices) {
+    float left = INFINITY;
+    float top = INFINITY;
+    float right = -INFINITY;
+    float bottom = -INFINITY;
+    for (const int index : indices) {
+        const SDL_FPoint& point = vertices[index].position;
+        left = std::min(left, point.x);
+        top = std::min(top, point.y);
+        right = std::max(right, point.x);
+        bottom = std::max(bottom, point.y);
+    }
+    if (left > right)
+        return {};
+    const int x = static_cast<int>(std::floor(left));
+    const int y = static_cast<int>(std::floor(top));
+    return {x, y, static_cast<int>(std::ceil(right)) - x, static_cast<int>(std::ceil(bottom)) - y};
+}
+
 Uint8 ToByte(float channel) {
     return static_cast<Uint8>(Clamp01(channel) * 255 + 0.5f);
 }
 
 } // namespace
 
+struct Painter::Batch {
+    SDL_Texture* Texture;
+    SDL_Rect Clip;
+    /// Of the vertices, in pixels.
+    SDL_Rect Bounds;
+    std::vector<SDL_Vertex> Vertices;
+    std::vector<int> Indices;
+};
+
 Painter::Painter(SDL_Renderer& renderer) : _renderer(renderer), _textures(renderer) {}
 
-Painter::~Painter() = default;
+Painter::~Painter() {
+    if (_picture)
+        SDL_DestroyTexture(_picture);
+}
 
 void Painter::Begin(const Viewport& viewport) {
     _vertices.clear();
@@ -45,9 +82,12 @@ void Painter::Begin(const Viewport& viewport) {
     _textures.Trim();
     _canvasToPixels = viewport.CanvasToPixels();
 
-    SDL_RenderSetClipRect(&_renderer, nullptr);
-    SDL_SetRenderDrawColor(&_renderer, Letterbox.r, Letterbox.g, Letterbox.b, Letterbox.a);
-    SDL_RenderClear(&_renderer);
+    _batches.clear();
+    if (!_retains) {
+        SDL_RenderSetClipRect(&_renderer, nullptr);
+        SDL_SetRenderDrawColor(&_renderer, Letterbox.r, Letterbox.g, Letterbox.b, Letterbox.a);
+        SDL_RenderClear(&_renderer);
+    }
     SDL_SetRenderDrawBlendMode(&_renderer, SDL_BLENDMODE_BLEND);
 
     for (const auto& preload : std::exchange(*preloads, {}))
@@ -112,13 +152,139 @@ void Painter::Flush() {
             SDL_Texture* const texture = _batchTexture ? _batchTexture->Handle() : nullptr;
             if (Observer)
                 Observer(texture, clip, _vertices, _indices);
-            SDL_RenderSetClipRect(&_renderer, &clip);
-            SDL_RenderGeometry(&_renderer, texture, _vertices.data(), static_cast<int>(_vertices.size()),
-                               _indices.data(), static_cast<int>(_indices.size()));
+            if (_retains) {
+                _batches.push_back({texture, clip, BoundsOf(_vertices, _indices), _vertices, _indices});
+            } else {
+                SDL_RenderSetClipRect(&_renderer, &clip);
+                SDL_RenderGeometry(&_renderer, texture, _vertices.data(), static_cast<int>(_vertices.size()),
+                                   _indices.data(), static_cast<int>(_indices.size()));
+            }
         }
     }
     _vertices.clear();
     _indices.clear();
+}
+
+void Painter::SetRetained(bool retains) {
+    _retains = retains && SDL_RenderTargetSupported(&_renderer);
+    _mustShow = true;
+    _shown.clear();
+}
+
+bool Painter::Compose() {
+    Flush();
+    SDL_Rect screen{};
+    SDL_GetRendererOutputSize(&_renderer, &screen.w, &screen.h);
+    if (!_picture || screen.w != _pictureWidth || screen.h != _pictureHeight) {
+        if (_picture)
+            SDL_DestroyTexture(_picture);
+        _picture =
+            SDL_CreateTexture(&_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, screen.w, screen.h);
+        if (!_picture) {
+            Log::Warning(fmt::format("The picture cannot be kept between frames: {}", SDL_GetError()));
+            _retains = false;
+            return true;
+        }
+        SDL_SetTextureBlendMode(_picture, SDL_BLENDMODE_NONE);
+        _pictureWidth = screen.w;
+        _pictureHeight = screen.h;
+        _shown.clear();
+    }
+
+    const std::vector<SDL_Rect> damage = _shown.empty() ? std::vector{screen} : Damage(screen);
+    if (damage.empty() && !std::exchange(_mustShow, false)) {
+        std::swap(_shown, _batches);
+        return false;
+    }
+    SDL_SetRenderTarget(&_renderer, _picture);
+    std::vector<int> reaching;
+    for (const SDL_Rect& area : damage) {
+        SDL_RenderSetClipRect(&_renderer, &area);
+        SDL_SetRenderDrawBlendMode(&_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(&_renderer, Letterbox.r, Letterbox.g, Letterbox.b, Letterbox.a);
+        SDL_RenderFillRect(&_renderer, &area);
+        SDL_SetRenderDrawBlendMode(&_renderer, SDL_BLENDMODE_BLEND);
+        for (const Batch& batch : _batches) {
+            SDL_Rect clip;
+            if (!SDL_IntersectRect(&batch.Clip, &area, &clip) || !SDL_HasIntersection(&batch.Bounds, &clip))
+                continue;
+            // Only the triangles that reach the area, since the renderer would otherwise set up every one of them.
+            reaching.clear();
+            for (std::size_t corner = 0; corner + 2 < batch.Indices.size(); corner += 3) {
+                const std::span<const int> triangle(batch.Indices.data() + corner, 3);
+                if (const SDL_Rect bounds = BoundsOf(batch.Vertices, triangle); SDL_HasIntersection(&bounds, &clip))
+                    reaching.insert(reaching.end(), triangle.begin(), triangle.end());
+            }
+            if (reaching.empty())
+                continue;
+            SDL_RenderSetClipRect(&_renderer, &clip);
+            SDL_RenderGeometry(&_renderer, batch.Texture, batch.Vertices.data(),
+                               static_cast<int>(batch.Vertices.size()), reaching.data(),
+                               static_cast<int>(reaching.size()));
+        }
+    }
+    SDL_SetRenderTarget(&_renderer, nullptr);
+    SDL_RenderSetClipRect(&_renderer, nullptr);
+    SDL_RenderCopy(&_renderer, _picture, nullptr, nullptr);
+    std::swap(_shown, _batches);
+    _mustShow = false;
+    return true;
+}
+
+std::vector<SDL_Rect> Painter::Damage(const SDL_Rect& screen) const {
+    // Past so many separate rectangles, one that holds them all costs less than drawing each.
+    constexpr std::size_t MostAreas = 64;
+    std::vector<SDL_Rect> areas;
+    const auto add = [&](SDL_Rect area, const SDL_Rect& clip) {
+        // A pixel more on each side, for whatever the edges blend with.
+        area = {area.x - 1, area.y - 1, area.w + 2, area.h + 2};
+        if (!SDL_IntersectRect(&area, &clip, &area) || !SDL_IntersectRect(&area, &screen, &area))
+            return;
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (auto other = areas.begin(); other != areas.end(); ++other) {
+                if (SDL_HasIntersection(&*other, &area)) {
+                    SDL_UnionRect(&*other, &area, &area);
+                    areas.erase(other);
+                    merged = true;
+                    break;
+                }
+            }
+        }
+        areas.push_back(area);
+    };
+    if (_shown.size() != _batches.size())
+        return {screen};
+    for (std::size_t index = 0; index < _batches.size(); ++index) {
+        const Batch& before = _shown[index];
+        const Batch& now = _batches[index];
+        const bool isSameShape = before.Texture == now.Texture && SDL_RectEquals(&before.Clip, &now.Clip) &&
+                                 before.Indices == now.Indices && before.Vertices.size() == now.Vertices.size();
+        if (!isSameShape) {
+            add(before.Bounds, before.Clip);
+            add(now.Bounds, now.Clip);
+            continue;
+        }
+        if (std::memcmp(before.Vertices.data(), now.Vertices.data(), now.Vertices.size() * sizeof(SDL_Vertex)) == 0)
+            continue;
+        const auto differs = [&](int vertex) {
+            return std::memcmp(&before.Vertices[vertex], &now.Vertices[vertex], sizeof(SDL_Vertex)) != 0;
+        };
+        for (std::size_t corner = 0; corner + 2 < now.Indices.size(); corner += 3) {
+            const std::span<const int> triangle(now.Indices.data() + corner, 3);
+            if (std::ranges::any_of(triangle, differs)) {
+                add(BoundsOf(before.Vertices, triangle), before.Clip);
+                add(BoundsOf(now.Vertices, triangle), now.Clip);
+            }
+        }
+    }
+    if (areas.size() > MostAreas) {
+        SDL_Rect all = areas.front();
+        for (const SDL_Rect& area : areas)
+            SDL_UnionRect(&all, &area, &all);
+        return {all};
+    }
+    return areas;
 }
 
 bool Painter::IsVisible(const DrawState& state, const Rect& rect) {

@@ -68,7 +68,24 @@ public:
     void Begin(const Viewport& viewport);
     void Flush();
 
+    /// Keeps the picture between frames and redraws only where it changed. Off by default; needs render targets.
+    void SetRetained(bool retains);
+    bool IsRetained() const { return _retains; }
+    /// When retained: draws what changed since the last picture into it and copies it to the window. False if nothing
+    /// changed, and there is nothing to show.
+    bool Compose();
+    /// The window must be shown again in full even if nothing changed, as after it was uncovered.
+    void ShowAgain() { _mustShow = true; }
+    /// What the window last showed when retained, or null.
+    SDL_Texture* Picture() const { return _retains ? _picture : nullptr; }
+
 private:
+    /// One call to the renderer, kept for comparing with the next frame.
+    struct Batch;
+
+    /// The pixels in which two frames differ, as a few rectangles.
+    std::vector<SDL_Rect> Damage(const SDL_Rect& screen) const;
+
     SDL_Renderer& _renderer;
     TextureCache _textures;
     Affine _canvasToPixels;
@@ -77,6 +94,15 @@ private:
     Rect _batchClip;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
+
+    bool _retains = false;
+    bool _mustShow = false;
+    SDL_Texture* _picture = nullptr;
+    int _pictureWidth = 0;
+    int _pictureHeight = 0;
+    /// This frame's and the one that the picture shows.
+    std::vector<Batch> _batches;
+    std::vector<Batch> _shown;
 };
 
 } // namespace Korvel::Engine

@@ -144,6 +144,7 @@ void Window::Open() {
     if (!_renderer)
         fail("Cannot draw in the window", SDL_GetError());
     _painter = std::make_unique<Painter>(*_renderer);
+    _painter->SetRetained(_options.Retained);
 
     if (!_options.Offscreen) {
         const Vector2 smallest = CanvasSize * SmallestScale;
@@ -236,8 +237,18 @@ Painter& Window::BeginFrame() {
 void Window::Present() {
     if (!_painter)
         return;
-    _painter->Flush();
+    if (_painter->IsRetained()) {
+        if (!_painter->Compose())
+            return;
+    } else {
+        _painter->Flush();
+    }
     SDL_RenderPresent(_renderer);
+}
+
+void Window::ShowAgain() {
+    if (_painter)
+        _painter->ShowAgain();
 }
 
 Bitmap Window::Capture() {
@@ -246,8 +257,11 @@ Bitmap Window::Capture() {
     _painter->Flush();
     const Vector2 size = CurrentViewport().PixelSize;
     Bitmap picture(RoundToInt(size.X), RoundToInt(size.Y));
-    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, picture.Pixels().data(),
-                             picture.Width() * 4) != 0)
+    SDL_SetRenderTarget(_renderer, _painter->Picture());
+    const int read = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, picture.Pixels().data(),
+                                          picture.Width() * 4);
+    SDL_SetRenderTarget(_renderer, nullptr);
+    if (read != 0)
         throw DisplayError(fmt::format("Cannot read the picture: {}", SDL_GetError()));
     for (std::uint32_t& pixel : picture.Pixels())
         pixel |= 0xff000000;

@@ -34,6 +34,9 @@ public:
         int Height = 0;
         /// Needs no display and reports no events. Nothing is set up until the first frame is drawn.
         bool Offscreen = false;
+        /// Keeps the picture and redraws only what changed; a frame in which nothing did is not shown at all.
+        /// Capture then reads the picture as it was last shown.
+        bool Retained = false;
         Sprite Icon;
     };
 
@@ -60,6 +63,8 @@ public:
     Painter& BeginFrame();
     /// Shows the frame. It does not wait for the display: pacing is up to the caller.
     void Present();
+    /// The next frame is shown in full, as after the window was uncovered.
+    void ShowAgain();
 
     /// These read what has been drawn since BeginFrame, so they come before Present.
     Bitmap Capture();

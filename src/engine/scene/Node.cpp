@@ -7,6 +7,7 @@
 #include "engine/core/Frame.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Pointer.h"
@@ -16,7 +17,9 @@ namespace Korvel::Engine {
 Node::Node(std::string name, const Placement& placement)
     : _name(std::move(name)), _placement(placement), _size(placement.SizeDelta) {}
 
-Node::~Node() = default;
+Node::~Node() {
+    Canvas::InvalidateHits();
+}
 
 std::string Node::Path() const {
     return _parent && _parent->_parent ? _parent->Path() + '/' + _name : _name;
@@ -30,6 +33,7 @@ Ref<Node> Node::AddChild(std::string name, const Placement& placement) {
     child._isActiveInHierarchy = _isActiveInHierarchy;
     child.RefreshSize();
     child.InvalidateLayout();
+    Canvas::InvalidateHits();
     return child;
 }
 
@@ -56,6 +60,7 @@ void Node::SetParent(Node& parent, Keep keep) {
     }
     InvalidateLayout();
     RequestRedraw();
+    Canvas::InvalidateHits();
     RefreshActive();
 }
 
@@ -96,6 +101,7 @@ void Node::SetSiblingIndex(int index) {
     auto self = TakeFromParent();
     parent._children.insert(parent._children.begin() + index, std::move(self));
     _parent = &parent;
+    Canvas::InvalidateHits();
 }
 
 void Node::SetAsLastSibling() {
@@ -105,6 +111,7 @@ void Node::SetAsLastSibling() {
 void Node::SetActive(bool active) {
     if (std::exchange(_isActive, active) == active)
         return;
+    Canvas::InvalidateHits();
     InvalidateLayout();
     RefreshActive();
 }
@@ -168,6 +175,7 @@ void Node::Attach(Component* component) {
         _graphics.push_back(graphic);
     _hasLayout |= dynamic_cast<ILayoutController*>(component) != nullptr;
     _isHitTarget |= dynamic_cast<IPointerHandler*>(component) != nullptr;
+    Canvas::InvalidateHits();
     Guarded("OnCreated", [&] { component->OnCreated(); });
     component->RefreshRunning();
 }
@@ -178,6 +186,7 @@ void Node::Detach(Component& component) {
         return;
     component.EndLife();
     std::erase(_graphics, &component);
+    Canvas::InvalidateHits();
     const auto place = std::ranges::find(_components, &component, &std::unique_ptr<Component>::get);
     Frame::Retire(std::move(*place));
     _components.erase(place);
@@ -204,6 +213,7 @@ void Node::CollectComponents(Inactive inactive, std::vector<Component*>& all) co
 }
 
 std::unique_ptr<Node> Node::TakeFromParent() {
+    Canvas::InvalidateHits();
     InvalidateLayout();
     RequestRedraw();
     const auto place = _parent->_children.begin() + SiblingIndex();

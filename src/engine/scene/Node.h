@@ -161,7 +161,7 @@ public:
     void SetAlpha(float alpha);
     /// Switched off, the pointer passes through to whatever lies beneath.
     bool ReceivesPointer() const { return _receivesPointer; }
-    void SetReceivesPointer(bool receives) { _receivesPointer = receives; }
+    void SetReceivesPointer(bool receives);
     /// Switched off, controls still stop the pointer but do not react.
     bool IsInteractable() const { return _isInteractable; }
     void SetInteractable(bool interactable) { _isInteractable = interactable; }
@@ -176,7 +176,7 @@ public:
 
     /// Whether this node's own rectangle stops the pointer. Adding a component that handles the pointer switches it on.
     bool IsHitTarget() const { return _isHitTarget; }
-    void SetHitTarget(bool isTarget) { _isHitTarget = isTarget; }
+    void SetHitTarget(bool isTarget);
 
     /// Asks for this node to be arranged again before it is next drawn, with the layouts that depend on its size.
     void InvalidateLayout();

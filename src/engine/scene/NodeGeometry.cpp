@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Canvas.h"
 
 namespace Korvel::Engine {
 
@@ -8,6 +9,7 @@ void Node::SetPlacement(const Placement& placement) {
         return;
     const bool pivotMoved = _placement.Pivot != placement.Pivot;
     _placement = placement;
+    Canvas::InvalidateHits();
     if (pivotMoved)
         InvalidateLayout();
     RefreshSize();
@@ -15,8 +17,10 @@ void Node::SetPlacement(const Placement& placement) {
 }
 
 void Node::SetAnchoredPosition(Vector2 position) {
-    if (std::exchange(_placement.AnchoredPosition, position) != position)
+    if (std::exchange(_placement.AnchoredPosition, position) != position) {
+        Canvas::InvalidateHits();
         RequestRedraw();
+    }
 }
 
 void Node::SetSizeDelta(Vector2 delta) {
@@ -47,13 +51,17 @@ void Node::SetPosition(Vector2 position) {
 }
 
 void Node::SetScale(Vector2 scale) {
-    if (std::exchange(_scale, scale) != scale)
+    if (std::exchange(_scale, scale) != scale) {
+        Canvas::InvalidateHits();
         RequestRedraw();
+    }
 }
 
 void Node::SetRotation(float degrees) {
-    if (std::exchange(_rotation, degrees) != degrees)
+    if (std::exchange(_rotation, degrees) != degrees) {
+        Canvas::InvalidateHits();
         RequestRedraw();
+    }
 }
 
 void Node::SetAlpha(float alpha) {
@@ -62,14 +70,28 @@ void Node::SetAlpha(float alpha) {
         _parent->RequestRedraw();
 }
 
+void Node::SetReceivesPointer(bool receives) {
+    if (std::exchange(_receivesPointer, receives) != receives)
+        Canvas::InvalidateHits();
+}
+
+void Node::SetHitTarget(bool isTarget) {
+    if (std::exchange(_isHitTarget, isTarget) != isTarget)
+        Canvas::InvalidateHits();
+}
+
 void Node::SetClipsChildren(bool clips) {
-    if (std::exchange(_clipsChildren, clips) != clips)
+    if (std::exchange(_clipsChildren, clips) != clips) {
+        Canvas::InvalidateHits();
         RequestRedraw();
+    }
 }
 
 void Node::SetSortingOrder(std::optional<int> order) {
-    if (std::exchange(_sortingOrder, order) != order)
+    if (std::exchange(_sortingOrder, order) != order) {
+        Canvas::InvalidateHits();
         RequestRedraw();
+    }
 }
 
 Vector2 Node::AnchorPoint() const {
@@ -83,6 +105,7 @@ void Node::RefreshSize() {
     const Vector2 anchored = _parent ? _parent->_size * (_placement.AnchorMax - _placement.AnchorMin) : Vector2{};
     if (std::exchange(_size, anchored + _placement.SizeDelta) == anchored + _placement.SizeDelta)
         return;
+    Canvas::InvalidateHits();
     InvalidateLayout();
     RequestRedraw();
     for (std::size_t index = 0; index < _children.size(); ++index)

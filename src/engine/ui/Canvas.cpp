@@ -35,9 +35,18 @@ struct Canvas::DrawItem {
     int Order;
 };
 
-struct Canvas::Hit {
-    Node* Target = nullptr;
-    int Order = 0;
+/// A hit target as the canvas sees it.
+struct Canvas::HitArea {
+    Node* Target;
+    Affine ToLocal;
+    Rect Bounds;
+    Rect Clip;
+    int Order;
+};
+
+struct Canvas::HitAreas {
+    std::vector<HitArea> Areas;
+    std::optional<std::uint64_t> Version;
 };
 
 namespace {
@@ -47,6 +56,10 @@ struct Scaler {
 };
 
 Static<Scaler> scaler;
+
+/// Counts the changes to the tree that can move a hit. It is never reset, so that a node may count its own end even
+/// while the statics are torn down.
+std::uint64_t hitVersion = 0;
 
 } // namespace
 
@@ -62,9 +75,22 @@ void Canvas::Draw(Painter& painter) {
 }
 
 Ref<Node> Canvas::HitTest(Vector2 point) {
-    Hit best;
-    Probe(Scene::Root(), {}, point, best);
-    return best.Target;
+    const auto lets = [&](const auto& component) {
+        const auto* filter = dynamic_cast<const IHitFilter*>(component.get());
+        return !filter || !component->IsEnabled() || filter->IsHit(point);
+    };
+    // The last of the highest order wins, as it is drawn last.
+    const HitArea* best = nullptr;
+    for (const HitArea& area : Areas()) {
+        if ((!best || area.Order >= best->Order) && area.Clip.Contains(point) &&
+            area.Bounds.Contains(area.ToLocal * point) && std::ranges::all_of(area.Target->_components, lets))
+            best = &area;
+    }
+    return best ? best->Target : nullptr;
+}
+
+void Canvas::InvalidateHits() {
+    ++hitVersion;
 }
 
 Rect Canvas::VisibleBounds(const Node& node) {
@@ -94,19 +120,28 @@ void Canvas::Gather(const Node& node, const Inherited& parent, std::vector<DrawI
         Gather(*child, own, items);
 }
 
-void Canvas::Probe(Node& node, const Inherited& parent, Vector2 point, Hit& best) {
+Canvas::HitAreas& Canvas::Cache() {
+    static Static<HitAreas> cache;
+    return *cache;
+}
+
+const std::vector<Canvas::HitArea>& Canvas::Areas() {
+    HitAreas& cache = Cache();
+    if (std::exchange(cache.Version, hitVersion) != hitVersion) {
+        cache.Areas.clear();
+        Collect(Scene::Root(), {}, cache.Areas);
+    }
+    return cache.Areas;
+}
+
+void Canvas::Collect(Node& node, const Inherited& parent, std::vector<HitArea>& areas) {
     if (!node._isActive || !node._receivesPointer || node._scale.X == 0 || node._scale.Y == 0)
         return;
     const Inherited own = parent.Enter(node);
-    const auto lets = [&](const auto& component) {
-        const auto* filter = dynamic_cast<const IHitFilter*>(component.get());
-        return !filter || !component->IsEnabled() || filter->IsHit(point);
-    };
-    if (node._isHitTarget && (!best.Target || own.Order >= best.Order) && own.State.Clip.Contains(point) &&
-        own.State.Bounds.Contains(own.State.ToCanvas.Inverse() * point) && std::ranges::all_of(node._components, lets))
-        best = {&node, own.Order};
+    if (node._isHitTarget)
+        areas.push_back({&node, own.State.ToCanvas.Inverse(), own.State.Bounds, own.State.Clip, own.Order});
     for (const auto& child : node._children)
-        Probe(*child, own, point, best);
+        Collect(*child, own, areas);
 }
 
 } // namespace Korvel::Engine

@@ -1,5 +1,6 @@
 #include "engine/ui/Shine.h"
 
+#include "engine/core/Frame.h"
 #include "engine/core/Time.h"
 #include "engine/render/Painter.h"
 #include "engine/ui/Image.h"
@@ -38,6 +39,8 @@ void Shine::OnUpdate() {
     _time += Time::Delta();
     if (_time >= _timing.Duration)
         _time = -_timing.LoopDelay;
+    // The glint comes back again and again by itself.
+    const Frame::AmbientMotion ambient;
     if (wasSweeping || IsSweeping())
         RequestRedraw();
 }
