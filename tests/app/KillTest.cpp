@@ -4,6 +4,8 @@
 #include <random>
 #include <thread>
 
+#include <SQLiteCpp/Backup.h>
+#include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -176,7 +178,22 @@ struct Claim {
     std::function<int()> Diamonds;
 };
 
-class KillingAClaim : public testing::TestWithParam<Claim> {};
+class KillingAClaim : public testing::TestWithParam<Claim> {
+protected:
+    /// Starts the killed game again, claims once more what is still offered, and checks that it was paid once.
+    static void Relaunch(Driver& driver, const Claim& claim, int before) {
+        const auto play = [&](const std::string& script) { Script::FromText(script).Run(driver); };
+        driver.Launch();
+        play("set pref IntroCompleted 1");
+        try {
+            play(claim.Again);
+        } catch (const ScriptError&) {
+            // It had been paid.
+        }
+        play("wait 3");
+        ASSERT_EQ(PlayerData::Currencies().Diamond.Value(), before + claim.Diamonds());
+    }
+};
 
 TEST_P(KillingAClaim, AtAnyFramePaysItOnce) {
     const Claim& claim = GetParam();
@@ -199,33 +216,45 @@ TEST_P(KillingAClaim, AtAnyFramePaysItOnce) {
     }
     fs::copy(folder.Path / "data", folder.Path / "prepared", fs::copy_options::recursive);
 
-    // From the frame that takes the tap to the icons' landing, and a second more.
+    // From the frame that takes the tap to the icons' landing, and a second more. A kill may also come within a frame,
+    // after the backend has carried out what the frame sent it and before the device has stored what the frame did.
+    const fs::path store = folder.Path / "data/prefs.db";
+    const fs::path lastCommit = folder.Path / "last-commit.db";
     int paidAt = 0;
     for (int frames = 1; paidAt == 0 || frames <= paidAt + 60; ++frames) {
-        SCOPED_TRACE(fmt::format("{} killed {} frames after the tap", claim.Name, frames));
-        fs::remove_all(folder.Path / "data");
-        fs::copy(folder.Path / "prepared", folder.Path / "data", fs::copy_options::recursive);
-        Driver driver(options);
-        driver.Idle(90'000);
-        driver.Launch();
-        play(driver, "set pref IntroCompleted 1\n" + claim.Tap);
-        const int before = PlayerData::Currencies().Diamond.Value();
-        for (int frame = 0; frame < frames; ++frame) {
-            driver.Step();
-            if (paidAt == 0 && PlayerData::Currencies().Diamond.Value() != before)
-                paidAt = frames;
+        for (const bool isWithinFrame : {false, true}) {
+            SCOPED_TRACE(fmt::format("{} killed {} frames after the tap{}", claim.Name, frames,
+                                     isWithinFrame ? ", before that frame was stored" : ""));
+            fs::remove_all(folder.Path / "data");
+            fs::copy(folder.Path / "prepared", folder.Path / "data", fs::copy_options::recursive);
+            Driver driver(options);
+            driver.Idle(90'000);
+            driver.Launch();
+            play(driver, "set pref IntroCompleted 1\n" + claim.Tap);
+            const int before = PlayerData::Currencies().Diamond.Value();
+            // The store as it was committed when the backend set about the last frame's calls.
+            int frame = 0;
+            Frame::On(FramePhase::Input).Subscribe([&] {
+                if (!isWithinFrame || frame != frames - 1)
+                    return;
+                fs::remove(lastCommit);
+                SQLite::Database copy(lastCommit.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+                SQLite::Database committed(store.string());
+                SQLite::Backup(copy, committed).executeStep();
+            });
+            for (; frame < frames; ++frame) {
+                driver.Step();
+                if (paidAt == 0 && PlayerData::Currencies().Diamond.Value() != before)
+                    paidAt = frames;
+            }
+            driver.Kill();
+            if (isWithinFrame) {
+                for (const char* suffix : {"-wal", "-shm"})
+                    fs::remove(store.string() + suffix);
+                fs::copy_file(lastCommit, store, fs::copy_options::overwrite_existing);
+            }
+            ASSERT_NO_FATAL_FAILURE(Relaunch(driver, claim, before));
         }
-        driver.Kill();
-
-        driver.Launch();
-        play(driver, "set pref IntroCompleted 1");
-        try {
-            play(driver, claim.Again);
-        } catch (const ScriptError&) {
-            // It had been paid.
-        }
-        play(driver, "wait 3");
-        ASSERT_EQ(PlayerData::Currencies().Diamond.Value(), before + claim.Diamonds());
         ASSERT_LT(frames, 600) << "the claim was never paid";
     }
 }

@@ -14,6 +14,7 @@
 #include "data/player/PlayerData.h"
 #include "data/player/PlayerInfo.h"
 #include "data/player/SettingsData.h"
+#include "data/rewards/PendingClaims.h"
 #include "driver/Driver.h"
 #include "driver/Script.h"
 #include "engine/core/Assets.h"
@@ -92,6 +93,20 @@ TEST_F(PlayerPagesTest, TheWelcomeGiftIsPaidOnceEvenAfterFailedCalls) {
     Play("tap CollectButton\nwait 3\nexpect tree all " VELMORA_PLAY_SCRIPTS "/trees/message\ntap CollectButton\nwait 61");
     EXPECT_EQ(Diamonds(), before + 10);
     EXPECT_EQ(PlayerData::Messages().NonInteractionCount(), 0);
+}
+
+TEST_F(PlayerPagesTest, AClaimStaysOnTheDiskWhileAnEarlierFetchOfTheInboxIsAnswered) {
+    Launch();
+    Show<InboxPopup>();
+    Play("delay GetMessages 1");
+    PlayerData::Messages().Update({});
+    Play("delay ClaimMessage 3\ntap InboxItem\nuntil CollectButton\ntap CollectButton\nwait 2");
+    // The list was the backend's before the claim arrived there, and says nothing of it.
+    EXPECT_TRUE(CacheSystem::HasData<PendingClaimsData>());
+    const int before = Diamonds();
+    Play("wait 2");
+    EXPECT_EQ(Diamonds(), before + 10);
+    EXPECT_FALSE(CacheSystem::HasData<PendingClaimsData>());
 }
 
 TEST_F(PlayerPagesTest, ClaimAllPaysOnlyWhatIsOwed) {

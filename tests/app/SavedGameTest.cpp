@@ -32,12 +32,13 @@ TEST_F(SavedGameTest, WhatTheBoardCannotHoldIsDroppedAndTheRestIsPlayed) {
     board["x-y"] = {{"I", "Eggs"}, {"O", 1}};
     board["9-9"] = {{"I", "Eggs"}, {"O", 2}};
     board["06-6"] = {{"I", "Pans"}, {"O", 2}};
+    board["4-4"] = {{"I", "Nope"}, {"O", 1}};
     board["6-6"]["O"] = 8;
     Preferences::SetString(Key, nlohmann::json{{"JSON", board.dump()}}.dump());
 
     ASSERT_TRUE(ReachHome());
     EXPECT_THAT(SetAside(), testing::IsEmpty());
-    for (const char* entry : {"x-y", "9-9", "06-6", "6-6"})
+    for (const char* entry : {"x-y", "9-9", "06-6", "4-4", "6-6"})
         EXPECT_TRUE(Logged(fmt::format("The saved board's entry {}", entry))) << entry;
     // Eggs has eight levels.
     std::string progress = SavedProgress;
@@ -45,7 +46,8 @@ TEST_F(SavedGameTest, WhatTheBoardCannotHoldIsDroppedAndTheRestIsPlayed) {
     EXPECT_EQ(Progress(), progress);
     EXPECT_TRUE(PlayBoard());
     Play("wait 2");
-    EXPECT_THAT(Stored(Key), testing::Not(testing::AnyOf(HasSubstr("x-y"), HasSubstr("9-9"), HasSubstr("06-6"))));
+    EXPECT_THAT(Stored(Key),
+                testing::Not(testing::AnyOf(HasSubstr("x-y"), HasSubstr("9-9"), HasSubstr("06-6"), HasSubstr("Nope"))));
 }
 
 TEST_F(SavedGameTest, AStepOfTheStartThatFailsIsLoggedAndTheRestStarts) {

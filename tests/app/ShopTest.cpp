@@ -1,5 +1,7 @@
 #include "data/TestTables.h"
+#include "data/counters/StatisticsData.h"
 #include "data/offers/BaseOfferData.h"
+#include "data/player/PlayerData.h"
 #include "data/rewards/ItemReward.h"
 #include "data/shop/PlayerStore.h"
 #include "engine/scene/Scene.h"
@@ -10,6 +12,7 @@
 #include "meta/shop/FlashSalesDraw.h"
 #include "meta/shop/StoreManager.h"
 #include "scenes/meta/OfferTemplates.h"
+#include "scenes/meta/ShopTemplates.h"
 
 namespace Korvel::Merge {
 
@@ -61,6 +64,29 @@ TEST_F(Shop, ThePlayersBundleTakesPrecedenceOverTheCatalogue) {
     bundle = Parse<BundlesShopData>("{}");
     EXPECT_EQ(StoreManager::GetRewards("bundles_1").size(), StoreManager::GetOriginalRewards("bundles_1").size());
     EXPECT_TRUE(StoreManager::IsSoldOut("bundles_1"));
+}
+
+TEST_F(Shop, TheDayIsDrawnAgainWhenTheLevelOpensItsFlashSalesAndDailySpecials) {
+    // The coins open before the rest of the shop, whose goods are not for sale anywhere until their level.
+    StatisticsData::SetValue("Level", 2);
+    const GameLayers layers(Scene::Root());
+    const auto shop = BuildShop(layers);
+    App.Step();
+    ASSERT_FALSE(PlayerData::Store().CreatedTime.empty());
+    EXPECT_TRUE(PlayerData::Store().FlashSales.empty());
+    EXPECT_TRUE(PlayerData::Store().DailySpecials.empty());
+
+    // The same day, with the videos of level 5.
+    PlayerData::Statistics().Level.Add(3);
+    App.Run(1);
+    EXPECT_FALSE(PlayerData::Store().FlashSales.empty());
+    EXPECT_EQ(PlayerData::Store().DailySpecials.size(), 3U);
+
+    // Later levels of the same day keep what the player has bought.
+    PlayerData::Store().DailySpecials.front()->Left = 0;
+    PlayerData::Statistics().Level.Add(1);
+    App.Run(1);
+    EXPECT_EQ(PlayerData::Store().DailySpecials.front()->Left, 0);
 }
 
 TEST_F(Shop, TheOffersStepEndsWhenItsPopupGoesWithoutBeingClosed) {

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "SlowVideos.h"
 #include "data/TestTables.h"
 #include "data/catalogues/CurrencyVisuals.h"
@@ -122,6 +124,11 @@ TEST_F(Rewards, ConcatSumsOnlyEqualKindsAndLeavesItsInputAlone) {
               R"([{"Type":0,"A":12},{"Type":6,"CuT":"Paints","A":1},{"Type":6,"CuT":"Builds","A":1},)"
               R"({"Type":4,"A":3,"I":"Eggs","O":0},{"Type":4,"A":1,"I":"Eggs","O":1}])");
     EXPECT_EQ(Write(rewards), input);
+
+    // Two large gifts claimed together make the most there can be, not a debt that pays nothing.
+    const auto large = Parse<std::vector<std::shared_ptr<Reward>>>(R"([{"Type":0,"A":1500000000},
+        {"Type":0,"A":1500000000}])");
+    EXPECT_EQ(RewardManager::Concat(*large).at(0)->Amount, INT_MAX);
 }
 
 TEST_F(Rewards, AClaimCutShortIsPaidOnceIfItWasCarriedOutAndOtherwiseForgotten) {
@@ -136,6 +143,12 @@ TEST_F(Rewards, AClaimCutShortIsPaidOnceIfItWasCarriedOutAndOtherwiseForgotten) 
     PendingClaims::Add(ClaimKind::EventTiers, {"d"}, give(1000));
     PendingClaims::Remove(answered);
     EXPECT_FALSE(Preferences::GetString(CacheSystem::GetKey<PendingClaimsData>()).empty());
+    // While their answers may still come, nothing judges them.
+    PendingClaims::Settle(ClaimKind::Messages, [](const PendingClaim&) { return false; });
+    EXPECT_EQ(CacheSystem::Read<PendingClaimsData>()->Items().size(), 3u);
+
+    // The next start reads them from the disk.
+    CacheSystem::Forget<PendingClaimsData>();
 
     const auto carriedOut = [](const PendingClaim& claim) -> std::optional<bool> {
         if (claim.Keys.at(0) == "b")

@@ -44,17 +44,22 @@ std::optional<Coord> CellOf(const std::string& key, const Board& board, const st
     return cell;
 }
 
-/// A level that its chain does not have becomes the nearest that it has.
-void KeepInChain(const std::string& key, ItemData& record) {
+/// A level that its chain does not have becomes the nearest that it has. False, logged, for a chain that the game does
+/// not know, whose item would show as a bare shadow.
+bool KeepInChain(const std::string& key, ItemData& record) {
     const auto chain = ItemVisualDataManager::GetVisualData(record.ID);
-    if (!chain || chain->Count() == 0)
-        return;
+    if (!chain || chain->Count() == 0) {
+        Log::Warning(
+            fmt::format("The saved board's entry {} has been dropped: there is no chain {:.40}", key, record.ID));
+        return false;
+    }
     const int level = std::clamp(record.Order, 0, chain->Count() - 1);
     if (level == record.Order)
-        return;
+        return true;
     Log::Warning(fmt::format("The saved board's entry {} had level {} of {}, which has levels 0 to {}; it is now {}",
                              key, record.Order, record.ID, chain->Count() - 1, level));
     record.Order = level;
+    return true;
 }
 
 } // namespace
@@ -74,8 +79,9 @@ GameMode::Records GameMode::LoadBoard() const {
         if (!cell)
             continue;
         if (record) {
+            if (!KeepInChain(key, *record))
+                continue;
             taken.insert(*cell);
-            KeepInChain(key, *record);
             CopyFrom(*record, *DataService::Current().GetDefaultData(*record), true);
         }
         records.Add(key, record);
@@ -91,9 +97,8 @@ void GameMode::Initialize(const Records& records) {
     ObstacleManager::Removed().Subscribe(this, &GameMode::ObstacleManager_Removed);
     MatchExecuterManager::Matched().Subscribe(this, &GameMode::MatchExecuterManager_Matched);
     CreateBoard();
-    MatchExecuterManager::Initialize(GetBoard(), [mode = Ref<GameMode>(this)](const Product& product) {
-        return mode->GetItemByData(product);
-    });
+    MatchExecuterManager::Initialize(
+        GetBoard(), [mode = Ref<GameMode>(this)](const Product& product) { return mode->GetItemByData(product); });
     CreateItems(records);
     OnInitialize();
     Initialized.Raise(*this);

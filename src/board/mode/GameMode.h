@@ -54,7 +54,8 @@ public:
     static Ref<GameMode> Current();
     /// The player's saved board, or for a player without one the starting board, completed from the configuration.
     /// What this board cannot hold is left out and logged: a key that is no cell, a cell off the board, a second item
-    /// for one cell. A level past the end of its chain becomes the last.
+    /// for one cell, an item of a chain that the game does not know. A level past the end of its chain becomes the
+    /// last.
     Records LoadBoard() const;
 
     /// Only the first call does anything.

@@ -60,6 +60,7 @@ int PendingClaims::Add(ClaimKind kind, std::vector<std::string> keys, std::vecto
     claim.Number = number;
     claim.Kind = kind;
     claim.Keys = std::move(keys);
+    claim.IsInFlight = true;
     for (const auto& reward : rewards) {
         if (reward)
             claim.Rewards.push_back(reward->Clone());
@@ -85,7 +86,7 @@ void PendingClaims::Judge(ClaimKind kind, const Verdict& isDone) {
     bool isChanged = false;
     for (auto claim = claims->_items.begin(); claim != claims->_items.end();) {
         const std::optional<bool> isCarriedOut =
-            claim->Kind == kind && !claim->IsOwed ? isDone(*claim) : std::optional<bool>();
+            claim->Kind == kind && !claim->IsOwed && !claim->IsInFlight ? isDone(*claim) : std::optional<bool>();
         if (isCarriedOut)
             Debugger::LogWarning(fmt::format("A claim of {} was cut short, and the backend has {}", EnumName(kind),
                                              *isCarriedOut ? "carried it out" : "not carried it out"));

@@ -27,6 +27,8 @@ struct PendingClaim : Record {
     /// What it is for: the messages' identifiers; the event's name, its run and the tiers; the product.
     std::vector<std::string> Keys;
     std::vector<std::shared_ptr<Reward>> Rewards;
+    /// Sent in this run, whose answer is still to come. Not stored: at the next start no claim is on its way.
+    bool IsInFlight = false;
 };
 
 /// The claims on their way. Each is on the disk before it is sent, and is forgotten in the frame in which its answer
@@ -56,7 +58,8 @@ struct PendingClaims {
     static int Add(ClaimKind kind, std::vector<std::string> keys, std::vector<std::shared_ptr<Reward>> rewards);
     /// The answer has come, and has been paid if it was a success.
     static void Remove(int number);
-    /// Marks as owed each claim of the kind that the backend has carried out, and forgets those that it has not.
+    /// Marks as owed each claim of the kind that the backend has carried out, and forgets those that it has not. A
+    /// claim whose answer is still to come in this run is left to its answer.
     static void Judge(ClaimKind kind, const Verdict& isDone);
     /// Pays what is owed, once.
     static void PayOwed();

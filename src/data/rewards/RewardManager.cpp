@@ -1,5 +1,7 @@
 #include "data/rewards/RewardManager.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <tuple>
 
 #include "data/rewards/ItemReward.h"
@@ -24,7 +26,9 @@ std::vector<std::shared_ptr<Reward>> RewardManager::Concat(const std::vector<std
         if (sum == sums.end())
             sums.push_back(reward->Clone());
         else
-            (*sum)->Amount += reward->Amount;
+            // Large amounts make the most that a counter holds rather than wrap round into a debt.
+            (*sum)->Amount = static_cast<int>(
+                std::clamp<std::int64_t>(std::int64_t{(*sum)->Amount} + reward->Amount, INT32_MIN, INT32_MAX));
     }
     return sums;
 }

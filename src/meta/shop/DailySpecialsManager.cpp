@@ -32,6 +32,9 @@ bool IsLockedVideo(const Consumer& price) {
 void DailySpecialsManager::RefreshData(bool) {
     auto& entries = PlayerData::Store().DailySpecials;
     entries.clear();
+    // The coins open before this section, and nothing of it is for sale until its own level.
+    if (!CommonShopRules::IsAvailable("Shop"))
+        return;
     for (const JsonData& rule : GetDailySpecials()) {
         const auto entry = CacheSystem::Serializer().Deserialize<DailySpecialsData>(rule.JSON());
         if (!entry->Reward || !entry->Consumer || IsLockedVideo(*entry->Consumer))

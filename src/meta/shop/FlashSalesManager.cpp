@@ -69,6 +69,11 @@ void FlashSalesManager::Initialize(ShopManager&) {
 }
 
 void FlashSalesManager::RefreshData(bool force) {
+    // The coins open before this section, and the info popup would sell its goods before their level.
+    if (!CommonShopRules::IsAvailable("Shop")) {
+        PlayerData::Store().FlashSales.clear();
+        return;
+    }
     FlashSalesDraw draw(PlayerData::GetPlayerTaskOrders(-1, -NearbyLevels, NearbyLevels),
                         PlayerData::GetPlayerCollectionItems);
     auto& entries = PlayerData::Store().FlashSales;

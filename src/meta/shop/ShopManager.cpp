@@ -38,9 +38,14 @@ void ShopManager::OnStart() {
 }
 
 void ShopManager::Init() {
+    // The coins open before the flash sales and daily specials, so the day may have been drawn for a lower level,
+    // without the videos and goods of the level that opens them: that level draws the day again.
+    const bool shopOpen = CommonShopRules::IsAvailable("Shop");
+    const bool shopOpened = _shopOpen == false && shopOpen;
+    _shopOpen = shopOpen;
     if (std::ranges::none_of(SectionRules, [](const char* rule) { return CommonShopRules::IsAvailable(rule); }))
         return;
-    if (PlayerData::Store().CreatedTime.empty() || SecondsLeftOfDay(CreatedTime()) <= 0)
+    if (shopOpened || PlayerData::Store().CreatedTime.empty() || SecondsLeftOfDay(CreatedTime()) <= 0)
         Refresh();
     Initialize();
 }

@@ -41,6 +41,8 @@ private:
     Wiring _wiring;
     /// When the store on show was made. Unset while the shop is locked.
     std::optional<DateTime> _time;
+    /// Whether the flash sales and daily specials were open at the last look; nothing before the first.
+    std::optional<bool> _shopOpen;
 };
 
 } // namespace Korvel::Merge
