@@ -8,6 +8,7 @@
 #include "engine/core/Frame.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Templates.h"
+#include "framework/time/DateTimeParser.h"
 #include "framework/time/TimerController.h"
 #include "meta/events/BoardGameEventProgressData.h"
 #include "meta/events/EventButton.h"
@@ -25,8 +26,15 @@ namespace {
 std::string FindFault(const std::string& name, const GameEvent* event) {
     if (!event)
         return "it has no definition";
-    if (!PlayerData::Events().GetEventPeriod(name) || !PlayerData::Events().GetPlayerData(name))
+    const auto period = PlayerData::Events().GetEventPeriod(name);
+    if (!period || !PlayerData::Events().GetPlayerData(name))
         return "its run has no period or no data of the player";
+    try {
+        DateTimeParser::From(period->Start);
+        DateTimeParser::From(period->End);
+    } catch (const DateFormatError& error) {
+        return fmt::format("its run's period is no span of dates: {}", error.what());
+    }
     const auto visual = EventVisualDataManager::GetData(name);
     return visual && Templates::Exists(visual->Item) ? event->FindFault() : "it has no popup in the catalogue";
 }
