@@ -12,9 +12,11 @@ ORDER = ["engine", "framework", "data", "widgets", "board", "ui", "meta", "servi
          "app"]
 RANK = {layer: rank for rank, layer in enumerate(ORDER)}
 
-DEFINITION = re.compile(r"^\s*(?:template\s*<[^>]*>\s*)?(?:class|struct)\s+(?:\[\[\w+\]\]\s*)?(\w+)\s*(?:final\s*)?"
-                        r"(?::[^:]|\{)", re.M)
-FORWARD = re.compile(r"^\s*(?:class|struct)\s+(\w+)\s*;", re.M)
+# A class, struct or enumeration whose body follows before any semicolon.
+DEFINITION = re.compile(r"^\s*(?:template\s*<[^>]*>\s*)?(?:enum\s+)?(?:class|struct)\s+(?:\[\[\w+\]\]\s*)?(\w+)\s*(?:final\s*)?"
+                        r"(?=[^;]*\{)(?::[^:]|\{)", re.M)
+# Also one inside a namespace on a single line, and an enumeration's, whose definition the pattern above finds too.
+FORWARD = re.compile(r"(?:^|[{;]|\benum)\s*(?:class|struct)\s+(\w+)\s*(?::\s*[\w:]+\s*)?;", re.M)
 INCLUDE = re.compile(r'^\s*#\s*include\s+"(\w+)/', re.M)
 
 

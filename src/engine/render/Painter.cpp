@@ -183,6 +183,19 @@ bool Painter::Compose() {
         if (!_picture) {
             Log::Warning(fmt::format("The picture cannot be kept between frames: {}", SDL_GetError()));
             _retains = false;
+            // This frame was only recorded, so it is drawn straight to the window, as every frame is from now on.
+            SDL_RenderSetClipRect(&_renderer, nullptr);
+            SDL_SetRenderDrawColor(&_renderer, Letterbox.r, Letterbox.g, Letterbox.b, Letterbox.a);
+            SDL_RenderClear(&_renderer);
+            for (const Batch& batch : _batches) {
+                SDL_RenderSetClipRect(&_renderer, &batch.Clip);
+                SDL_RenderGeometry(&_renderer, batch.Texture, batch.Vertices.data(),
+                                   static_cast<int>(batch.Vertices.size()), batch.Indices.data(),
+                                   static_cast<int>(batch.Indices.size()));
+            }
+            SDL_RenderSetClipRect(&_renderer, nullptr);
+            _batches.clear();
+            _shown.clear();
             return true;
         }
         SDL_SetTextureBlendMode(_picture, SDL_BLENDMODE_NONE);
