@@ -192,6 +192,21 @@ protected:
         return records;
     }
 
+    /// Calls `garble` with each member of `json` and each way of garbling it that this run tries, and the case's name.
+    void ForEachGarbling(const Json& json, const std::string& owner, int nestedEntries,
+                         const std::function<void(const Path&, const std::string&, const std::string&)>& garble) {
+        std::vector<Path> members;
+        CollectMembers(json, {}, IsLong() ? 4 : 3, members, nestedEntries);
+        for (const Path& member : members) {
+            const Json* leaf = Leaf(json, member);
+            for (const std::string& garbling : Chosen(leaf ? *leaf : Json())) {
+                const std::string what = fmt::format("{} /{} = {}", owner, fmt::join(member, "/"), garbling);
+                if (IsChosen(what))
+                    garble(member, garbling, what);
+            }
+        }
+    }
+
     /// Garbles each member of each answer that a start, with some play, was given. With `isDownload` the device has
     /// forgotten its data version, so that it downloads the player's game.
     void SweepAnswers(bool isDownload) {
@@ -213,22 +228,14 @@ protected:
         for (const auto& [function, text] : answers) {
             if (isDownload != (function == "GetAccountDetails"))
                 continue;
-            const Json answer = Json::parse(text);
-            std::vector<Path> members;
-            CollectMembers(answer, {}, IsLong() ? 4 : 3, members, IsLong() ? 1000 : 30);
-            for (const Path& member : members) {
-                const Json* leaf = Leaf(answer, member);
-                for (const std::string& garbling : Chosen(leaf ? *leaf : Json())) {
-                    const std::string what = fmt::format("{} /{} = {}", function, fmt::join(member, "/"), garbling);
-                    if (!IsChosen(what))
-                        continue;
-                    launch([&](Backend::Faults& faults) { faults.Garble(function, {member, garbling}); });
-                    // A key of a download that is set aside must be named in the log, and the device keeps its own
-                    // record; one that still reads well, such as a cell made null, which is an empty one, is taken.
-                    const std::string setAside = isDownload ? Merge::AccountDetails::DownloadPrefix + member[0] : "";
-                    Judge(what, setAside, keys);
-                }
-            }
+            ForEachGarbling(Json::parse(text), function, IsLong() ? 1000 : 30,
+                            [&](const Path& member, const std::string& garbling, const std::string& what) {
+                                launch([&](Backend::Faults& faults) { faults.Garble(function, {member, garbling}); });
+                                // A key of a download that is set aside must be named in the log, and the device
+                                // keeps its own record; one that still reads well, such as a cell made null, which
+                                // is an empty one, is taken.
+                                Judge(what, isDownload ? Merge::AccountDetails::DownloadPrefix + member[0] : "", keys);
+                            });
         }
     }
 
@@ -243,22 +250,14 @@ TEST_F(FaultSweepTest, EveryMemberOfEveryStoredRecord) {
         keys.push_back(key);
     for (const auto& [key, text] : records) {
         const Json record = Json::parse(text);
-        std::vector<Path> members;
-        CollectMembers(record, {}, IsLong() ? 4 : 3, members);
-        for (const Path& member : members) {
-            const Json* leaf = Leaf(record, member);
-            for (const std::string& garbling : Chosen(leaf ? *leaf : Json())) {
-                const std::string what = fmt::format("{} /{} = {}", key, fmt::join(member, "/"), garbling);
-                if (!IsChosen(what))
-                    continue;
-                Json garbled = record;
-                Backend::Faults::Replace(garbled, member, Json::parse(garbling));
-                std::map<std::string, std::string> changes = Unsaved;
-                changes[key] = garbled.dump();
-                Launch(changes);
-                Judge(what, key, keys);
-            }
-        }
+        ForEachGarbling(record, key, 3, [&](const Path& member, const std::string& garbling, const std::string& what) {
+            Json garbled = record;
+            Backend::Faults::Replace(garbled, member, Json::parse(garbling));
+            std::map<std::string, std::string> changes = Unsaved;
+            changes[key] = garbled.dump();
+            Launch(changes);
+            Judge(what, key, keys);
+        });
     }
     Report("Stored records");
 }
