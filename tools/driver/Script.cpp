@@ -46,6 +46,13 @@ Script Script::FromText(const std::string& text) {
     return FromStream(stream);
 }
 
+Script Script::FromText(const std::string& text, const std::filesystem::path& folder) {
+    std::istringstream stream(text);
+    Script script;
+    script.Read(stream, folder / "script", 0);
+    return script;
+}
+
 void Script::Run(Driver& driver) const {
     for (auto line = _lines.begin(); line != _lines.end(); ++line) {
         const auto next = std::next(line);

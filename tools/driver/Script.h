@@ -15,6 +15,8 @@ public:
     static Script FromFile(const std::filesystem::path& file);
     static Script FromStream(std::istream& stream);
     static Script FromText(const std::string& text);
+    /// As if the text were a script in that folder, whose includes and kept trees lie there.
+    static Script FromText(const std::string& text, const std::filesystem::path& folder);
 
     /// The command-line options that the script asks for on a line beginning with "#!".
     const std::vector<std::string>& Options() const { return _options; }

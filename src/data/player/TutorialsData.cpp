@@ -27,13 +27,27 @@ bool TutorialsData::IsUnderway(std::string_view id) const {
     return std::ranges::find(_underway, id) != _underway.end();
 }
 
+int TutorialsData::StepOf(std::string_view id) const {
+    const auto step = _steps.find(std::string(id));
+    return step != _steps.end() ? step->second : 0;
+}
+
+void TutorialsData::SetStep(std::string_view id, int step) {
+    if (!IsUnderway(id) || StepOf(id) == step)
+        return;
+    _steps.insert_or_assign(std::string(id), step);
+    CacheSystem::Save(*this);
+}
+
 void TutorialsData::SetFinished(std::string_view id) {
-    if (std::erase(_underway, id))
+    const bool hadStep = _steps.erase(std::string(id)) > 0;
+    if (std::erase(_underway, id) || hadStep)
         CacheSystem::Save(*this);
 }
 
 const FieldTable& TutorialsData::Fields() const {
-    static const FieldTable table{{"Items", &TutorialsData::_items}, {"Underway", &TutorialsData::_underway}};
+    static const FieldTable table{{"Items", &TutorialsData::_items}, {"Underway", &TutorialsData::_underway},
+                                  {"Steps", &TutorialsData::_steps}};
     return table;
 }
 

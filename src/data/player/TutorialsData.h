@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,7 @@
 namespace Korvel::Merge {
 
 /// The tutorials that the player has had, in order, and of those the ones that were under way when the game last
-/// stopped, which only this device knows of.
+/// stopped, with the step that each had reached, which only this device knows of.
 class TutorialsData : public Record, public IPrefsData {
 public:
     static constexpr char StorageKey[] = "KorvelMergeTutorialsData";
@@ -21,18 +22,23 @@ public:
     void Add(std::string id);
 
     bool IsUnderway(std::string_view id) const;
+    /// Of one under way; 0 until it records another.
+    int StepOf(std::string_view id) const;
+    void SetStep(std::string_view id, int step);
     void SetFinished(std::string_view id);
 
     void OnReaded() override {}
     void Reset() override {
         _items.clear();
         _underway.clear();
+        _steps.clear();
     }
     const FieldTable& Fields() const override;
 
 private:
     std::vector<std::string> _items;
     std::vector<std::string> _underway;
+    std::map<std::string, int> _steps;
 };
 
 } // namespace Korvel::Merge

@@ -10,9 +10,9 @@
 
 namespace Korvel::Merge {
 
-void Tutorial::Initialize(GameManager& manager, bool isResuming) {
+void Tutorial::Initialize(GameManager& manager, std::optional<int> resumedStep) {
     _manager = manager;
-    _isResuming = isResuming;
+    _resumedStep = resumedStep;
     OnInitialize();
 }
 
@@ -30,6 +30,11 @@ void Tutorial::Begin() {
         return;
     OnSaved();
     Began.Raise(*this);
+}
+
+void Tutorial::Reach(int step) {
+    if (_canSaved && !_isEnding)
+        StepReached.Raise(*this, step);
 }
 
 void Tutorial::OnSaved() {

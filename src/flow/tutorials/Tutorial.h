@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Routine.h"
@@ -14,8 +15,9 @@ class Board;
 class GameManager;
 class GameMode;
 
-/// A script that waits for its moment, teaches one thing and is destroyed. It counts as done from when it begins, but
-/// one that can resume and was under way when the game stopped comes back at the next start.
+/// A script that waits for its moment, teaches one thing and is destroyed. It counts as done from when it begins, but one
+/// that was under way when the game stopped comes back at the next start, at the step it had reached, as soon as what
+/// that step is about can be found again.
 ///
 /// End leaves nothing behind: it undoes the step, releases the input and stops every handler and routine of the
 /// tutorial at once, so a subclass unsubscribes only from what must not reach it while it still runs. A tutorial that
@@ -25,6 +27,8 @@ public:
     Event<Tutorial&> Saved;
     Event<Tutorial&> Began;
     Event<Tutorial&> Completed;
+    /// With the step that a saved one has come to.
+    Event<Tutorial&, int> StepReached;
 
     explicit Tutorial(std::string id) : _id(std::move(id)) {}
 
@@ -33,11 +37,9 @@ public:
     bool CanSaved() const { return _canSaved; }
     void SetCanSaved(bool canSaved) { _canSaved = canSaved; }
     bool IsRunning() const { return _hasBegun && !IsDestroyed(); }
-    /// Whether it can begin again, where it stopped, after the game stopped while it ran.
-    virtual bool CanResume() const { return false; }
 
-    /// For the manager.
-    void Initialize(GameManager& manager, bool isResuming = false);
+    /// For the manager, with the step reached in an earlier run if it was under way when that ended.
+    void Initialize(GameManager& manager, std::optional<int> resumedStep = {});
     void End();
 
 protected:
@@ -52,7 +54,11 @@ protected:
     /// Does nothing if the tutorial has begun before. One that ends inside OnBegin is not saved.
     void Begin();
     /// Whether it began in an earlier run, and waits to be taken up again.
-    bool IsResuming() const { return _isResuming; }
+    bool IsResuming() const { return _resumedStep.has_value(); }
+    /// The step that it had reached then, which it had recorded; 0 when it is not resuming.
+    int ResumedStep() const { return _resumedStep.value_or(0); }
+    /// Records that it has come to this step, which it takes up again if the game stops before it ends.
+    void Reach(int step);
 
     GameManager& Manager() const;
     GameMode& Mode() const;
@@ -81,7 +87,7 @@ private:
     Ref<GameManager> _manager;
     std::shared_ptr<TutorialStep> _step;
     bool _canSaved = true;
-    bool _isResuming = false;
+    std::optional<int> _resumedStep;
     bool _hasBegun = false;
     bool _isEnding = false;
 };

@@ -16,19 +16,23 @@ void TutorialManager::Initialize(GameManager& manager) {
     }
     const auto done = CacheSystem::Read<TutorialsData>();
     for (const Ref<Tutorial>& tutorial : GetNode().GetAllInChildren<Tutorial>()) {
-        const bool isResuming = done->IsUnderway(tutorial->ID()) && tutorial->CanResume();
-        if (done->Contains(tutorial->ID()) && !isResuming) {
-            done->SetFinished(tutorial->ID());
+        const std::string& id = tutorial->ID();
+        if (done->IsUnderway(id)) {
+            Register(tutorial);
+            tutorial->Initialize(manager, done->StepOf(id));
+        } else if (done->Contains(id)) {
             tutorial->Destruct();
         } else {
             Register(tutorial);
-            tutorial->Initialize(manager, isResuming);
+            tutorial->Initialize(manager);
         }
     }
 }
 
 void TutorialManager::Register(Tutorial& tutorial) {
     tutorial.Saved.Subscribe(this, [](Tutorial& saved) { CacheSystem::Read<TutorialsData>()->Add(saved.ID()); });
+    tutorial.StepReached.Subscribe(
+        this, [](Tutorial& saved, int step) { CacheSystem::Read<TutorialsData>()->SetStep(saved.ID(), step); });
     tutorial.Began.Subscribe(this, &TutorialManager::Tutorial_Began);
     tutorial.Completed.Subscribe(this, &TutorialManager::Tutorial_Completed);
 }

@@ -18,6 +18,21 @@ void FeatureTutorial::Manager_Initialized() {
         _item = args.Item;
         Begin();
     });
+    if (IsResuming())
+        Mode().Transition().ShowCompleted.Subscribe(this, [this] {
+            if (!IsRunning())
+                Resume();
+        });
+}
+
+void FeatureTutorial::Resume() {
+    for (const Ref<Item>& item : GetBoard().GetItems([](Item& item) { return item.IsInitialized(); })) {
+        if (Check(item)) {
+            _item = item;
+            Begin();
+            return;
+        }
+    }
 }
 
 InfoBar& FeatureTutorial::GetInfoBar() const {

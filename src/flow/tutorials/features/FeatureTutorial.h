@@ -9,7 +9,8 @@ class InfoBar;
 class UIButton;
 
 /// Introduces something on the board the first time that it arrives there, and holds the steps that such tutorials
-/// share. Items of the saved board do not count, nor those that arrive while the player is elsewhere.
+/// share. Items of the saved board do not count, nor those that arrive while the player is elsewhere, except for one
+/// that was under way when the game stopped: that one looks for its item on the board whenever the board has opened.
 class FeatureTutorial : public OverlayTutorial {
 public:
     using OverlayTutorial::OverlayTutorial;
@@ -23,6 +24,8 @@ protected:
     /// Whether the item that has just been added begins the tutorial.
     virtual bool Check(Item& item) = 0;
     void Manager_Initialized() override;
+    /// Of one that is resuming, once the board has opened: begins with the first item on it that passes the check.
+    virtual void Resume();
 
     /// The item that began it.
     Item& Target() const { return _item; }
@@ -74,6 +77,8 @@ protected:
 private:
     void Manager_Initialized() override;
     bool Check(Item&) final { return FindPair(); }
+    /// It looks at the board whenever that opens anyway.
+    void Resume() final {}
     void OnBegin() final { StartRoutine(ShowPair()); }
     Routine ShowPair();
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flow/tutorials/lessons/Lesson.h"
+#include "flow/tutorials/OverlayTutorial.h"
 
 namespace Korvel::Merge {
 
@@ -8,9 +8,9 @@ class EarnedItemsComponent;
 struct BoardItemAddRemoveEventArgs;
 
 /// The last of the first game's lessons: puts the pan that the first quest gave on the board, merges it, and sums up.
-class EarnedItemsTutorialStep1 : public Lesson {
+class EarnedItemsTutorialStep1 : public OverlayTutorial {
 public:
-    using Lesson::Lesson;
+    using OverlayTutorial::OverlayTutorial;
 
 private:
     void Manager_Initialized() override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flow/tutorials/lessons/Lesson.h"
+#include "flow/tutorials/OverlayTutorial.h"
 
 namespace Korvel::Merge {
 
@@ -8,9 +8,9 @@ class BaseMapQuest;
 class MapComponent;
 
 /// After a map's first quest, holds the input until the second one shows, and points at that.
-class FirstNextQuestTutorial : public Lesson {
+class FirstNextQuestTutorial : public OverlayTutorial {
 public:
-    using Lesson::Lesson;
+    using OverlayTutorial::OverlayTutorial;
 
 private:
     void Manager_Initialized() override;

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "flow/tutorials/lessons/Lesson.h"
+#include "flow/tutorials/OverlayTutorial.h"
 
 namespace Korvel::Merge {
 
 /// Points at the home screen's Play button until the player opens the board.
-class FirstPlayTutorial : public Lesson {
+class FirstPlayTutorial : public OverlayTutorial {
 public:
-    using Lesson::Lesson;
+    using OverlayTutorial::OverlayTutorial;
 
 private:
     void OnInitialize() override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flow/tutorials/lessons/Lesson.h"
+#include "flow/tutorials/OverlayTutorial.h"
 
 namespace Korvel::Merge {
 
@@ -11,9 +11,9 @@ struct GameModeMatchedEventArgs;
 /// line because each waits for what the one before leaves on the board, which has the right items on the cells that
 /// they name. One that was under way when the game stopped shows again when the board next opens, and one whose two
 /// items would no longer merge then ends without showing.
-class MergeLesson : public Lesson {
+class MergeLesson : public OverlayTutorial {
 public:
-    using Lesson::Lesson;
+    using OverlayTutorial::OverlayTutorial;
 
 protected:
     /// Takes the two items and calls ShowMerge, in the frame after the lesson began.

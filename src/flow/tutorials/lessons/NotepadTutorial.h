@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flow/tutorials/lessons/Lesson.h"
+#include "flow/tutorials/OverlayTutorial.h"
 
 namespace Korvel::Merge {
 
@@ -8,9 +8,9 @@ class CustomerNotepad;
 class QuestPopup;
 
 /// Once the player can pay for their quest, leads them through the notepad to the quest's Go button.
-class NotepadTutorial : public Lesson {
+class NotepadTutorial : public OverlayTutorial {
 public:
-    using Lesson::Lesson;
+    using OverlayTutorial::OverlayTutorial;
 
 private:
     void Manager_Initialized() override;

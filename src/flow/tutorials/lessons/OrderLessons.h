@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flow/tutorials/lessons/Lesson.h"
+#include "flow/tutorials/OverlayTutorial.h"
 
 namespace Korvel::Merge {
 
@@ -8,10 +8,10 @@ class Customer;
 
 /// Waits for the order of one of the first level's customers to be ready, and points at their done button. A player
 /// who has got beyond that level does not need it.
-class OrderLesson : public Lesson {
+class OrderLesson : public OverlayTutorial {
 protected:
     /// `order` is the customer's step within the level.
-    OrderLesson(Wiring wiring, int order) : Lesson(std::move(wiring)), _order(order) {}
+    OrderLesson(Wiring wiring, int order) : OverlayTutorial(std::move(wiring)), _order(order) {}
 
     void OnBegin() override;
     void Manager_Initialized() override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flow/tutorials/lessons/Lesson.h"
+#include "flow/tutorials/OverlayTutorial.h"
 
 namespace Korvel::Merge {
 
@@ -8,9 +8,9 @@ class BaseProducerItem;
 struct GameModeMatchedEventArgs;
 
 /// Points at the first producer that a merge makes, until it has made two items that merge or can produce no more.
-class ProducerTutorialStep1 : public Lesson {
+class ProducerTutorialStep1 : public OverlayTutorial {
 public:
-    using Lesson::Lesson;
+    using OverlayTutorial::OverlayTutorial;
 
 private:
     void Manager_Initialized() override;
