@@ -5,6 +5,7 @@
 #include "board/obstacles/ItemObstacle.h"
 #include "board/obstacles/ObstacleManager.h"
 #include "board/producers/ProducerItem.h"
+#include "board/selection/BoardSelectorManager.h"
 #include "ui/board/InfoBar.h"
 
 namespace Korvel::Merge {
@@ -27,16 +28,31 @@ bool SecondProducerTutorial::Check(Item& item) {
     return item.Type() == ItemType::Producer && item.ID() == "CoffeePots" && item.Order() == 3 && IsFree(item);
 }
 
+void SecondProducerTutorial::OnBegin() {
+    StartRoutine(ResumedStep() == InfoStep ? ShowInfoButton() : ShowProducerStep());
+}
+
 Routine SecondProducerTutorial::ShowProducerStep() {
     EndWhenGone(Target());
     co_await Wait::NextFrame();
+    // One tap makes something only once it is selected.
+    if (IsResuming())
+        Mode().GetBoardSelectorManager().Select(Target());
     ShowProducer(0, Target());
     WhenAdded([this](Item& product) { StartRoutine(ShowInfoStep(product)); });
 }
 
 Routine SecondProducerTutorial::ShowInfoStep(Ref<Item> product) {
+    Reach(InfoStep);
     EndStep();
     co_await LockUntilLanded(product);
+    ShowBarButton(1, GetInfoBar().InfoButton(), false);
+}
+
+Routine SecondProducerTutorial::ShowInfoButton() {
+    EndWhenGone(Target());
+    Mode().GetBoardSelectorManager().Select(Target());
+    co_await InfoBarChange();
     ShowBarButton(1, GetInfoBar().InfoButton(), false);
 }
 

@@ -25,17 +25,23 @@ private:
     void OnEnd() override;
 };
 
-/// Has the player tap their second producer, and then look up what it makes.
+/// Has the player tap their second producer, and then look up what it makes. After a restart the producer is selected
+/// again, as the merge that made it had left it, and a player who had tapped it already goes on with the info button.
 class SecondProducerTutorial : public FeatureTutorial {
 public:
     using FeatureTutorial::FeatureTutorial;
 
 private:
+    /// Once the producer has made something.
+    static constexpr int InfoStep = 1;
+
     bool Check(Item& item) override;
-    void OnBegin() override { StartRoutine(ShowProducerStep()); }
+    void OnBegin() override;
     void OnEnd() override;
     Routine ShowProducerStep();
     Routine ShowInfoStep(Ref<Item> product);
+    /// The info button, for the producer, which it selects.
+    Routine ShowInfoButton();
 };
 
 /// Has the player give a producer the item that it is waiting for.

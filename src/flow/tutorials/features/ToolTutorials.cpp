@@ -4,6 +4,7 @@
 #include "board/customers/Customer.h"
 #include "board/customers/CustomerTaskManager.h"
 #include "board/mode/GameMode.h"
+#include "board/selection/BoardSelectorManager.h"
 #include "data/config/DataService.h"
 #include "flow/game/GameManager.h"
 #include "framework/routines/Yielders.h"
@@ -29,19 +30,40 @@ bool ToolTutorial::Check(Item& item) {
     return item.Type() == ItemType::Currency && DataService::Current().IsTool(item) && IsFree(item);
 }
 
+void ToolTutorial::Resume() {
+    if (ResumedStep() == InventoryStep)
+        Begin();
+    else
+        FeatureTutorial::Resume();
+}
+
+void ToolTutorial::OnBegin() {
+    if (ResumedStep() == InventoryStep)
+        ShowInventoryStep();
+    else
+        StartRoutine(ShowToolStep());
+}
+
 Routine ToolTutorial::ShowToolStep() {
     CurrencyItem& tool = dynamic_cast<CurrencyItem&>(Target());
     EndWhenGone(tool);
     co_await Wait::NextFrame();
+    // One tap collects it only once it is selected, as the merge that made it leaves it.
+    if (IsResuming())
+        Mode().GetBoardSelectorManager().Select(tool);
     ShowItem(0, tool);
-    tool.RewardExecuted.Subscribe(&Step(), [this] { StartRoutine(ShowInventoryStep()); });
+    tool.RewardExecuted.Subscribe(&Step(), [this] { StartRoutine(CollectTool()); });
 }
 
-Routine ToolTutorial::ShowInventoryStep() {
+Routine ToolTutorial::CollectTool() {
+    Reach(InventoryStep);
     EndStep();
     dynamic_cast<CurrencyItem&>(Target()).RewardCompleted.Subscribe(&Step(), [this] { _hasArrived = true; });
     co_await LockUntil([this] { return _hasArrived; }, Patience);
+    ShowInventoryStep();
+}
 
+void ToolTutorial::ShowInventoryStep() {
     InventoryButton& button = App::Get<InventoryButton>();
     ShowButton(1, button.GetNode(), CellPosition(BarInfoCell));
     button.Click.Subscribe(&Step(), [this] { StartRoutine(ShowTabStep()); });

@@ -7,16 +7,23 @@ namespace Korvel::Merge {
 class BaseMapQuest;
 class Customer;
 
-/// Has the player collect their first tool, and find it again in the inventory.
+/// Has the player collect their first tool, and find it again in the inventory. A player who had collected it before a
+/// restart goes on with the inventory button, which leads to the tab again.
 class ToolTutorial : public FeatureTutorial {
 public:
     using FeatureTutorial::FeatureTutorial;
 
 private:
+    /// Once the tool has been collected.
+    static constexpr int InventoryStep = 1;
+
     bool Check(Item& item) override;
-    void OnBegin() override { StartRoutine(ShowToolStep()); }
+    /// Without a tool, once it has been collected.
+    void Resume() override;
+    void OnBegin() override;
     Routine ShowToolStep();
-    Routine ShowInventoryStep();
+    Routine CollectTool();
+    void ShowInventoryStep();
     Routine ShowTabStep();
 
     /// What the input is locked for has come: the tool's icon, or the popup.
