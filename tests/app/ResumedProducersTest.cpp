@@ -3,14 +3,16 @@
 namespace Korvel::Merge {
 namespace {
 
-/// Two coffee makers that merge into the one of the level that is introduced.
+/// Two of a kind, which merge into what is introduced.
 constexpr char CoffeePots[] = R"(account data Board {"2-4":{"I":"CoffeePots","O":2},"3-4":{"I":"CoffeePots","O":2}})";
 constexpr char Builds[] = R"(account data Board {"2-4":{"I":"Builds","O":0},"3-4":{"I":"Builds","O":0}})";
+constexpr char MergeTwo[] = "drag 2-4 3-4\nwait 1\nexpect visible TutorialPointer";
+
 /// With the first quest of the second room open, which brings an extra quest and its customer when it is paid.
-constexpr char ExtraQuest[] = R"(account data Board {"2-4":{"I":"Builds","O":0},"3-4":{"I":"Builds","O":0}}
-account data Map {"MapIndex":1,"Introduction":true,"Quests":[1]})"
-                              "\naccount data Statistics {\"Level\":3,\"XP\":60,\"Map\":1,\"Quest\":1}";
-constexpr char PayQuest[] = "tap BackButton\ninclude home.inc\ninclude pay-quest.inc\nuntil TutorialOverlay/CloseButton";
+constexpr char ExtraQuest[] = R"(account data Map {"MapIndex":1,"Introduction":true,"Quests":[1]}
+account data Statistics {"Level":3,"XP":60,"Map":1,"Quest":1})";
+constexpr char PayQuest[] =
+    "tap BackButton\ninclude home.inc\ninclude pay-quest.inc\nuntil TutorialOverlay/CloseButton";
 
 /// A board with room, and an item in the inventory that unpacking lays on cell 0-0.
 std::string Unpacking(const std::string& id, int order) {
@@ -20,7 +22,6 @@ account data Inventory [{"I":")" +
 }
 
 constexpr char ProduceAt00[] = "tap 0-0\nwait 0.5\ntap 0-0";
-constexpr char MakeTool[] = "drag 2-4 3-4\nwait 1\nexpect visible TutorialPointer";
 constexpr char CollectTool[] = "tap 3-4\nuntil InventoryButton";
 constexpr char ChooseToolsTab[] = "tap InventoryButton\nuntil ToolsTab\nwait 0.5\ntap ToolsTab";
 
@@ -35,11 +36,11 @@ const Stop Producers[] = {
      .Finish = ProduceAt00},
     {.Name = "second-producer",
      .Account = CoffeePots,
-     .Reach = "drag 2-4 3-4\nwait 1\nexpect visible TutorialPointer",
+     .Reach = MergeTwo,
      .Finish = "tap 3-4\nwait 1.5\ntap InfoBar/InfoButton"},
     {.Name = "second-producer-info",
      .Account = CoffeePots,
-     .Reach = "drag 2-4 3-4\nwait 1\ntap 3-4\nwait 1.5\nexpect hidden TutorialPointer",
+     .Reach = std::string(MergeTwo) + "\ntap 3-4\nwait 1.5\nexpect hidden TutorialPointer",
      .Finish = "tap InfoBar/InfoButton"},
     {.Name = "unlocked-item-producer",
      .Account = R"(account data Board {"3-4":{"I":"Keys","O":2}}
@@ -50,25 +51,25 @@ account data Inventory [{"I":"Trunks","O":0},null,null,null])",
 };
 
 const Stop Tools[] = {
-    {.Name = "tool", .Account = Builds, .Reach = MakeTool, .Finish = std::string(CollectTool) + "\n" + ChooseToolsTab},
+    {.Name = "tool", .Account = Builds, .Reach = MergeTwo, .Finish = std::string(CollectTool) + "\n" + ChooseToolsTab},
     {.Name = "tool-inventory",
      .Account = Builds,
-     .Reach = std::string(MakeTool) + "\n" + CollectTool,
+     .Reach = std::string(MergeTwo) + "\n" + CollectTool,
      .Finish = ChooseToolsTab},
     // Quit again once it has come back, and it still knows that the tool was collected.
     {.Name = "tool-inventory-again",
      .Account = Builds,
-     .Reach = std::string(MakeTool) + "\n" + CollectTool +
+     .Reach = std::string(MergeTwo) + "\n" + CollectTool +
               "\nrestart 5\nuntil HomePage/PlayButton\ntap HomePage/PlayButton\nuntil TutorialOverlay 10",
      .Finish = ChooseToolsTab},
     // The tab lies in a popup, and the inventory button leads there again.
     {.Name = "tools-tab",
      .Account = Builds,
-     .Reach = std::string(MakeTool) + "\n" + CollectTool + "\ntap InventoryButton\nuntil ToolsTab\nwait 0.5",
+     .Reach = std::string(MergeTwo) + "\n" + CollectTool + "\ntap InventoryButton\nuntil ToolsTab\nwait 0.5",
      .Finish = ChooseToolsTab},
     {.Name = "tool-customer",
      .Tables = "wealthy",
-     .Account = ExtraQuest,
+     .Account = std::string(ExtraQuest) + "\n" + Builds,
      .Reach = std::string(PayQuest) + R"(
 tap TutorialOverlay/CloseButton
 until ExtraQuest
@@ -80,7 +81,7 @@ until TutorialOverlay/CloseButton)",
     // The map shows it, on the home screen.
     {.Name = "tool-quest",
      .Tables = "wealthy",
-     .Account = ExtraQuest,
+     .Account = std::string(ExtraQuest) + "\n" + Builds,
      .Reach = PayQuest,
      .Finish = "tap TutorialOverlay/CloseButton",
      .Return = "until TutorialOverlay/CloseButton"},
