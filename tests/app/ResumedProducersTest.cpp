@@ -45,7 +45,7 @@ const Stop Producers[] = {
     {.Name = "unlocked-item-producer",
      .Account = R"(account data Board {"3-4":{"I":"Keys","O":2}}
 account data Inventory [{"I":"Trunks","O":0},null,null,null])",
-     // The obstacle takes a moment to show what it asks for.
+     // The hand that drags rests, unseen, between its moves.
      .Reach = "include unpack.inc\nexpect visible TutorialPointer 5",
      .Finish = "drag 3-4 0-0"},
 };
