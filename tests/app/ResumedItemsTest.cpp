@@ -99,5 +99,36 @@ expect pref CurrencyCacheData /Energy 100)"},
 
 INSTANTIATE_TEST_SUITE_P(Items, ResumedTutorial, testing::ValuesIn(Items), StopName);
 
+/// What a step was about has gone while the game was closed.
+using ResumedItems = ResumedTutorial;
+
+TEST_F(ResumedItems, ABubbleThatFloatedAwayMeanwhileWaitsForTheNext) {
+    // The bubble lasts 4 seconds, and the game stays closed for 5.
+    const Stop stop{.Tables = "bubbles",
+                    .Account = R"(account data Board {"3-4":{"I":"Eggs","O":0},"4-4":{"I":"Eggs","O":0},"5-4":{"I":"Eggs","O":0}}
+account data Statistics {"Level":3,"XP":60})"};
+    Open(stop);
+    Run("drag 3-4 4-4\nexpect visible TutorialPointer 3\nrestart 5\ninclude open-board.inc");
+    Run("expect hidden TutorialOverlay\nexpect cell 3-4 Eggs-0\ndrag 3-4 3-6\nexpect cell 3-6 Eggs-0");
+    Run("wait 1\ndrag 5-4 3-6\nexpect visible TutorialPointer 3\ntap 2-6\nuntil InfoBar/SkipButton\nwait 0.5");
+    Run("tap InfoBar/SkipButton\nwait 1\nexpect pref CurrencyCacheData /Diamond 30\nexpect cell 2-6 Eggs-1");
+    Run("expect hidden TutorialOverlay\nexpect pref TutorialsData /Underway []");
+    Game->CheckExceptions();
+}
+
+TEST_F(ResumedItems, EnergyThatCameBackMeanwhileIsSpentFirst) {
+    // Two units come back while the game is closed.
+    const Stop stop{.Tables = "last-energy",
+                    .Account = R"(account data Board {"3-4":{"I":"Pans","O":3}}
+account data Statistics {"Level":3,"XP":60})"};
+    Open(stop);
+    Run("tap 3-4\ntap 3-4\nwait 1\nexpect visible TutorialPointer\nrestart 300\ninclude open-board.inc");
+    Run("expect hidden TutorialOverlay\nexpect pref CurrencyCacheData /Energy 2\ntap 3-4\ntap 3-4\nwait 0.5");
+    Run("expect hidden TutorialOverlay\ntap 3-4\nwait 1\nexpect visible TutorialPointer");
+    Run("tap EnergyCollector\nuntil EnergyPopup/BuyButton\nwait 0.5\ntap EnergyPopup/BuyButton\nuntil EnergyCollector");
+    Run("expect pref CurrencyCacheData /Energy 100\nexpect pref TutorialsData /Underway []");
+    Game->CheckExceptions();
+}
+
 } // namespace
 } // namespace Korvel::Merge
