@@ -65,6 +65,13 @@ Routine InventoryTutorial::BeginIfStuck() {
 void InventoryTutorial::TryBegin() {
     if (IsRunning() || !HasStarted("Inventory"))
         return;
+    // The item that was stored may fill the last slot, which leaves the inventory full.
+    _isStored = ResumedStep() == OpenStep &&
+                std::ranges::any_of(PlayerData::Storage().Items(), [](const auto& slot) { return slot != nullptr; });
+    if (_isStored) {
+        Begin();
+        return;
+    }
     if (PlayerData::Storage().GetEmptySlot() < 0) {
         EndAsKnown();
         return;
@@ -80,6 +87,10 @@ void InventoryTutorial::EndAsKnown() {
 }
 
 void InventoryTutorial::OnBegin() {
+    if (_isStored) {
+        ShowOpenStep();
+        return;
+    }
     InventoryButton& button = App::Get<InventoryButton>();
     button.SetEnabled(false);
     Step().Raise(button.GetNode());
@@ -105,6 +116,11 @@ void InventoryTutorial::InventoryButton_Dropped() {
         return;
     }
     EndStep();
+    Reach(OpenStep);
+    ShowOpenStep();
+}
+
+void InventoryTutorial::ShowOpenStep() {
     InventoryButton& button = App::Get<InventoryButton>();
     button.SetEnabled(true);
     ShowButton(1, button.GetNode(), CellPosition({3, 7}));
