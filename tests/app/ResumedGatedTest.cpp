@@ -59,6 +59,53 @@ const Stop Gated[] = {
 
 INSTANTIATE_TEST_SUITE_P(Gated, ResumedTutorial, testing::ValuesIn(Gated), StopName);
 
+/// The game with the features' tables, which a test drives itself.
+class GatedGame {
+protected:
+    /// Lays out the account, and opens the board, on which the tutorial begins.
+    void Open(const std::string& account) {
+        Game.emplace(Options{.TablesDirectories = {std::filesystem::path(VELMORA_PLAY_SCRIPTS) / "tables/features"}});
+        Game->Launch();
+        Play(account + "\ninclude veteran.inc\ninclude open-lesson.inc");
+    }
+    void Play(const std::string& script) { Script::FromText(script, VELMORA_PLAY_SCRIPTS).Run(*Game); }
+
+    std::optional<Drive::Driver> Game;
+};
+
+class ShopTutorialTakenUp : public GatedGame, public testing::Test {};
+
+/// The player quits at the shop button, and after the restart claims the gift from the home screen: nothing is shown
+/// about a gift that has gone, and the tutorial waits for the next day's.
+TEST_F(ShopTutorialTakenUp, WaitsForTheNextGiftOnceTheFirstIsClaimedElsewhere) {
+    Open(ShopAccount);
+    Play(R"(restart 5
+until HomePage/PlayButton
+tap TopBar/ShopButton
+until ShopPopup/CloseButton
+wait 0.5
+include scroll-coins.inc
+include scroll-shop.inc
+tap DailySpecialsManager/Button
+include collect.inc
+tap ShopPopup/CloseButton
+wait 1
+tap HomePage/PlayButton
+until BackButton
+wait 2
+expect hidden TutorialOverlay
+expect pref TutorialsData /Underway ["ShopTutorial"])");
+    EXPECT_FALSE(App::Get<TutorialManager>()->IsActive());
+
+    Play(std::string(R"(restart 86400
+until HomePage/PlayButton
+tap HomePage/PlayButton
+until TutorialOverlay 10
+expect text TutorialOverlay/Info The shop has a present for you. Let us go and see!
+)") + ClaimGift + "\nexpect hidden TutorialOverlay 2\nexpect pref TutorialsData /Underway []");
+    Game->CheckExceptions();
+}
+
 /// What the device keeps of the tutorials, changed while the game was stopped.
 struct OddRecord {
     std::string Name;
@@ -112,22 +159,13 @@ const OddRecord OddRecords[] = {
      }},
 };
 
-class OddTutorialsRecord : public testing::TestWithParam<OddRecord> {
-protected:
-    void Run(const std::string& script) { Script::FromText(script, VELMORA_PLAY_SCRIPTS).Run(*Game); }
-
-    std::optional<Drive::Driver> Game;
-};
+class OddTutorialsRecord : public GatedGame, public testing::TestWithParam<OddRecord> {};
 
 /// Whatever the record says, the inventory tutorial comes back at its first step, which is about an item that is there,
 /// the first time and after a further restart, and it ends with nothing left under way.
 TEST_P(OddTutorialsRecord, ShowsNoStepAboutNothing) {
     constexpr char Key[] = "KorvelMergeTutorialsData";
-    const std::filesystem::path scripts = VELMORA_PLAY_SCRIPTS;
-    Game.emplace(Options{.TablesDirectories = {scripts / "tables/features"}});
-    Game->Launch();
-    Run(std::string(InventoryAccount) + "\naccount data Inventory " + GetParam().Inventory +
-        "\ninclude veteran.inc\ninclude open-lesson.inc");
+    Open(std::string(InventoryAccount) + "\naccount data Inventory " + GetParam().Inventory);
     Json record = Json::parse(Preferences::GetString(Key));
     GetParam().Change(record);
     Game->Quit();
@@ -136,9 +174,9 @@ TEST_P(OddTutorialsRecord, ShowsNoStepAboutNothing) {
 
     constexpr char FirstStep[] = "until TutorialOverlay 10\nwait 1\n"
                                  "expect text TutorialOverlay/Info Short of room? Drag an item into your inventory.";
-    Run(std::string("until HomePage/PlayButton\ntap HomePage/PlayButton\n") + FirstStep);
-    Run(std::string("restart 5\nuntil HomePage/PlayButton\ntap HomePage/PlayButton\n") + FirstStep);
-    Run("drag 4-5 InventoryButton\nwait 0.5\ntap InventoryButton\nuntil InventoryPopup/CloseButton\n"
+    Play(std::string("until HomePage/PlayButton\ntap HomePage/PlayButton\n") + FirstStep);
+    Play(std::string("restart 5\nuntil HomePage/PlayButton\ntap HomePage/PlayButton\n") + FirstStep);
+    Play("drag 4-5 InventoryButton\nwait 0.5\ntap InventoryButton\nuntil InventoryPopup/CloseButton\n"
         "expect hidden TutorialOverlay 2\nexpect pref TutorialsData /Underway []\nexpect pref TutorialsData /Steps {}");
     EXPECT_TRUE(CacheSystem::Read<TutorialsData>()->Contains("InventoryTutorial"));
     EXPECT_FALSE(App::Get<TutorialManager>()->IsActive());

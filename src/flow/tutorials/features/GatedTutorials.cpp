@@ -42,10 +42,12 @@ bool IsBeginner() {
     return stop && PlayerData::Statistics().Level.Value() <= *stop;
 }
 
+/// The shop has a free gift of the day left, and the game a map to play on.
 bool IsGiftWaiting() {
-    return std::ranges::any_of(PlayerData::Store().DailySpecials, [](const auto& special) {
-        return special->Consumer->Type() == ConsumerType::Free && special->Left.value_or(1) > 0;
-    });
+    return PlayerData::Map().MapIndex() < std::ssize(*DataService::Current().GetMaps()) &&
+           std::ranges::any_of(PlayerData::Store().DailySpecials, [](const auto& special) {
+               return special->Consumer->Type() == ConsumerType::Free && special->Left.value_or(1) > 0;
+           });
 }
 
 } // namespace
@@ -133,14 +135,15 @@ void InventoryTutorial::OnEnd() {
 }
 
 void ShopTutorial::Manager_Initialized() {
+    // One that is taken up again after its gift was claimed elsewhere keeps its place until the shop has the next.
     Mode().Transition().ShowCompleted.Subscribe(this, [this] {
-        if (HasStarted("Shop"))
+        if (HasStarted("Shop") && (!IsResuming() || IsGiftWaiting()))
             Begin();
     });
 }
 
 void ShopTutorial::OnBegin() {
-    if (!IsGiftWaiting() || PlayerData::Map().MapIndex() >= std::ssize(*DataService::Current().GetMaps())) {
+    if (!IsGiftWaiting()) {
         End();
         return;
     }
