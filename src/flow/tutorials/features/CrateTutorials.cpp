@@ -32,6 +32,27 @@ void RewardCratesTutorial::OnEnd() {
     SetDraggable(Target(), true);
 }
 
+void EnergyCratesTutorial::Resume() {
+    if (ResumedStep() == CollectStep) {
+        const auto energies = GetBoard().GetItems([](Item& item) {
+            return item.IsInitialized() && item.Type() == ItemType::Currency && item.ID() == "Energy" && IsFree(item);
+        });
+        if (!energies.empty()) {
+            _energy = energies.front();
+            Begin();
+            return;
+        }
+    }
+    FeatureTutorial::Resume();
+}
+
+void EnergyCratesTutorial::OnBegin() {
+    if (_energy)
+        StartRoutine(ShowCollectStep(_energy));
+    else
+        StartRoutine(ShowCrateStep());
+}
+
 Routine EnergyCratesTutorial::ShowCrateStep() {
     co_await Landing(Target());
     ShowProducer(0, Target());
@@ -43,6 +64,7 @@ Routine EnergyCratesTutorial::ShowCrateStep() {
 
 Routine EnergyCratesTutorial::ShowCollectStep(Ref<Item> energy) {
     EndStep();
+    Reach(CollectStep);
     co_await Landing(energy);
     ShowItem(1, energy);
     energy.As<CurrencyItem>()->RewardExecuted.Subscribe(this, &Tutorial::End);

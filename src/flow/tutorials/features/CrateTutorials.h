@@ -17,17 +17,24 @@ private:
     Routine PrepareOverlayLocked();
 };
 
-/// Has the player tap their first energy crate, and collect what comes out.
+/// Has the player tap their first energy crate, and collect what comes out. Once that has come out, it comes back at
+/// the energy after a restart, or at the crate if the board has no energy left to collect.
 class EnergyCratesTutorial : public FeatureTutorial {
 public:
     using FeatureTutorial::FeatureTutorial;
 
 private:
+    static constexpr int CollectStep = 1;
+
     bool Check(Item& item) override { return IsProducer(item, "EnergyCrates") && IsFree(item); }
-    void OnBegin() override { StartRoutine(ShowCrateStep()); }
+    void Resume() override;
+    void OnBegin() override;
     void OnEnd() override;
     Routine ShowCrateStep();
     Routine ShowCollectStep(Ref<Item> energy);
+
+    /// What the crate gave before the game stopped.
+    Ref<Item> _energy;
 };
 
 } // namespace Korvel::Merge

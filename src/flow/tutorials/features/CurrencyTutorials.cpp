@@ -43,9 +43,23 @@ void MergeMoneyTutorial::OnPairShown() {
 
 void FirstNeedMoreEnergyTutorial::OnInitialize() {
     PlayerData::Currencies().Energy.Subscribe(this);
+    // The energy that ran out before the game stopped sends no message when it is read again.
+    if (IsResuming())
+        OverlayTutorial::OnInitialize();
+}
+
+void FirstNeedMoreEnergyTutorial::Manager_Initialized() {
+    Mode().Transition().ShowCompleted.Subscribe(this, [this] {
+        if (!IsRunning())
+            BeginIfOut();
+    });
 }
 
 void FirstNeedMoreEnergyTutorial::OnReceiveMessage(const EnergySubscriberMessage&) {
+    BeginIfOut();
+}
+
+void FirstNeedMoreEnergyTutorial::BeginIfOut() {
     if (PlayerData::Currencies().Energy.Value() == 0)
         Begin();
 }

@@ -27,13 +27,16 @@ private:
     void OnPairShown() override;
 };
 
-/// Leads to the energy popup when the energy first runs out, and makes that refill free.
+/// Leads to the energy popup when the energy first runs out, and makes that refill free. One that the game stopped in
+/// the middle of comes back when the board opens with the energy still out, or else when it next runs out.
 class FirstNeedMoreEnergyTutorial : public OverlayTutorial, public ISubscriber<EnergySubscriberMessage> {
 public:
     using OverlayTutorial::OverlayTutorial;
 
 private:
     void OnInitialize() override;
+    void Manager_Initialized() override;
+    void BeginIfOut();
     void OnReceiveMessage(const EnergySubscriberMessage&) override;
     void OnBegin() override;
     void Popup_ShowStarted();

@@ -1,0 +1,134 @@
+#include "ResumedTutorial.h"
+
+namespace Korvel::Merge {
+namespace {
+
+/// The introductions of special items, the first bubble, the crates and the coins, and the first time that the energy
+/// runs out.
+const Stop Items[] = {
+    {.Name = "joker",
+     .Account = R"(account data Board {"0-0":{"I":"Jokers","O":2},"1-0":{"I":"Jokers","O":2}})",
+     .Reach = "drag 0-0 1-0\nuntil TutorialOverlay/CloseButton",
+     .Finish = "tap TutorialOverlay/CloseButton"},
+    {.Name = "splitter",
+     .Account = R"(account data Board {"0-8":{"I":"Splitters","O":0},"1-8":{"I":"Splitters","O":1}})",
+     .Reach = "drag 0-8 1-8\nuntil TutorialOverlay/CloseButton",
+     .Finish = "tap TutorialOverlay/CloseButton"},
+    // The bubble keeps its clock through the restart, and has time left.
+    {.Name = "bubble",
+     .Tables = "lasting-bubbles",
+     .Account = R"(account data Board {"3-4":{"I":"Eggs","O":0},"4-4":{"I":"Eggs","O":0}}
+account data Statistics {"Level":3,"XP":60})",
+     .Reach = "drag 3-4 4-4\nexpect visible TutorialPointer 3",
+     .Finish = R"(tap 3-4
+until InfoBar/SkipButton
+wait 0.5
+tap InfoBar/SkipButton
+wait 1
+expect pref CurrencyCacheData /Diamond 30
+expect cell 3-4 Eggs-1)"},
+    // The selection is not kept, so the bubble is to be tapped again.
+    {.Name = "bubble-skip",
+     .Tables = "lasting-bubbles",
+     .Account = R"(account data Board {"3-4":{"I":"Eggs","O":0},"4-4":{"I":"Eggs","O":0}}
+account data Statistics {"Level":3,"XP":60})",
+     .Reach = "drag 3-4 4-4\nexpect visible TutorialPointer 3\ntap 3-4\nuntil InfoBar/SkipButton\nwait 0.5",
+     .Finish = R"(tap 3-4
+until InfoBar/SkipButton
+wait 0.5
+tap InfoBar/SkipButton
+wait 1
+expect pref CurrencyCacheData /Diamond 30
+expect cell 3-4 Eggs-1)"},
+    {.Name = "reward-crate",
+     .Account = R"(account data Board {"3-4":{"I":"Eggs","O":0}}
+account data Inventory [{"I":"RewardCrates","O":0},null,null,null])",
+     .Reach = "include unpack.inc\nexpect visible TutorialPointer",
+     .Finish = "tap 0-0\nuntil InfoBar/LockedButton\nwait 0.5\ntap InfoBar/LockedButton"},
+    {.Name = "reward-crate-button",
+     .Account = R"(account data Board {"3-4":{"I":"Eggs","O":0}}
+account data Inventory [{"I":"RewardCrates","O":0},null,null,null])",
+     .Reach = "include unpack.inc\ntap 0-0\nuntil InfoBar/LockedButton\nwait 0.5",
+     .Finish = "tap 0-0\nuntil InfoBar/LockedButton\nwait 0.5\ntap InfoBar/LockedButton"},
+    {.Name = "energy-crate",
+     .Account = R"(account data Board {"3-4":{"I":"Eggs","O":0}}
+account data Inventory [{"I":"EnergyCrates","O":0},null,null,null])",
+     .Reach = "include unpack.inc\nexpect visible TutorialPointer",
+     .Finish = "tap 0-0\nwait 0.5\ntap 0-0\nwait 1.5\nautoplay 3"},
+    // The crate is still there, but what it gave is to be collected.
+    {.Name = "energy-crate-energy",
+     .Account = R"(account data Board {"3-4":{"I":"Eggs","O":0}}
+account data Inventory [{"I":"EnergyCrates","O":0},null,null,null])",
+     .Reach = "include unpack.inc\ntap 0-0\nwait 0.5\ntap 0-0\nwait 1.5\nexpect visible TutorialPointer",
+     .Finish = "autoplay 3"},
+    {.Name = "merge-coins",
+     .Account = R"(account data Board {"3-4":{"I":"Money","O":0}}
+account data Inventory [{"I":"Money","O":0},{"I":"Money","O":0},null,null])",
+     .Reach = R"(include unpack.inc
+tap 0-0
+wait 0.5
+tap 0-0
+expect hidden TutorialOverlay 0.5
+include unpack.inc
+expect visible TutorialOverlay 2)",
+     .Finish = "drag 0-0 3-4\nexpect cell 3-4 Money-1"},
+    {.Name = "energy-counter",
+     .Tables = "last-energy",
+     .Account = R"(account data Board {"3-4":{"I":"Pans","O":3}}
+account data Statistics {"Level":3,"XP":60})",
+     .Reach = "tap 3-4\ntap 3-4\nwait 1\nexpect visible TutorialPointer",
+     .Finish = R"(tap EnergyCollector
+until EnergyPopup/BuyButton
+wait 0.5
+tap EnergyPopup/BuyButton
+until EnergyCollector
+expect pref CurrencyCacheData /Energy 100)"},
+    // The popup closes with the game, and the counter is to be tapped again.
+    {.Name = "energy-popup",
+     .Tables = "last-energy",
+     .Account = R"(account data Board {"3-4":{"I":"Pans","O":3}}
+account data Statistics {"Level":3,"XP":60})",
+     .Reach = "tap 3-4\ntap 3-4\nwait 1\ntap EnergyCollector\nuntil EnergyPopup/BuyButton\nwait 0.5",
+     .Finish = R"(tap EnergyCollector
+until EnergyPopup/BuyButton
+wait 0.5
+tap EnergyPopup/BuyButton
+until EnergyCollector
+expect pref CurrencyCacheData /Energy 100)"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Items, ResumedTutorial, testing::ValuesIn(Items), StopName);
+
+/// What a step was about has gone while the game was closed.
+using ResumedItems = ResumedTutorial;
+
+TEST_F(ResumedItems, ABubbleThatFloatedAwayMeanwhileWaitsForTheNext) {
+    // The bubble lasts 4 seconds, and the game stays closed for 5.
+    const Stop stop{.Tables = "bubbles",
+                    .Account = R"(account data Board {"3-4":{"I":"Eggs","O":0},"4-4":{"I":"Eggs","O":0},"5-4":{"I":"Eggs","O":0}}
+account data Statistics {"Level":3,"XP":60})"};
+    Open(stop);
+    Run("drag 3-4 4-4\nexpect visible TutorialPointer 3\nrestart 5\ninclude open-board.inc");
+    Run("expect hidden TutorialOverlay\nexpect cell 3-4 Eggs-0\ndrag 3-4 3-6\nexpect cell 3-6 Eggs-0");
+    Run("wait 1\ndrag 5-4 3-6\nexpect visible TutorialPointer 3\ntap 2-6\nuntil InfoBar/SkipButton\nwait 0.5");
+    Run("tap InfoBar/SkipButton\nwait 1\nexpect pref CurrencyCacheData /Diamond 30\nexpect cell 2-6 Eggs-1");
+    Run("expect hidden TutorialOverlay\nexpect pref TutorialsData /Underway []");
+    Game->CheckExceptions();
+}
+
+TEST_F(ResumedItems, EnergyThatCameBackMeanwhileIsSpentFirst) {
+    // Two units come back while the game is closed.
+    const Stop stop{.Tables = "last-energy",
+                    .Account = R"(account data Board {"3-4":{"I":"Pans","O":3}}
+account data Statistics {"Level":3,"XP":60})"};
+    Open(stop);
+    Run("tap 3-4\ntap 3-4\nwait 1\nexpect visible TutorialPointer\nrestart 300\ninclude open-board.inc");
+    Run("expect hidden TutorialOverlay\nexpect pref CurrencyCacheData /Energy 2\ntap 3-4\ntap 3-4\nwait 0.5");
+    Run("expect hidden TutorialOverlay\ntap 3-4\nwait 1\nexpect visible TutorialPointer");
+    Run("tap EnergyCollector\nuntil EnergyPopup/BuyButton\nwait 0.5\ntap EnergyPopup/BuyButton\nuntil EnergyCollector");
+    Run("expect pref CurrencyCacheData /Energy 100\nexpect pref TutorialsData /Underway []");
+    Game->CheckExceptions();
+}
+
+} // namespace
+} // namespace Korvel::Merge
