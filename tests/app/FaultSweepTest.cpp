@@ -30,6 +30,12 @@ const std::map<std::string, std::string> Unsaved{
      R"("CreatedTime":"2026-01-05T12:00:00Z","Product":"offers_3","Activated":false,"Showed":false})"},
 };
 
+/// Members that the save's records lack, as the game would add them: a tutorial under way with the step that it had
+/// reached, one that finds nothing to show on this save's board.
+const std::map<std::string, std::string> UnsavedMembers{
+    {"KorvelMergeTutorialsData", R"({"Underway":["ShopTutorial"],"Steps":{"ShopTutorial":1}})"},
+};
+
 /// The members of a value, down to `depth`: every one at the top, below it up to `nestedEntries` of each object, and
 /// the first element of each array.
 void CollectMembers(const Json& value, const Path& path, int depth, std::vector<Path>& members, int nestedEntries = 3) {
@@ -187,6 +193,11 @@ protected:
         for (const std::string& key : Preferences::Keys()) {
             if (key.starts_with("KorvelMerge"))
                 records[key] = Preferences::GetString(key);
+        }
+        for (const auto& [key, members] : UnsavedMembers) {
+            Json record = Json::parse(records.at(key));
+            record.update(Json::parse(members));
+            records[key] = record.dump();
         }
         _driver.reset();
         return records;

@@ -18,6 +18,8 @@ struct Stop {
     /// Laid over the tables of a player who has had the first game's lessons.
     std::string Tables;
     std::string Account;
+    /// From the launch to the board, before the tutorial is reached.
+    std::string Opening = "include open-board.inc";
     /// From the board at rest to the step.
     std::string Reach;
     /// From the step to the tutorial's end.

@@ -20,7 +20,7 @@ void ResumedTutorial::Open(const Stop& stop) {
         options.TablesDirectories.push_back(Scripts / "tables" / stop.Tables);
     Game.emplace(std::move(options));
     Game->Launch();
-    Run(stop.Account + "\ninclude veteran.inc\ninclude open-board.inc");
+    Run(stop.Account + "\ninclude veteran.inc\n" + stop.Opening);
 }
 
 void ResumedTutorial::Run(const std::string& script) {

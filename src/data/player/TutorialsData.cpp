@@ -45,6 +45,11 @@ void TutorialsData::SetFinished(std::string_view id) {
         CacheSystem::Save(*this);
 }
 
+void TutorialsData::OnReaded() {
+    std::erase_if(_underway, [this](const std::string& id) { return !Contains(id); });
+    std::erase_if(_steps, [this](const auto& step) { return !IsUnderway(step.first) || step.second < 0; });
+}
+
 const FieldTable& TutorialsData::Fields() const {
     static const FieldTable table{{"Items", &TutorialsData::_items}, {"Underway", &TutorialsData::_underway},
                                   {"Steps", &TutorialsData::_steps}};

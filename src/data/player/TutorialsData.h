@@ -21,13 +21,16 @@ public:
     /// Also under way.
     void Add(std::string id);
 
+    const std::vector<std::string>& Underway() const { return _underway; }
     bool IsUnderway(std::string_view id) const;
     /// Of one under way; 0 until it records another.
     int StepOf(std::string_view id) const;
     void SetStep(std::string_view id, int step);
     void SetFinished(std::string_view id);
 
-    void OnReaded() override {}
+    /// Forgets what a damaged record or a downloaded list of tutorials leaves over: one under way that the player has
+    /// not had, and a step of one not under way or below the first.
+    void OnReaded() override;
     void Reset() override {
         _items.clear();
         _underway.clear();

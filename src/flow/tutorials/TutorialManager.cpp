@@ -1,5 +1,7 @@
 #include "flow/tutorials/TutorialManager.h"
 
+#include <set>
+
 #include "data/config/DataService.h"
 #include "data/player/TutorialsData.h"
 #include "flow/tutorials/IdleHints.h"
@@ -15,8 +17,10 @@ void TutorialManager::Initialize(GameManager& manager) {
         return;
     }
     const auto done = CacheSystem::Read<TutorialsData>();
+    std::set<std::string> known;
     for (const Ref<Tutorial>& tutorial : GetNode().GetAllInChildren<Tutorial>()) {
         const std::string& id = tutorial->ID();
+        known.insert(id);
         if (done->IsUnderway(id)) {
             Register(tutorial);
             tutorial->Initialize(manager, done->StepOf(id));
@@ -26,6 +30,11 @@ void TutorialManager::Initialize(GameManager& manager) {
             Register(tutorial);
             tutorial->Initialize(manager);
         }
+    }
+    // One that the game no longer has would stay under way for good.
+    for (const std::string& id : std::vector(done->Underway())) {
+        if (!known.contains(id))
+            done->SetFinished(id);
     }
 }
 

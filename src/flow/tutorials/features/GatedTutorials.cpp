@@ -42,10 +42,12 @@ bool IsBeginner() {
     return stop && PlayerData::Statistics().Level.Value() <= *stop;
 }
 
+/// The shop has a free gift of the day left, and the game a map to play on.
 bool IsGiftWaiting() {
-    return std::ranges::any_of(PlayerData::Store().DailySpecials, [](const auto& special) {
-        return special->Consumer->Type() == ConsumerType::Free && special->Left.value_or(1) > 0;
-    });
+    return PlayerData::Map().MapIndex() < std::ssize(*DataService::Current().GetMaps()) &&
+           std::ranges::any_of(PlayerData::Store().DailySpecials, [](const auto& special) {
+               return special->Consumer->Type() == ConsumerType::Free && special->Left.value_or(1) > 0;
+           });
 }
 
 } // namespace
@@ -65,6 +67,13 @@ Routine InventoryTutorial::BeginIfStuck() {
 void InventoryTutorial::TryBegin() {
     if (IsRunning() || !HasStarted("Inventory"))
         return;
+    // The item that was stored may fill the last slot, which leaves the inventory full.
+    _isStored = ResumedStep() == OpenStep &&
+                std::ranges::any_of(PlayerData::Storage().Items(), [](const auto& slot) { return slot != nullptr; });
+    if (_isStored) {
+        Begin();
+        return;
+    }
     if (PlayerData::Storage().GetEmptySlot() < 0) {
         EndAsKnown();
         return;
@@ -80,6 +89,10 @@ void InventoryTutorial::EndAsKnown() {
 }
 
 void InventoryTutorial::OnBegin() {
+    if (_isStored) {
+        ShowOpenStep();
+        return;
+    }
     InventoryButton& button = App::Get<InventoryButton>();
     button.SetEnabled(false);
     Step().Raise(button.GetNode());
@@ -105,6 +118,11 @@ void InventoryTutorial::InventoryButton_Dropped() {
         return;
     }
     EndStep();
+    Reach(OpenStep);
+    ShowOpenStep();
+}
+
+void InventoryTutorial::ShowOpenStep() {
     InventoryButton& button = App::Get<InventoryButton>();
     button.SetEnabled(true);
     ShowButton(1, button.GetNode(), CellPosition({3, 7}));
@@ -117,14 +135,15 @@ void InventoryTutorial::OnEnd() {
 }
 
 void ShopTutorial::Manager_Initialized() {
+    // One that is taken up again after its gift was claimed elsewhere keeps its place until the shop has the next.
     Mode().Transition().ShowCompleted.Subscribe(this, [this] {
-        if (HasStarted("Shop"))
+        if (HasStarted("Shop") && (!IsResuming() || IsGiftWaiting()))
             Begin();
     });
 }
 
 void ShopTutorial::OnBegin() {
-    if (!IsGiftWaiting() || PlayerData::Map().MapIndex() >= std::ssize(*DataService::Current().GetMaps())) {
+    if (!IsGiftWaiting()) {
         End();
         return;
     }

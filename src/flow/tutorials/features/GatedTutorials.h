@@ -9,12 +9,15 @@ class ShopPopup;
 
 // The player's level opens and closes these, through the "Tutorials" section of the rules.
 
-/// Has the player put an item into the inventory, and open that.
+/// Has the player put an item into the inventory, and open that. One that the game stopped in after the item was
+/// stored comes back at the inventory button, as long as the inventory holds something to find there.
 class InventoryTutorial : public OverlayTutorial {
 public:
     using OverlayTutorial::OverlayTutorial;
 
 private:
+    static constexpr int OpenStep = 1;
+
     void Manager_Initialized() override;
     Routine BeginIfStuck();
     void TryBegin();
@@ -22,8 +25,10 @@ private:
     void OnBegin() override;
     void OnEnd() override;
     void InventoryButton_Dropped();
+    void ShowOpenStep();
 
     Ref<Item> _item;
+    bool _isStored = false;
 };
 
 /// Leads the player to the shop's free gift of the day.
