@@ -3,6 +3,17 @@
 namespace Korvel::Merge {
 namespace {
 
+/// With the crate at 0-0 and what it gave beside it, a tap selects that energy and the next one collects it.
+const std::string CollectEnergy = R"(expect text TutorialOverlay/Info Tap the energy to collect it, or merge it first for more.
+tap 1-0
+wait 0.5
+tap 1-0
+wait 1
+expect pref CurrencyCacheData /Energy )";
+
+/// The crate that its tutorial kept in place moves again once that has ended.
+const std::string MoveCrate = "\nwait 1\ndrag 0-0 6-6\nwait 1\nexpect cell 6-6 RewardCrates-0";
+
 /// The introductions of special items, the first bubble, the crates and the coins, and the first time that the energy
 /// runs out.
 const Stop Items[] = {
@@ -44,23 +55,23 @@ expect cell 3-4 Eggs-1)"},
      .Account = R"(account data Board {"3-4":{"I":"Eggs","O":0}}
 account data Inventory [{"I":"RewardCrates","O":0},null,null,null])",
      .Reach = "include unpack.inc\nexpect visible TutorialPointer",
-     .Finish = "tap 0-0\nuntil InfoBar/LockedButton\nwait 0.5\ntap InfoBar/LockedButton"},
+     .Finish = "tap 0-0\nuntil InfoBar/LockedButton\nwait 0.5\ntap InfoBar/LockedButton" + MoveCrate},
     {.Name = "reward-crate-button",
      .Account = R"(account data Board {"3-4":{"I":"Eggs","O":0}}
 account data Inventory [{"I":"RewardCrates","O":0},null,null,null])",
      .Reach = "include unpack.inc\ntap 0-0\nuntil InfoBar/LockedButton\nwait 0.5",
-     .Finish = "tap 0-0\nuntil InfoBar/LockedButton\nwait 0.5\ntap InfoBar/LockedButton"},
+     .Finish = "tap 0-0\nuntil InfoBar/LockedButton\nwait 0.5\ntap InfoBar/LockedButton" + MoveCrate},
     {.Name = "energy-crate",
      .Account = R"(account data Board {"3-4":{"I":"Eggs","O":0}}
 account data Inventory [{"I":"EnergyCrates","O":0},null,null,null])",
      .Reach = "include unpack.inc\nexpect visible TutorialPointer",
-     .Finish = "tap 0-0\nwait 0.5\ntap 0-0\nwait 1.5\nautoplay 3"},
+     .Finish = "tap 0-0\nwait 0.5\ntap 0-0\nwait 1.5\n" + CollectEnergy + "102"},
     // The crate is still there, but what it gave is to be collected.
     {.Name = "energy-crate-energy",
      .Account = R"(account data Board {"3-4":{"I":"Eggs","O":0}}
 account data Inventory [{"I":"EnergyCrates","O":0},null,null,null])",
      .Reach = "include unpack.inc\ntap 0-0\nwait 0.5\ntap 0-0\nwait 1.5\nexpect visible TutorialPointer",
-     .Finish = "autoplay 3"},
+     .Finish = CollectEnergy + "105"},
     {.Name = "merge-coins",
      .Account = R"(account data Board {"3-4":{"I":"Money","O":0}}
 account data Inventory [{"I":"Money","O":0},{"I":"Money","O":0},null,null])",
