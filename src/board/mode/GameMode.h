@@ -32,6 +32,12 @@ struct GameModeMatchedEventArgs {
     std::string Chain;
 };
 
+/// One item and the one that it was matched with.
+struct ItemMatchedEventArgs {
+    Ref<Merge::Item> Item;
+    Ref<Merge::Item> Other;
+};
+
 /// The controller of the board screen: it builds the board, sets up every new item, and runs and announces merges.
 class GameMode : public BaseComponent {
 public:

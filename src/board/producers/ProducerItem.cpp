@@ -35,7 +35,7 @@ const FieldTable& BaseProducerItem::Fields() const {
 
 void BaseProducerItem::Prepare(const ItemData& record) {
     const auto& producer = dynamic_cast<const BaseProducerItemData&>(record);
-    _cooldown->Initialize(*this, producer.CooldownDatas.value_or(std::vector<CooldownData>()));
+    PrepareCooldowns(producer);
     PrepareProducer(producer);
     if (producer.Generators) {
         for (const auto& generator : *producer.Generators)
@@ -43,6 +43,10 @@ void BaseProducerItem::Prepare(const ItemData& record) {
     }
     if (producer.Limit)
         SetLimit(*producer.Limit);
+}
+
+void BaseProducerItem::PrepareCooldowns(const BaseProducerItemData& record) {
+    _cooldown->Initialize(*this, record.CooldownDatas.value_or(std::vector<CooldownData>()));
 }
 
 void BaseProducerItem::PrepareProducer(const BaseProducerItemData& record) {

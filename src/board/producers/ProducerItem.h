@@ -65,6 +65,7 @@ protected:
     void Release() override;
 
 private:
+    void PrepareCooldowns(const BaseProducerItemData& record);
     void PrepareProducer(const BaseProducerItemData& record);
     void GeneratorsInitialize();
     void LimitInitialize();
