@@ -137,9 +137,6 @@ TEST_P(ResumedFirstGame, TakesUpEachLessonWhereItStopped) {
     const bool isOnBoard = (stop >= 1 && stop <= 13) || stop >= 16;
     if (isOnBoard)
         Run("until PlayButton\n tap PlayButton\n wait 3");
-    // The merge left the producer selected, which a restart does not.
-    if (stop == 4 || stop == 5)
-        Run("tap 3-5");
     // Escape cannot reach the board's back button under the lesson.
     Run("until TutorialOverlay 10\n wait 0.5\n key escape\n wait 1\n expect visible TutorialOverlay");
     EXPECT_TRUE(App::Get<TutorialManager>()->IsActive());
