@@ -1,4 +1,5 @@
 #include <climits>
+#include <optional>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
@@ -185,14 +186,13 @@ TEST_F(PlayerPagesTest, TheChosenNameIsKeptAndOnlyAnAcceptedOneIsCounted) {
     EXPECT_EQ(PlayerData::Info().Profile.Avatar(), "4");
 }
 
-/// Where a floating text shows, whichever way it has drifted so far.
-Rect FloatingText(const std::string& text) {
+/// Where a floating text shows, whichever way it has drifted so far, while it shows.
+std::optional<Rect> FloatingText(const std::string& text) {
     for (const Ref<Text>& label : Scene::Root().GetAllInChildren<Text>()) {
         if (label->GetText() == text && label->GetNode().IsActiveInHierarchy())
             return label->GetNode().Bounds();
     }
-    ADD_FAILURE() << '"' << text << "\" is not showing";
-    return {};
+    return std::nullopt;
 }
 
 TEST_F(PlayerPagesTest, AWarningFloatsClearOfTheControlItIsAboutAndOfItsNeighbours) {
@@ -205,20 +205,24 @@ TEST_F(PlayerPagesTest, AWarningFloatsClearOfTheControlItIsAboutAndOfItsNeighbou
         {"tap XPCollector\nuntil EditProfilePopup/Name\ntap EditProfilePopup/Name\ntype ab\ntap SaveButton",
          "Use at least 3 characters!", {"SaveButton", "ListView", "Name"}},
         {"tap SettingsHeader\nuntil SettingsPage/CopyButton\ntap SettingsPage/CopyButton", "Copied!",
-         {"CopyButton", "HelpButton", "OtherButton"}},
+         {"CopyButton", "HelpButton", "OtherButton", "Version"}},
     };
     for (const Case& shown : cases) {
         Launch();
         Play(shown.Opening);
-        for (const char* moment : {"wait 0.5", "wait 1.3"}) {
-            Play(moment);
-            const Rect text = FloatingText(shown.Text);
+        // From its first frame until it goes, a tenth of a second apart.
+        float seconds = 0;
+        for (std::optional<Rect> text = FloatingText(shown.Text); text; text = FloatingText(shown.Text)) {
             for (const char* name : shown.Clear) {
                 const Ref<Node> control = Scene::Root().FindNode(name);
                 ASSERT_TRUE(control) << name;
-                EXPECT_FALSE(text.Overlaps(control->Bounds())) << shown.Text << " lies on " << name;
+                EXPECT_FALSE(text->Overlaps(control->Bounds()))
+                    << shown.Text << " lies on " << name << " at " << seconds << " s";
             }
+            Play("wait 0.1");
+            seconds += 0.1f;
         }
+        EXPECT_GE(seconds, 1.5f) << shown.Text << " went too soon";
     }
 }
 
