@@ -283,12 +283,21 @@ TEST_F(PlayerPagesTest, OtherPlayersNamesKeepToOneLineOfTheirRow) {
     OpenPage("Leaderboard");
     SaveProfile("Ada", 1);
 
+    const auto repeated = [](const std::string& character, int count) {
+        std::string text;
+        for (int time = 0; time < count; ++time)
+            text += character;
+        return text;
+    };
+    // A name too long for its row is cut after a whole number of its repeated character, flag or family alike.
     const std::pair<std::string, std::string> names[]{
         {"\u202Eevil", "evil"},
         {"two\nlines\r\n and\ttabs", "two lines and tabs"},
         {"bo\x07xes\x1b[31m\u0085", "boxes[31m"},
         {std::string(14, 'W'), std::string(14, 'W')},
-        {std::string(300, 'W'), ""},
+        {std::string(300, 'W'), "W"},
+        {repeated("👨‍👩‍👧‍👦", 40), "👨‍👩‍👧‍👦"},
+        {repeated("🇩🇪", 40), "🇩🇪"},
     };
     Standings standings;
     for (int position = 1; const auto& [name, shown] : names) {
@@ -297,7 +306,7 @@ TEST_F(PlayerPagesTest, OtherPlayersNamesKeepToOneLineOfTheirRow) {
         row.DisplayName = name;
     }
     LeaderboardItemData& me = standings.Users.emplace_back();
-    me.Position = 6;
+    me.Position = 8;
     me.ID = PlayerData::Info().ID;
     me.DisplayName = "Ada";
     standings.User = me;
@@ -313,10 +322,13 @@ TEST_F(PlayerPagesTest, OtherPlayersNamesKeepToOneLineOfTheirRow) {
         });
         ASSERT_NE(label, labels.end());
         const Text& text = **label;
-        if (!shown.empty())
+        if (!text.GetText().ends_with("…")) {
             EXPECT_EQ(text.GetText(), shown);
-        else
-            EXPECT_THAT(text.GetText(), testing::AllOf(testing::StartsWith("WWW"), testing::EndsWith("…")));
+        } else {
+            const std::string kept = text.GetText().substr(0, text.GetText().size() - std::string_view("…").size());
+            EXPECT_GE(kept.size(), 3 * shown.size());
+            EXPECT_EQ(kept, repeated(shown, static_cast<int>(kept.size() / shown.size())));
+        }
         TextStyle smallest = text.Style();
         smallest.Size = smallest.MinSize;
         EXPECT_LE(TextLayout::Measure(text.GetText(), smallest).X, text.GetNode().Size().X);
