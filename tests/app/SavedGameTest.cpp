@@ -34,15 +34,19 @@ TEST_F(SavedGameTest, WhatTheBoardCannotHoldIsDroppedAndTheRestIsPlayed) {
     board["06-6"] = {{"I", "Pans"}, {"O", 2}};
     board["4-4"] = {{"I", "Nope"}, {"O", 1}};
     board["6-6"]["O"] = 8;
+    // Neither is an item: a value of another kind, and a level past what a number of the board can hold.
+    board["5-5"] = {1, 2};
+    board["2-2"]["O"] = 99'999'999'999;
     Preferences::SetString(Key, nlohmann::json{{"JSON", board.dump()}}.dump());
 
     ASSERT_TRUE(ReachHome());
     EXPECT_THAT(SetAside(), testing::IsEmpty());
-    for (const char* entry : {"x-y", "9-9", "06-6", "4-4", "6-6"})
+    for (const char* entry : {"x-y", "9-9", "06-6", "4-4", "6-6", "5-5", "2-2"})
         EXPECT_TRUE(Logged(fmt::format("The saved board's entry {}", entry))) << entry;
     // Eggs has eight levels.
     std::string progress = SavedProgress;
     progress.replace(progress.find("6-6=Eggs-2"), 10, "6-6=Eggs-7");
+    progress.erase(progress.find("2-2=CoffeePots-0 "), 17);
     EXPECT_EQ(Progress(), progress);
     EXPECT_TRUE(PlayBoard());
     Play("wait 2");

@@ -7,13 +7,25 @@
 
 namespace Korvel::Merge {
 
-std::string BoardJsonCreator::Create(std::string_view json, const Defaults* defaults) {
+std::string BoardJsonCreator::Create(std::string_view json, const Defaults* defaults, const Dropped& dropped) {
     const JsonEditableData board(json);
     JsonEditableData typed;
     for (const std::string& cell : board.Keys()) {
         const auto item = board.GetData(cell);
-        if (item)
-            AddType(*item, defaults);
+        if (dropped && !item && !board.BaseData()->Find(cell)->IsNull()) {
+            dropped(cell, "it holds no item");
+            continue;
+        }
+        if (item) {
+            try {
+                AddType(*item, defaults);
+            } catch (const JsonError& error) {
+                if (!dropped)
+                    throw;
+                dropped(cell, error.what());
+                continue;
+            }
+        }
         typed.Add(cell, item);
     }
     return typed.JSON();

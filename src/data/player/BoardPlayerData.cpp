@@ -3,6 +3,7 @@
 #include "data/config/BoardJsonCreator.h"
 #include "data/config/DataService.h"
 #include "data/items/ItemData.h"
+#include "engine/core/Log.h"
 #include "framework/cache/CacheSystem.h"
 #include "framework/serialization/FieldTable.h"
 #include "framework/serialization/ISerializer.h"
@@ -16,7 +17,10 @@ void BoardPlayerData::SetJSON(std::string json) {
 
 std::shared_ptr<BoardPlayerData::Cells> BoardPlayerData::GetDatas() {
     if (!_datas && !_json.empty()) {
-        const std::string typed = BoardJsonCreator::Create(_json, DataService::Current().GetDefaults().get());
+        const auto drop = [](const std::string& cell, const std::string& reason) {
+            Log::Warning(fmt::format("The saved board's entry {:.40} has been dropped: {}", cell, reason));
+        };
+        const std::string typed = BoardJsonCreator::Create(_json, DataService::Current().GetDefaults().get(), drop);
         _datas = CacheSystem::Serializer().Deserialize<Cells>(typed);
     }
     return _datas;

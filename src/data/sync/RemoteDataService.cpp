@@ -297,7 +297,7 @@ std::string RemoteDataService::DownloadedBoard(const JsonData& answer) {
 void RemoteDataService::CheckBoard(const std::string& board, bool isStrict) {
     StoredRecords::CheckBoard(board);
     const auto cells = CacheSystem::Serializer().Deserialize<BoardPlayerData::Cells>(
-        BoardJsonCreator::Create(board, GetDefaults().get()));
+        BoardJsonCreator::Create(board, GetDefaults().get(), [](const std::string&, const std::string&) {}));
     if (!isStrict)
         return;
     // The start drops a cell that does not read, but a download that holds one is damaged, and the device's board is
