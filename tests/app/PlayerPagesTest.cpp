@@ -1,4 +1,5 @@
 #include <climits>
+#include <optional>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
@@ -185,14 +186,13 @@ TEST_F(PlayerPagesTest, TheChosenNameIsKeptAndOnlyAnAcceptedOneIsCounted) {
     EXPECT_EQ(PlayerData::Info().Profile.Avatar(), "4");
 }
 
-/// Where a floating text shows, whichever way it has drifted so far.
-Rect FloatingText(const std::string& text) {
+/// Where a floating text shows, whichever way it has drifted so far, while it shows.
+std::optional<Rect> FloatingText(const std::string& text) {
     for (const Ref<Text>& label : Scene::Root().GetAllInChildren<Text>()) {
         if (label->GetText() == text && label->GetNode().IsActiveInHierarchy())
             return label->GetNode().Bounds();
     }
-    ADD_FAILURE() << '"' << text << "\" is not showing";
-    return {};
+    return std::nullopt;
 }
 
 TEST_F(PlayerPagesTest, AWarningFloatsClearOfTheControlItIsAboutAndOfItsNeighbours) {
@@ -205,20 +205,24 @@ TEST_F(PlayerPagesTest, AWarningFloatsClearOfTheControlItIsAboutAndOfItsNeighbou
         {"tap XPCollector\nuntil EditProfilePopup/Name\ntap EditProfilePopup/Name\ntype ab\ntap SaveButton",
          "Use at least 3 characters!", {"SaveButton", "ListView", "Name"}},
         {"tap SettingsHeader\nuntil SettingsPage/CopyButton\ntap SettingsPage/CopyButton", "Copied!",
-         {"CopyButton", "HelpButton", "OtherButton"}},
+         {"CopyButton", "HelpButton", "OtherButton", "Version"}},
     };
     for (const Case& shown : cases) {
         Launch();
         Play(shown.Opening);
-        for (const char* moment : {"wait 0.5", "wait 1.3"}) {
-            Play(moment);
-            const Rect text = FloatingText(shown.Text);
+        // From its first frame until it goes, a tenth of a second apart.
+        float seconds = 0;
+        for (std::optional<Rect> text = FloatingText(shown.Text); text; text = FloatingText(shown.Text)) {
             for (const char* name : shown.Clear) {
                 const Ref<Node> control = Scene::Root().FindNode(name);
                 ASSERT_TRUE(control) << name;
-                EXPECT_FALSE(text.Overlaps(control->Bounds())) << shown.Text << " lies on " << name;
+                EXPECT_FALSE(text->Overlaps(control->Bounds()))
+                    << shown.Text << " lies on " << name << " at " << seconds << " s";
             }
+            Play("wait 0.1");
+            seconds += 0.1f;
         }
+        EXPECT_GE(seconds, 1.5f) << shown.Text << " went too soon";
     }
 }
 
@@ -279,12 +283,21 @@ TEST_F(PlayerPagesTest, OtherPlayersNamesKeepToOneLineOfTheirRow) {
     OpenPage("Leaderboard");
     SaveProfile("Ada", 1);
 
+    const auto repeated = [](const std::string& character, int count) {
+        std::string text;
+        for (int time = 0; time < count; ++time)
+            text += character;
+        return text;
+    };
+    // A name too long for its row is cut after a whole number of its repeated character, flag or family alike.
     const std::pair<std::string, std::string> names[]{
         {"\u202Eevil", "evil"},
         {"two\nlines\r\n and\ttabs", "two lines and tabs"},
         {"bo\x07xes\x1b[31m\u0085", "boxes[31m"},
         {std::string(14, 'W'), std::string(14, 'W')},
-        {std::string(300, 'W'), ""},
+        {std::string(300, 'W'), "W"},
+        {repeated("👨‍👩‍👧‍👦", 40), "👨‍👩‍👧‍👦"},
+        {repeated("🇩🇪", 40), "🇩🇪"},
     };
     Standings standings;
     for (int position = 1; const auto& [name, shown] : names) {
@@ -293,7 +306,7 @@ TEST_F(PlayerPagesTest, OtherPlayersNamesKeepToOneLineOfTheirRow) {
         row.DisplayName = name;
     }
     LeaderboardItemData& me = standings.Users.emplace_back();
-    me.Position = 6;
+    me.Position = 8;
     me.ID = PlayerData::Info().ID;
     me.DisplayName = "Ada";
     standings.User = me;
@@ -309,10 +322,13 @@ TEST_F(PlayerPagesTest, OtherPlayersNamesKeepToOneLineOfTheirRow) {
         });
         ASSERT_NE(label, labels.end());
         const Text& text = **label;
-        if (!shown.empty())
+        if (!text.GetText().ends_with("…")) {
             EXPECT_EQ(text.GetText(), shown);
-        else
-            EXPECT_THAT(text.GetText(), testing::AllOf(testing::StartsWith("WWW"), testing::EndsWith("…")));
+        } else {
+            const std::string kept = text.GetText().substr(0, text.GetText().size() - std::string_view("…").size());
+            EXPECT_GE(kept.size(), 3 * shown.size());
+            EXPECT_EQ(kept, repeated(shown, static_cast<int>(kept.size() / shown.size())));
+        }
         TextStyle smallest = text.Style();
         smallest.Size = smallest.MinSize;
         EXPECT_LE(TextLayout::Measure(text.GetText(), smallest).X, text.GetNode().Size().X);

@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Assets.h"
@@ -115,6 +117,37 @@ TEST_F(TextTest, IsTypedOutByCharactersNotByTagsOrBytes) {
     _application.Run(0.2);
     EXPECT_FALSE(reveal->IsTyping());
     EXPECT_EQ(label->VisibleCharacters(), std::nullopt);
+}
+
+
+/// A name as a player sees its characters: flags, skin tones, emoji joined into one, a letter and its accent.
+TEST_F(TextTest, ShortensOnlyBetweenWholeCharacters) {
+    const std::vector<std::vector<std::string>> names{
+        {"🇩🇪", "🇫🇷", "🇯🇵", "🇧🇷", "🇹🇷", "🇰🇷", "🇪🇸", "🇵🇹"},
+        {"A", "n", "n", " ", "👋🏽", "👍🏿", "👏🏻", "🧑🏾‍🍳", "👍🏿", "👏🏻"},
+        {"👨‍👩‍👧‍👦", "👩‍❤️‍👨", "🏳️‍🌈", "1️⃣", "👨‍👩‍👧‍👦", "👩‍❤️‍👨", "🏳️‍🌈"},
+        {"A", "m", "e\u0301", "l", "i", "e", " ", "Z", "o", "e\u0308", " ", "R", "e\u0301", "n", "e\u0301", "e"},
+        {"한", "\u1112\u1161\u11ab", "글", "\u1100\u1173\u11af", "이", "름", "입", "니", "다"},
+    };
+    const TextStyle style{.Size = 40, .Wrap = false, .MinSize = 32};
+    for (const std::vector<std::string>& clusters : names) {
+        std::string name;
+        std::set<std::string> whole{""};
+        for (const std::string& cluster : clusters) {
+            name += cluster;
+            std::string prefix = name;
+            while (prefix.ends_with(' '))
+                prefix.pop_back();
+            whole.insert(prefix);
+        }
+        const float full = TextLayout::Measure(name, {.Size = style.MinSize, .Wrap = false}).X;
+        for (float width = 20; width < full; width += 6) {
+            const std::string shortened = TextLayout::Shorten(name, style, width);
+            ASSERT_TRUE(shortened.ends_with("…")) << name << " in " << width;
+            EXPECT_TRUE(whole.contains(shortened.substr(0, shortened.size() - std::string_view("…").size())))
+                << name << " in " << width << " became " << shortened;
+        }
+    }
 }
 
 } // namespace

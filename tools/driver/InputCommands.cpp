@@ -29,8 +29,11 @@ void PressKey(Driver& driver, Arguments& arguments) {
     const auto* found = std::ranges::find(Keys, name, &std::pair<std::string_view, Key>::first);
     if (found == std::end(Keys))
         throw ScriptError("there is no key named " + name);
-    for (double count = arguments.NumberOr(1); count > 0; --count)
-        driver.Send(WindowEvents::KeyPressed{found->second});
+    const double count = arguments.NumberOr(1);
+    // Held, the key is pressed once and the rest are the repeats that the desktop sends while it stays down.
+    const bool held = arguments.Accept("held");
+    for (int press = 0; press < count; ++press)
+        driver.Send(WindowEvents::KeyPressed{.Key = found->second, .IsRepeat = held && press > 0});
 }
 
 /// Mostly somewhere that reacts, since most of a screen does not.

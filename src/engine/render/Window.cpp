@@ -85,7 +85,7 @@ std::optional<WindowEvent> Translate(const SDL_Event& event, const Affine& toCan
                            {event.wheel.preciseX, event.wheel.preciseY}};
     case SDL_KEYDOWN:
         if (const std::optional<Key> key = KeyOf(event.key.keysym))
-            return KeyPressed{*key};
+            return KeyPressed{*key, event.key.repeat != 0};
         return std::nullopt;
     case SDL_TEXTINPUT: return TextTyped{event.text.text};
     case SDL_TEXTEDITING: return TextComposed{event.edit.text};

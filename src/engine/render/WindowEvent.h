@@ -30,6 +30,8 @@ struct WheelTurned {
 /// Repeats while the key is held.
 struct KeyPressed {
     Engine::Key Key = Key::Enter;
+    /// One of the repeats, not the press itself.
+    bool IsRepeat = false;
 };
 struct TextTyped {
     std::string Text;

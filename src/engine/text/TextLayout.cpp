@@ -127,6 +127,24 @@ GObjectPointer<PangoLayout> Shape(const Markup::Paragraph& paragraph, bool isBol
     return layout;
 }
 
+/// Where a cut leaves whole characters as a reader sees them: a flag, a skin tone, emoji joined into one and a letter
+/// with its accents each stay together. From the start to the end of the text, which must be valid.
+std::vector<std::size_t> CharacterBounds(const std::string& text) {
+    const auto count = static_cast<int>(g_utf8_strlen(text.data(), static_cast<gssize>(text.size())));
+    std::vector<PangoLogAttr> attributes(count + 1);
+    pango_get_log_attrs(text.data(), static_cast<int>(text.size()), -1, pango_language_get_default(),
+                        attributes.data(), count + 1);
+    std::vector<std::size_t> bounds;
+    const char* character = text.data();
+    for (int index = 0; index <= count; ++index) {
+        if (attributes[index].is_cursor_position || index == 0 || index == count)
+            bounds.push_back(character - text.data());
+        if (index < count)
+            character = g_utf8_next_char(character);
+    }
+    return bounds;
+}
+
 } // namespace
 
 std::shared_ptr<const TextLayout> TextLayout::Of(const std::string& text, const TextStyle& style, Vector2 box) {
@@ -162,17 +180,18 @@ std::string TextLayout::Shorten(const std::string& text, const TextStyle& style,
     if (fits(text))
         return text;
 
-    const std::u32string characters = Utf8::Decode(text);
+    std::string valid;
+    for (const char32_t character : Utf8::Decode(text))
+        valid += Utf8::Encode(character);
+    const std::vector<std::size_t> bounds = CharacterBounds(valid);
     const auto cut = [&](std::size_t count) {
-        std::string shortened;
-        for (const char32_t character : characters.substr(0, count))
-            shortened += Utf8::Encode(character);
+        std::string shortened = valid.substr(0, bounds[count]);
         while (!shortened.empty() && shortened.back() == ' ')
             shortened.pop_back();
         return shortened + "…";
     };
     std::size_t fitting = 0;
-    for (std::size_t tooMany = characters.size(); tooMany - fitting > 1;) {
+    for (std::size_t tooMany = bounds.size() - 1; tooMany - fitting > 1;) {
         const std::size_t count = (fitting + tooMany) / 2;
         (fits(cut(count)) ? fitting : tooMany) = count;
     }

@@ -19,6 +19,7 @@ public:
     bool IsDown = false;
     bool IsCancelled = false;
     std::optional<Rect> TypingArea;
+    bool IsKeyRepeat = false;
 
     Event<const PointerEvent&> Pressed;
     Event<Key> KeyPressed;
@@ -100,7 +101,11 @@ private:
         Send(FindHandler<IWheelHandler>(Finger.Hit), &IWheelHandler::OnPointerWheel, event.Delta);
     }
 
-    void Handle(const WindowEvents::KeyPressed& event) { KeyPressed.RaiseGuarded("a key handler", event.Key); }
+    void Handle(const WindowEvents::KeyPressed& event) {
+        IsKeyRepeat = event.IsRepeat;
+        KeyPressed.RaiseGuarded("a key handler", event.Key);
+        IsKeyRepeat = false;
+    }
     void Handle(const WindowEvents::TextTyped& event) { TextTyped.RaiseGuarded("a key handler", event.Text); }
     void Handle(const WindowEvents::TextComposed& event) { TextComposed.RaiseGuarded("a key handler", event.Text); }
     void Handle(const auto&) {}
@@ -173,6 +178,10 @@ Event<const PointerEvent&>& Pressed() {
 
 Event<Key>& KeyPressed() {
     return dispatcher->KeyPressed;
+}
+
+bool IsKeyRepeat() {
+    return dispatcher->IsKeyRepeat;
 }
 
 Event<const std::string&>& TextTyped() {

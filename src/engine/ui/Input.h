@@ -29,7 +29,10 @@ const PointerEvent& Pointer();
 
 /// Raised for every press before its handlers, whatever it hits.
 Event<const PointerEvent&>& Pressed();
+/// Raised for a press and again for each repeat while the key is held.
 Event<Key>& KeyPressed();
+/// Within a key handler: whether the key is held and this is one of its repeats.
+bool IsKeyRepeat();
 Event<const std::string&>& TextTyped();
 Event<const std::string&>& TextComposed();
 

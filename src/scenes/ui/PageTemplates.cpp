@@ -47,6 +47,10 @@ void BuildSettingsPage(Node& page) {
     Icon(copy.Face, "Picture", Placement::At(Anchor::Right, {-56, 0}, {56, 56}), "📋");
     const auto id = Label(copy.Face, "ID", Placement::Fill({260, 0, 100, 0}), {}, Plain(OneLine(Body(40))));
     Clickable<CopiedTextButton>(copy, id);
+    // In the corner, so that the text which tells of the copy rises clear of it.
+    Node& versionRow = column.AddChild("VersionRow", Sized(Width, 50));
+    const auto version = Label(versionRow, "Version", Placement::Docked(Anchor::Right, {-32, 0}, {240, 50}), {},
+                               Body(32, SoftInk, TextAlign::Right));
 
     page.Add<SettingsMenu>({
         .Group = page,
@@ -58,7 +62,7 @@ void BuildSettingsPage(Node& page) {
         .OtherButton = Shortcut(grid, "Other", "🗂️"),
         .AdminButton = Shortcut(grid, "Admin", "🛠️"),
         .ID = id,
-        .Version = Label(column, "Version", Sized(Width, 50), {}, Body(32, SoftInk)),
+        .Version = version,
     });
 }
 

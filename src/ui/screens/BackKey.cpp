@@ -18,7 +18,8 @@ void BackKey::OnLateUpdate() {
 }
 
 void BackKey::Input_KeyPressed(Key key) {
-    if (key != Key::Escape || _wasTyping || Input::IsPointerDown())
+    // Held, it still acts once: its repeats would close one popup after another and then leave the board.
+    if (key != Key::Escape || Input::IsKeyRepeat() || _wasTyping || Input::IsPointerDown())
         return;
     if (const Ref<BasePopup> popup = PopupService::Topmost()) {
         if (const Ref<UIButton> close = popup->CloseButton())
