@@ -13,6 +13,9 @@ namespace Korvel::Backend::Inbox {
 namespace {
 
 constexpr std::int64_t DefaultLifetime = 14 * 24 * Hour;
+/// How long a claimed message is still listed once it has expired. A device that was killed between the claim and its
+/// payment learns from the list at its next start whether the claim was carried out.
+constexpr std::int64_t ClaimedAfterExpiry = 30 * 24 * Hour;
 
 Json Load(const Account& account, const std::string& id) {
     const auto text = account.Get(Shelf::Messages, id);
@@ -38,14 +41,26 @@ void Claim(Account& account, const std::string& id) {
     MarkRead(account, std::move(message));
 }
 
-Json Unexpired(const Account& account) {
-    const std::string now = ToDateText(Time::UtcMilliseconds());
+/// The messages that expire after `now`, and the claimed ones that expire after `claimedSince` when it is given.
+Json Expiring(const Account& account, const std::string& now, const std::string& claimedSince = {}) {
     Json messages = Json::array();
     for (const Json& text : account.GetAll(Shelf::Messages)) {
-        if (Json message = Json::parse(text.get<std::string>()); message["Expiration"] > now)
+        Json message = Json::parse(text.get<std::string>());
+        const bool isKept = !claimedSince.empty() && message["IsClaimed"] == true;
+        if (message["Expiration"] > (isKept ? claimedSince : now))
             messages.push_back(std::move(message));
     }
     return messages;
+}
+
+Json Unexpired(const Account& account) {
+    return Expiring(account, ToDateText(Time::UtcMilliseconds()));
+}
+
+/// The unexpired messages, and those claimed that expired not long ago.
+Json Listed(const Account& account) {
+    const std::int64_t now = Time::UtcMilliseconds();
+    return Expiring(account, ToDateText(now), ToDateText(now - ClaimedAfterExpiry));
 }
 
 /// A message's title and body may be written in several languages, as an object keyed by language code. The player
@@ -83,7 +98,7 @@ void DeliverWelcome(Account& account) {
 
 Json GetMessages(Account& account, const Json&) {
     const std::string language = account.Get(Shelf::Profile, Profile::Language).value_or("en");
-    Json messages = Unexpired(account);
+    Json messages = Listed(account);
     for (Json& message : messages)
         Translate(message, language);
     return ToText(messages);

@@ -16,7 +16,9 @@
 #include "data/player/BoardPlayerData.h"
 #include "data/player/CustomersData.h"
 #include "data/player/EarnedItemsPlayerData.h"
+#include "data/inbox/PlayerMessages.h"
 #include "data/player/PlayerInfo.h"
+#include "data/rewards/PendingClaims.h"
 #include "driver/Script.h"
 #include "driver/bot/Bot.h"
 #include "engine/core/Frame.h"
@@ -256,6 +258,48 @@ TEST_P(KillingAClaim, AtAnyFramePaysItOnce) {
             ASSERT_NO_FATAL_FAILURE(Relaunch(driver, claim, before));
         }
         ASSERT_LT(frames, 600) << "the claim was never paid";
+    }
+}
+
+/// A message may expire between a claim that a kill cut short and the next start, which no longer finds it in the inbox.
+/// What the backend carried out is paid all the same, and what it never had is not.
+TEST(Kill, AMessageClaimCutShortIsJudgedAfterTheMessageHasExpired) {
+    for (const bool isReceived : {true, false}) {
+        SCOPED_TRACE(isReceived ? "the backend had carried out the claim" : "the backend never had the claim");
+        const TemporaryFolder folder;
+        const fs::path store = folder.Path / "data/prefs.db";
+        const fs::path sent = folder.Path / "sent.db";
+        Driver driver({.DataDirectory = folder.Path / "data",
+                       .TablesDirectories = {fs::path(VELMORA_PLAY_SCRIPTS "/tables") / "quiet"}});
+        const auto play = [&](const std::string& script) { Script::FromText(script).Run(driver); };
+        driver.Launch();
+        play("set pref IntroCompleted 1\nuntil HomePage/PlayButton\ndelay ClaimMessage 0.5\nuntil SettingsHeader\n"
+             "tap SettingsHeader\nwait 1.5\nuntil InboxButton\ntap InboxButton\nuntil InboxItem\ntap InboxItem\n"
+             "until CollectButton\ntap CollectButton");
+        const int before = PlayerData::Currencies().Diamond.Value();
+        // The device as the claim left it; a kill after the backend's answer may still lose what followed.
+        {
+            SQLite::Database copy(sent.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            SQLite::Database committed(store.string());
+            SQLite::Backup(copy, committed).executeStep();
+        }
+        if (isReceived) {
+            ASSERT_TRUE(driver.WaitUntil([&] { return PlayerData::Currencies().Diamond.Value() != before; }, 5));
+        }
+        driver.Kill();
+        for (const char* suffix : {"-wal", "-shm"})
+            fs::remove(store.string() + suffix);
+        fs::copy_file(sent, store, fs::copy_options::overwrite_existing);
+
+        // The welcome message lasts a fortnight.
+        driver.Idle(15 * 86'400);
+        driver.Launch();
+        play("set pref IntroCompleted 1\nwait 5");
+        EXPECT_EQ(PlayerData::Currencies().Diamond.Value(), before + (isReceived ? 10 : 0));
+        EXPECT_FALSE(CacheSystem::HasData<PendingClaimsData>());
+        // An expired message is in the inbox no more, claimed or not.
+        EXPECT_EQ(PlayerData::Messages().Count(), 0);
+        driver.Quit();
     }
 }
 

@@ -4,6 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/SavedGame.h"
+#include "data/events/PlayerEvents.h"
+#include "data/inbox/PlayerMessages.h"
+#include "data/player/PlayerData.h"
 #include "flow/startup/GameInitializer.h"
 #include "widgets/App.h"
 
@@ -72,6 +75,44 @@ TEST_F(SavedGameTest, AStepOfTheStartThatFailsIsLoggedAndTheRestStarts) {
     EXPECT_TRUE(Merge::App::GetManager()->IsInitialized());
     EXPECT_EQ(Progress(), SavedProgress);
     EXPECT_TRUE(PlayBoard());
+}
+
+/// A start whose inbox or events answer cannot be read goes on without them, and the inbox is fetched again later.
+TEST_F(SavedGameTest, AnInboxOrEventsAnswerThatCannotBeReadIsLeftOutAndTheGameStarts) {
+    struct Case {
+        const char* Function;
+        const char* Key;
+        const char* Value;
+    };
+    // A download asks for everything at once; a device that knows its data version asks for these two alone.
+    const Case cases[]{
+        {"GetAccountDetails", "Messages", R"("seven")"}, {"GetAccountDetails", "Messages", "7"},
+        {"GetAccountDetails", "Events", R"("seven")"},   {"GetAccountDetails", "Events", "[7]"},
+        {"GetEventsAndMessages", "Messages", R"("{}")"}, {"GetEventsAndMessages", "Events", "7"},
+    };
+    for (const auto& [function, key, value] : cases) {
+        SCOPED_TRACE(fmt::format("{} /{} = {}", function, key, value));
+        const bool isDownload = std::string_view(function) == "GetAccountDetails";
+        Launch({}, [&](Backend::Faults& faults) { faults.Garble(function, {{key}, value}); });
+        if (isDownload)
+            Preferences::DeleteKey("DataVersion");
+        ASSERT_TRUE(ReachHome());
+        const std::string setAside = fmt::format("{}.{}", isDownload ? "Download" : "EventsAndMessages", key);
+        EXPECT_THAT(SetAside(), testing::Contains(setAside));
+        EXPECT_TRUE(Logged(setAside));
+        EXPECT_EQ(Progress(), SavedProgress);
+        if (std::string_view(key) == "Messages") {
+            bool isFetched = false;
+            Merge::PlayerData::Messages().Update([&](bool isUpToDate) { isFetched = isUpToDate; });
+            ASSERT_TRUE(_driver->WaitUntil([&] { return isFetched; }, 5));
+            EXPECT_GT(Merge::PlayerData::Messages().Count(), 0);
+        } else {
+            for (const auto& [name, run] : Merge::PlayerData::Events().Datas())
+                EXPECT_FALSE(Merge::PlayerData::Events().IsListed(name)) << name;
+        }
+        EXPECT_TRUE(PlayBoard());
+        Restore();
+    }
 }
 
 /// The keys that players' saves are stored under. They may be added to, but never changed.

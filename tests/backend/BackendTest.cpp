@@ -147,9 +147,14 @@ TEST_F(Server, AMessagePaysOnce) {
     EXPECT_EQ(Messages()[2]["IsRead"], true);
     EXPECT_EQ(Messages()[2]["IsClaimed"], false);
 
+    // Expired, a claimed message is listed for a month more, so that a claim which a kill cut short can be judged.
     Time::Skip(15 * 24 * 3600);
-    EXPECT_EQ(Call("GetMessages"), "[]");
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Messages()[0]["ID"], "Welcome");
+    EXPECT_EQ(Messages()[0]["IsClaimed"], true);
     EXPECT_EQ(Call("ClaimMessage", {{"ID", "Sorry"}}), Json());
+    Time::Skip(31 * 24 * 3600);
+    EXPECT_EQ(Call("GetMessages"), "[]");
 }
 
 TEST_F(Server, AMessageComesInThePlayersLanguageOrElseInEnglish) {

@@ -75,6 +75,14 @@ float MessageData::SecondsLeft() const {
     }
 }
 
+bool MessageData::IsExpired() const {
+    try {
+        return TimerController::GetCooldownTotalSeconds(DateTimeParser::From(Expiration)) <= 0;
+    } catch (const DateFormatError&) {
+        return false;
+    }
+}
+
 const FieldTable& MessageData::Fields() const {
     static const FieldTable table{
         {"ID", &MessageData::ID},           {"IsRead", &MessageData::_isRead}, {"IsClaimed", &MessageData::_isClaimed},

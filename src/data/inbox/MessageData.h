@@ -28,6 +28,8 @@ public:
     bool IsAllowed() const;
     /// 0 once it has expired, and for an expiration that is no date.
     float SecondsLeft() const;
+    /// Its expiration is a date, and has passed.
+    bool IsExpired() const;
 
     const FieldTable& Fields() const override;
 

@@ -35,6 +35,14 @@ MessageList PlayerMessages::Parse(std::string_view json) {
 
 void PlayerMessages::Initialize(std::string_view json) {
     MessageList parsed = Parse(json);
+    _claimed.clear();
+    for (const auto& message : parsed) {
+        if (message->IsClaimed())
+            _claimed.insert(message->ID);
+    }
+    // The backend lists a claimed message for a while after it has expired, which is only news to a claim that a
+    // kill cut short: the inbox has nothing more to show of it.
+    std::erase_if(parsed, [](const auto& message) { return message->IsClaimed() && message->IsExpired(); });
     for (const auto& message : _datas)
         message->Changed.Unsubscribe(this);
     _datas = std::move(parsed);
@@ -44,10 +52,7 @@ void PlayerMessages::Initialize(std::string_view json) {
 
 void PlayerMessages::SettleClaims() const {
     PendingClaims::Settle(ClaimKind::Messages, [this](const PendingClaim& claim) -> std::optional<bool> {
-        return std::ranges::all_of(claim.Keys, [this](const std::string& id) {
-            const auto message = std::ranges::find(_datas, id, &MessageData::ID);
-            return message != _datas.end() && (*message)->IsClaimed();
-        });
+        return std::ranges::all_of(claim.Keys, [this](const std::string& id) { return _claimed.contains(id); });
     });
 }
 

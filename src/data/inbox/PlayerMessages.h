@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <set>
+#include <string>
 
 #include "data/counters/Subscriber.h"
 #include "data/inbox/MessageData.h"
@@ -20,7 +22,7 @@ public:
     /// is no list.
     static MessageList Parse(std::string_view json);
 
-    /// Throws, and keeps the list, if the text is no list.
+    /// Throws, and keeps the list, if the text is no list. Claimed messages that have expired are left out.
     void Initialize(std::string_view json);
     /// Pays the claims that were cut short if the list, which must be the backend's, has their messages claimed.
     void SettleClaims() const;
@@ -36,6 +38,8 @@ private:
     void Message_Changed() { Publish({_datas}); }
 
     MessageList _datas;
+    /// The messages that the backend's list shows as claimed, those that have expired too.
+    std::set<std::string> _claimed;
 };
 
 } // namespace Korvel::Merge

@@ -39,10 +39,35 @@ std::optional<JsonData> TryParse(std::string_view text) {
     }
 }
 
+/// The inbox's text of an answer: "" when it has none, and it throws when the inbox cannot be read.
 std::string MessagesOf(const JsonData& answer) {
-    std::string text = answer.GetString("Messages").value_or("");
-    PlayerMessages::Parse(text);
-    return text;
+    if (!answer.ContainsKey("Messages"))
+        return "";
+    std::optional<std::string> text = answer.GetString("Messages");
+    if (!text)
+        throw JsonError("The messages are no text");
+    PlayerMessages::Parse(*text);
+    return *text;
+}
+
+/// The player's runs of the events in an answer: none when it has none, and it throws when they are no object.
+std::optional<JsonData> EventsOf(const JsonData& answer) {
+    if (!answer.ContainsKey("Events"))
+        return std::nullopt;
+    std::optional<JsonData> events = answer.GetData("Events");
+    if (!events)
+        throw JsonError("The events are no object");
+    return events;
+}
+
+/// A part of an answer that cannot be read is logged and left out of this start, and kept under
+/// "Malformed.<answer>.<key>"; the next fetch asks for it again.
+void LeaveOut(const JsonData& answer, std::string_view name, const std::string& key, const std::exception& error) {
+    const std::string backup = fmt::format("{}{}.{}", StoredRecords::BackupPrefix, name, key);
+    Log::Warning(fmt::format("The {} of the answer have been set aside as {}, and are left out this time: {}", key,
+                             backup, error.what()));
+    if (const JsonValue* value = answer.BaseData()->Find(key))
+        CacheSystem::DataStorage().Write(backup, value->JSON());
 }
 
 const JsonData& DataOf(const NetworkResponse& response) {
@@ -258,7 +283,6 @@ std::optional<Errors> RemoteDataService::PrepareAccountDetails(const NetworkResp
     std::string board;
     try {
         details.emplace(DataOf(response));
-        MessagesOf(*response.Data);
         GetEvents();
         board = DownloadedBoard(*response.Data);
     } catch (const std::exception& error) {
@@ -266,7 +290,7 @@ std::optional<Errors> RemoteDataService::PrepareAccountDetails(const NetworkResp
     }
 
     details->Apply();
-    PrepareEventsAndMessages(response);
+    PrepareEventsAndMessages(*response.Data, "Download");
     _datas->AddString("Board", board);
     PlayerData::Board().SetJSON(GetBoard());
     _baseline = SaveDocument::GetSaveData(false);
@@ -315,20 +339,32 @@ void RemoteDataService::CheckBoard(const std::string& board, bool isStrict) {
 std::optional<Errors> RemoteDataService::PrepareEventsAndMessages(const NetworkResponse& response) {
     if (response.HasErrors())
         return response.Errors;
-
-    std::string messages;
-    try {
-        messages = MessagesOf(DataOf(response));
-    } catch (const std::exception& error) {
-        return Errors{.Message = error.what()};
-    }
-
-    PlayerData::Events().Initialize(response.Data->GetData("Events"), GetEvents());
-    if (!messages.empty())
-        CacheSystem::DataStorage().Write(PlayerPrefsKey::PFMessages, messages);
-    PlayerData::Messages().Initialize(messages);
-    PlayerData::Messages().SettleClaims();
+    if (!response.Data)
+        return Errors{.Message = "The answer is empty"};
+    PrepareEventsAndMessages(*response.Data, "EventsAndMessages");
     return std::nullopt;
+}
+
+void RemoteDataService::PrepareEventsAndMessages(const JsonData& answer, std::string_view name) {
+    std::optional<JsonData> events;
+    try {
+        events = EventsOf(answer);
+    } catch (const std::exception& error) {
+        LeaveOut(answer, name, "Events", error);
+    }
+    PlayerData::Events().Initialize(events, GetEvents());
+
+    try {
+        const std::string messages = MessagesOf(answer);
+        if (!messages.empty())
+            CacheSystem::DataStorage().Write(PlayerPrefsKey::PFMessages, messages);
+        PlayerData::Messages().Initialize(messages);
+        PlayerData::Messages().SettleClaims();
+    } catch (const std::exception& error) {
+        // An inbox that cannot be read tells nothing of the claims that a kill cut short: they wait for the next fetch.
+        LeaveOut(answer, name, "Messages", error);
+        PlayerData::Messages().Initialize("");
+    }
 }
 
 void RemoteDataService::UseStoredEventsAndMessages() {

@@ -52,6 +52,8 @@ private:
     /// These two give the errors if the answer has any or is malformed, and have then changed nothing.
     std::optional<Errors> PrepareAccountDetails(const NetworkResponse& response);
     std::optional<Errors> PrepareEventsAndMessages(const NetworkResponse& response);
+    /// The events or the inbox of the answer named `name` that cannot be read are left out of this start, and logged.
+    void PrepareEventsAndMessages(const JsonData& answer, std::string_view name);
     /// The answer's board, or the title's when it has none. One that cannot be read is set aside for the device's.
     std::string DownloadedBoard(const JsonData& answer);
     /// Throws for a board that the game would fail on; with `isStrict`, for one of which any cell holds no item too.
