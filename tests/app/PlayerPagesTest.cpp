@@ -36,6 +36,7 @@
 #include "ui/screens/leaderboard/LeaderboardTab.h"
 #include "widgets/buttons/SwitchButton.h"
 #include "widgets/popups/PopupService.h"
+#include "widgets/texts/Localization.h"
 
 namespace Korvel::Merge {
 namespace {
@@ -46,9 +47,11 @@ using testing::Not;
 class PlayerPagesTest : public testing::Test {
 protected:
     /// Every launch is another device on the same backend, unless it names the data folder.
-    void Launch(const std::string& account = {}, std::filesystem::path data = {}) {
+    void Launch(const std::string& account = {}, std::filesystem::path data = {}, std::string language = {}) {
         Game.reset();
-        Options options{.DataDirectory = std::move(data), .TablesDirectories = {Scripts / "tables/quiet"}};
+        Options options{.DataDirectory = std::move(data),
+                        .TablesDirectories = {Scripts / "tables/quiet"},
+                        .Language = std::move(language)};
         options.BackendFile = Folder.Path / "backend.db";
         Game.emplace(options);
         Game->Launch();
@@ -198,31 +201,35 @@ std::optional<Rect> FloatingText(const std::string& text) {
 TEST_F(PlayerPagesTest, AWarningFloatsClearOfTheControlItIsAboutAndOfItsNeighbours) {
     struct Case {
         const char* Opening;
-        const char* Text;
+        const char* Key;
         std::vector<const char*> Clear;
+        std::vector<const char*> Languages{"en"};
     };
     const Case cases[]{
         {"tap XPCollector\nuntil EditProfilePopup/Name\ntap EditProfilePopup/Name\ntype ab\ntap SaveButton",
-         "Use at least 3 characters!", {"SaveButton", "ListView", "Name"}},
-        {"tap SettingsHeader\nuntil SettingsPage/CopyButton\ntap SettingsPage/CopyButton", "Copied!",
-         {"CopyButton", "HelpButton", "OtherButton", "Version"}},
+         "Popup/EditProfile/Warning/Name", {"SaveButton", "ListView", "Name"}},
+        {"tap SettingsHeader\nuntil SettingsPage/CopyButton\ntap SettingsPage/CopyButton", "Copied",
+         {"CopyButton", "HelpButton", "OtherButton", "Version"}, {"en", "de", "es", "fr", "ja", "ko", "pt", "tr"}},
     };
     for (const Case& shown : cases) {
-        Launch();
-        Play(shown.Opening);
-        // From its first frame until it goes, a tenth of a second apart.
-        float seconds = 0;
-        for (std::optional<Rect> text = FloatingText(shown.Text); text; text = FloatingText(shown.Text)) {
-            for (const char* name : shown.Clear) {
-                const Ref<Node> control = Scene::Root().FindNode(name);
-                ASSERT_TRUE(control) << name;
-                EXPECT_FALSE(text->Overlaps(control->Bounds()))
-                    << shown.Text << " lies on " << name << " at " << seconds << " s";
+        for (const char* language : shown.Languages) {
+            Launch({}, {}, language);
+            const std::string warning = Localization::GetText(Localization::UI_TEXT, shown.Key);
+            Play(shown.Opening);
+            // From its first frame until it goes, a tenth of a second apart.
+            float seconds = 0;
+            for (std::optional<Rect> text = FloatingText(warning); text; text = FloatingText(warning)) {
+                for (const char* name : shown.Clear) {
+                    const Ref<Node> control = Scene::Root().FindNode(name);
+                    ASSERT_TRUE(control) << name;
+                    EXPECT_FALSE(text->Overlaps(control->Bounds()))
+                        << warning << " lies on " << name << " at " << seconds << " s in " << language;
+                }
+                Play("wait 0.1");
+                seconds += 0.1f;
             }
-            Play("wait 0.1");
-            seconds += 0.1f;
+            EXPECT_GE(seconds, 1.5f) << warning << " went too soon in " << language;
         }
-        EXPECT_GE(seconds, 1.5f) << shown.Text << " went too soon";
     }
 }
 

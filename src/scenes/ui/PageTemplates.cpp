@@ -49,7 +49,7 @@ void BuildSettingsPage(Node& page) {
     Clickable<CopiedTextButton>(copy, id);
     // In the corner, so that the text which tells of the copy rises clear of it.
     Node& versionRow = column.AddChild("VersionRow", Sized(Width, 50));
-    const auto version = Label(versionRow, "Version", Placement::Docked(Anchor::Right, {-32, 0}, {240, 50}), {},
+    const auto version = Label(versionRow, "Version", Placement::Docked(Anchor::Right, {-32, 0}, {160, 50}), {},
                                Body(32, SoftInk, TextAlign::Right));
 
     page.Add<SettingsMenu>({
