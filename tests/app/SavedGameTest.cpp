@@ -115,6 +115,20 @@ TEST_F(SavedGameTest, AnInboxOrEventsAnswerThatCannotBeReadIsLeftOutAndTheGameSt
     }
 }
 
+/// A fetch of the inbox whose answer is no list keeps the inbox as it was, and says so, so that the next one is tried.
+TEST_F(SavedGameTest, AnInboxFetchThatCannotBeReadKeepsTheInboxAndIsTriedAgain) {
+    Launch({}, [](Backend::Faults& faults) { faults.Garble("GetMessages", {{}, R"("{}")"}); });
+    ASSERT_TRUE(ReachHome());
+    const int count = Merge::PlayerData::Messages().Count();
+    ASSERT_GT(count, 0);
+    std::optional<bool> isUpToDate;
+    Merge::PlayerData::Messages().Update([&](bool isFetched) { isUpToDate = isFetched; });
+    ASSERT_TRUE(_driver->WaitUntil([&] { return isUpToDate.has_value(); }, 5));
+    EXPECT_FALSE(*isUpToDate);
+    EXPECT_EQ(Merge::PlayerData::Messages().Count(), count);
+    EXPECT_TRUE(PlayBoard());
+}
+
 /// The keys that players' saves are stored under. They may be added to, but never changed.
 TEST(StoredRecordTest, EachClassOfRecordKeepsItsKey) {
     const std::vector<std::string> contract{
