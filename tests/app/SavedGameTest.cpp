@@ -107,12 +107,47 @@ TEST_F(SavedGameTest, AnInboxOrEventsAnswerThatCannotBeReadIsLeftOutAndTheGameSt
             ASSERT_TRUE(_driver->WaitUntil([&] { return isFetched; }, 5));
             EXPECT_GT(Merge::PlayerData::Messages().Count(), 0);
         } else {
+            // No run is known this time, and the device's record of the player's progress in them is kept.
+            EXPECT_FALSE(Merge::PlayerData::Events().Datas().Keys().empty());
             for (const auto& [name, run] : Merge::PlayerData::Events().Datas())
-                EXPECT_FALSE(Merge::PlayerData::Events().IsListed(name)) << name;
+                EXPECT_EQ(Merge::PlayerData::Events().GetEventPeriod(name), nullptr) << name;
+            EXPECT_THAT(Stored("KorvelMergePlayerEventsData"), HasSubstr("CrackerHunt-2922"));
         }
         EXPECT_TRUE(PlayBoard());
         Restore();
     }
+}
+
+/// Events that cannot be read this time are no events that have ended: what the player has gathered for one stays.
+TEST_F(SavedGameTest, EventsThatCannotBeReadLeaveWhatWasGatheredForThem) {
+    constexpr char Key[] = "KorvelMergeBoardPlayerData";
+    for (const bool isGarbled : {false, true}) {
+        SCOPED_TRACE(isGarbled ? "events that cannot be read" : "events as the backend has them");
+        Launch({}, [&](Backend::Faults& faults) {
+            if (isGarbled)
+                faults.Garble("GetEventsAndMessages", {{"Events"}, "7"});
+        });
+        auto board = nlohmann::ordered_json::parse(nlohmann::json::parse(Stored(Key))["JSON"].get<std::string>());
+        board["4-0"] = {{"I", "SootwickCrackers"}, {"O", 1}};
+        Preferences::SetString(Key, nlohmann::json{{"JSON", board.dump()}}.dump());
+        ASSERT_TRUE(ReachHome());
+        EXPECT_THAT(BoardText(), HasSubstr("4-0=SootwickCrackers-1 "));
+        Restore();
+    }
+}
+
+/// A fetch of the inbox whose answer is no list keeps the inbox as it was, and says so, so that the next one is tried.
+TEST_F(SavedGameTest, AnInboxFetchThatCannotBeReadKeepsTheInboxAndIsTriedAgain) {
+    Launch({}, [](Backend::Faults& faults) { faults.Garble("GetMessages", {{}, R"("{}")"}); });
+    ASSERT_TRUE(ReachHome());
+    const int count = Merge::PlayerData::Messages().Count();
+    ASSERT_GT(count, 0);
+    std::optional<bool> isUpToDate;
+    Merge::PlayerData::Messages().Update([&](bool isFetched) { isUpToDate = isFetched; });
+    ASSERT_TRUE(_driver->WaitUntil([&] { return isUpToDate.has_value(); }, 5));
+    EXPECT_FALSE(*isUpToDate);
+    EXPECT_EQ(Merge::PlayerData::Messages().Count(), count);
+    EXPECT_TRUE(PlayBoard());
 }
 
 /// The keys that players' saves are stored under. They may be added to, but never changed.

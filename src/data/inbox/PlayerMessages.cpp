@@ -62,12 +62,18 @@ void PlayerMessages::Update(std::function<void(bool)> callback) {
     if (!NetworkManager::IsConnected())
         return callback(true);
     NetworkManager::Current()->GetMessages(WhileAlive(this, [this, callback](const auto& response) {
-        if (!response.HasErrors()) {
+        if (response.HasErrors())
+            return callback(false);
+        try {
             Initialize(response.Result);
-            SettleClaims();
-            Publish({_datas});
+        } catch (const std::exception& error) {
+            // The list stays as it was, and the claims that a kill cut short wait for a fetch that can be read.
+            Debugger::LogWarning(fmt::format("The inbox's answer is left out: {}", error.what()));
+            return callback(false);
         }
-        callback(!response.HasErrors());
+        SettleClaims();
+        Publish({_datas});
+        callback(true);
     }));
 }
 

@@ -346,13 +346,14 @@ std::optional<Errors> RemoteDataService::PrepareEventsAndMessages(const NetworkR
 }
 
 void RemoteDataService::PrepareEventsAndMessages(const JsonData& answer, std::string_view name) {
-    std::optional<JsonData> events;
     try {
-        events = EventsOf(answer);
+        PlayerData::Events().Initialize(EventsOf(answer), GetEvents());
     } catch (const std::exception& error) {
+        // Not knowing the runs is no sign that they have ended: the device's record keeps what the player gathered.
         LeaveOut(answer, name, "Events", error);
+        if (!UseStoredEvents())
+            PlayerData::Events().Initialize(std::nullopt, GetEvents());
     }
-    PlayerData::Events().Initialize(events, GetEvents());
 
     try {
         const std::string messages = MessagesOf(answer);
@@ -367,9 +368,15 @@ void RemoteDataService::PrepareEventsAndMessages(const JsonData& answer, std::st
     }
 }
 
+bool RemoteDataService::UseStoredEvents() {
+    if (!CacheSystem::HasData<PlayerEventsData>())
+        return false;
+    PlayerData::Events().Initialize(JsonEditableData(PlayerData::Events().JSON()), GetEvents());
+    return true;
+}
+
 void RemoteDataService::UseStoredEventsAndMessages() {
-    if (CacheSystem::HasData<PlayerEventsData>())
-        PlayerData::Events().Initialize(JsonEditableData(PlayerData::Events().JSON()), GetEvents());
+    UseStoredEvents();
     StoredRecords::SetAsideIfMalformed(PlayerPrefsKey::PFMessages,
                                        [](const std::string& text) { PlayerData::Messages().Initialize(text); });
 }

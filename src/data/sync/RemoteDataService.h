@@ -58,6 +58,8 @@ private:
     std::string DownloadedBoard(const JsonData& answer);
     /// Throws for a board that the game would fail on; with `isStrict`, for one of which any cell holds no item too.
     void CheckBoard(const std::string& board, bool isStrict);
+    /// The player events from the device's record of them, when it has one.
+    bool UseStoredEvents();
     void UseStoredEventsAndMessages();
 
     Routine Upload();
