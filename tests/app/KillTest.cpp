@@ -261,6 +261,11 @@ TEST_P(KillingAClaim, AtAnyFramePaysItOnce) {
     }
 }
 
+/// From the home screen to the first message of the inbox.
+constexpr char OpenMessage[] =
+    "until SettingsHeader\ntap SettingsHeader\nwait 1.5\nuntil InboxButton\ntap InboxButton\nuntil InboxItem\n"
+    "tap InboxItem\n";
+
 /// A message may expire between a claim that a kill cut short and the next start, which no longer finds it in the inbox.
 /// What the backend carried out is paid all the same, and what it never had is not.
 TEST(Kill, AMessageClaimCutShortIsJudgedAfterTheMessageHasExpired) {
@@ -273,8 +278,7 @@ TEST(Kill, AMessageClaimCutShortIsJudgedAfterTheMessageHasExpired) {
                        .TablesDirectories = {fs::path(VELMORA_PLAY_SCRIPTS "/tables") / "quiet"}});
         const auto play = [&](const std::string& script) { Script::FromText(script).Run(driver); };
         driver.Launch();
-        play("set pref IntroCompleted 1\nuntil HomePage/PlayButton\ndelay ClaimMessage 0.5\nuntil SettingsHeader\n"
-             "tap SettingsHeader\nwait 1.5\nuntil InboxButton\ntap InboxButton\nuntil InboxItem\ntap InboxItem\n"
+        play(std::string("set pref IntroCompleted 1\nuntil HomePage/PlayButton\ndelay ClaimMessage 0.5\n") + OpenMessage +
              "until CollectButton\ntap CollectButton");
         const int before = PlayerData::Currencies().Diamond.Value();
         // The device as the claim left it; a kill after the backend's answer may still lose what followed.
@@ -317,10 +321,8 @@ INSTANTIATE_TEST_SUITE_P(
               "tap BoardEventPopupItem/StartButton",
               [] { return 7; }},
         Claim{"Message", "{}", [](Driver& driver) { Script::FromText("until HomePage/PlayButton").Run(driver); },
-              "delay ClaimMessage 0.5\nuntil SettingsHeader\ntap SettingsHeader\nwait 1.5\nuntil InboxButton\n"
-              "tap InboxButton\nuntil InboxItem\ntap InboxItem\nuntil CollectButton\ntap CollectButton",
-              "until SettingsHeader\ntap SettingsHeader\nwait 1.5\nuntil InboxButton\ntap InboxButton\n"
-              "until InboxItem\ntap InboxItem\nuntil CollectButton 3\ntap CollectButton",
+              std::string("delay ClaimMessage 0.5\n") + OpenMessage + "until CollectButton\ntap CollectButton",
+              std::string(OpenMessage) + "until CollectButton 3\ntap CollectButton",
               [] { return 10; }},
         // Bought is what the store has booked, and a purchase that it has not is not made again.
         Claim{"Purchase", "{}", [](Driver& driver) { Script::FromText("until HomePage/PlayButton").Run(driver); },

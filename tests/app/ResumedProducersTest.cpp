@@ -14,13 +14,6 @@ account data Statistics {"Level":3,"XP":60,"Map":1,"Quest":1})";
 constexpr char PayQuest[] =
     "tap BackButton\ninclude home.inc\ninclude pay-quest.inc\nuntil TutorialOverlay/CloseButton";
 
-/// A board with room, and an item in the inventory that unpacking lays on cell 0-0.
-std::string Unpacking(const std::string& id, int order) {
-    return R"(account data Board {"3-4":{"I":"Eggs","O":0}}
-account data Inventory [{"I":")" +
-           id + R"(","O":)" + std::to_string(order) + "},null,null,null]";
-}
-
 constexpr char ProduceAt00[] = "tap 0-0\nwait 0.5\ntap 0-0";
 constexpr char CollectTool[] = "tap 3-4\nuntil InventoryButton";
 constexpr char ChooseToolsTab[] = "tap InventoryButton\nuntil ToolsTab\nwait 0.5\ntap ToolsTab";
@@ -28,11 +21,11 @@ constexpr char ChooseToolsTab[] = "tap InventoryButton\nuntil ToolsTab\nwait 0.5
 const Stop Producers[] = {
     {.Name = "ordered-producer",
      .Account = Unpacking("BubbleTeas", 3),
-     .Reach = "include unpack.inc\nexpect visible TutorialPointer",
+     .Reach = Unpack,
      .Finish = ProduceAt00},
     {.Name = "disappear-producer",
      .Account = Unpacking("SproutPots", 1),
-     .Reach = "include unpack.inc\nexpect visible TutorialPointer",
+     .Reach = Unpack,
      .Finish = ProduceAt00},
     {.Name = "second-producer",
      .Account = CoffeePots,
@@ -77,13 +70,13 @@ tap ExtraQuest
 until ExtraQuestPopup/PlayButton
 tap ExtraQuestPopup/PlayButton
 until TutorialOverlay/CloseButton)",
-     .Finish = "tap TutorialOverlay/CloseButton"},
+     .Finish = CloseCard},
     // The map shows it, on the home screen.
     {.Name = "tool-quest",
      .Tables = "wealthy",
      .Account = std::string(ExtraQuest) + "\n" + Builds,
      .Reach = PayQuest,
-     .Finish = "tap TutorialOverlay/CloseButton",
+     .Finish = CloseCard,
      .Return = "until TutorialOverlay/CloseButton"},
 };
 

@@ -45,4 +45,11 @@ protected:
 
 std::string StopName(const testing::TestParamInfo<Stop>& info);
 
+/// A board with room, and an item in the inventory that unpacking lays on cell 0-0.
+std::string Unpacking(const std::string& id, int order);
+/// From the open board to the tutorial that the unpacked item begins.
+inline const std::string Unpack = "include unpack.inc\nexpect visible TutorialPointer";
+/// Ends a tutorial whose card stays until it is closed.
+inline const std::string CloseCard = "tap TutorialOverlay/CloseButton";
+
 } // namespace Korvel::Merge

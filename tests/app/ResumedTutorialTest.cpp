@@ -1,5 +1,7 @@
 #include "ResumedTutorial.h"
 
+#include <fmt/format.h>
+
 #include "driver/Script.h"
 #include "flow/tutorials/TutorialManager.h"
 #include "widgets/App.h"
@@ -25,6 +27,12 @@ void ResumedTutorial::Open(const Stop& stop) {
 
 void ResumedTutorial::Run(const std::string& script) {
     Script::FromText(script, Scripts).Run(*Game);
+}
+
+std::string Unpacking(const std::string& id, int order) {
+    return fmt::format(R"(account data Board {{"3-4":{{"I":"Eggs","O":0}}}}
+account data Inventory [{{"I":"{}","O":{}}},null,null,null])",
+                       id, order);
 }
 
 std::string StopName(const testing::TestParamInfo<Stop>& info) {
@@ -54,11 +62,10 @@ const Stop Introductions[] = {
     {.Name = "key-card",
      .Account = R"(account data Board {"4-7":{"I":"Keys","O":1},"5-7":{"I":"Keys","O":1}})",
      .Reach = "drag 4-7 5-7\nuntil TutorialOverlay/CloseButton",
-     .Finish = "tap TutorialOverlay/CloseButton"},
+     .Finish = CloseCard},
     {.Name = "coin",
-     .Account = R"(account data Board {"3-4":{"I":"Eggs","O":0}}
-account data Inventory [{"I":"Money","O":0},null,null,null])",
-     .Reach = "include unpack.inc\nexpect visible TutorialPointer",
+     .Account = Unpacking("Money", 0),
+     .Reach = Unpack,
      .Finish = "tap 0-0\nwait 0.5\ntap 0-0"},
 };
 

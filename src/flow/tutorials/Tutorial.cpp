@@ -3,6 +3,7 @@
 #include "board/Board.h"
 #include "board/items/Item.h"
 #include "board/mode/GameMode.h"
+#include "board/selection/BoardSelectorManager.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Time.h"
 #include "flow/game/GameManager.h"
@@ -84,6 +85,11 @@ void Tutorial::EndStep() {
 
 void Tutorial::EndWhenGone(Item& item) {
     item.Destructed.Subscribe(&Step(), [this] { End(); });
+}
+
+void Tutorial::SelectAgain(Item& item) {
+    if (IsResuming())
+        Mode().GetBoardSelectorManager().Select(item);
 }
 
 void Tutorial::OnLateUpdate() {

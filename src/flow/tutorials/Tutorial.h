@@ -71,6 +71,8 @@ protected:
     virtual void EndStep();
     /// Ends the tutorial if the item is destructed during this step.
     void EndWhenGone(Item& item);
+    /// Of one that is resuming: selects the item as the merge that brought it had left it, so that one tap uses it.
+    void SelectAgain(Item& item);
 
     /// Under the name of the tutorial's node, which is that of its class.
     void LockInput();

@@ -5,7 +5,6 @@
 #include "board/obstacles/ItemObstacle.h"
 #include "board/obstacles/ObstacleManager.h"
 #include "board/producers/ProducerItem.h"
-#include "board/selection/BoardSelectorManager.h"
 #include "ui/board/InfoBar.h"
 
 namespace Korvel::Merge {
@@ -35,9 +34,7 @@ void SecondProducerTutorial::OnBegin() {
 Routine SecondProducerTutorial::ShowProducerStep() {
     EndWhenGone(Target());
     co_await Wait::NextFrame();
-    // One tap makes something only once it is selected.
-    if (IsResuming())
-        Mode().GetBoardSelectorManager().Select(Target());
+    SelectAgain(Target());
     ShowProducer(0, Target());
     WhenAdded([this](Item& product) { StartRoutine(ShowInfoStep(product)); });
 }
@@ -51,7 +48,7 @@ Routine SecondProducerTutorial::ShowInfoStep(Ref<Item> product) {
 
 Routine SecondProducerTutorial::ShowInfoButton() {
     EndWhenGone(Target());
-    Mode().GetBoardSelectorManager().Select(Target());
+    SelectAgain(Target());
     co_await InfoBarChange();
     ShowBarButton(1, GetInfoBar().InfoButton(), false);
 }

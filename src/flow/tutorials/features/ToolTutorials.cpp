@@ -4,7 +4,6 @@
 #include "board/customers/Customer.h"
 #include "board/customers/CustomerTaskManager.h"
 #include "board/mode/GameMode.h"
-#include "board/selection/BoardSelectorManager.h"
 #include "data/config/DataService.h"
 #include "flow/game/GameManager.h"
 #include "framework/routines/Yielders.h"
@@ -48,9 +47,7 @@ Routine ToolTutorial::ShowToolStep() {
     CurrencyItem& tool = dynamic_cast<CurrencyItem&>(Target());
     EndWhenGone(tool);
     co_await Wait::NextFrame();
-    // One tap collects it only once it is selected, as the merge that made it leaves it.
-    if (IsResuming())
-        Mode().GetBoardSelectorManager().Select(tool);
+    SelectAgain(tool);
     ShowItem(0, tool);
     tool.RewardExecuted.Subscribe(&Step(), [this] { StartRoutine(CollectTool()); });
 }

@@ -3,7 +3,6 @@
 #include "board/Board.h"
 #include "board/mode/GameMode.h"
 #include "board/producers/ProducerItem.h"
-#include "board/selection/BoardSelectorManager.h"
 #include "data/analytics/AnalyticsTracker.h"
 
 namespace Korvel::Merge {
@@ -35,9 +34,7 @@ void ProducerTutorialStep1::Mode_Matched(GameMode& mode, const GameModeMatchedEv
 Routine ProducerTutorialStep1::Teach() {
     co_await Wait::NextFrame();
     if (_producer->GetTapGenerator()) {
-        // One tap makes something only once it is selected, as the merge that made it leaves it.
-        if (IsResuming())
-            Mode().GetBoardSelectorManager().Select(*_producer);
+        SelectAgain(*_producer);
         TutorialOverlay& overlay = CreateOverlay(0);
         overlay.Mask().SetPosition(Lerp(CellPosition({2, 4}), CellPosition(_producer->GetCoord()), 0.5f));
         overlay.Info().MoveTo(CellPosition(LowerInfoCell));
