@@ -148,9 +148,11 @@ class Window(DesktopTest):
         self.wait_for("the list to scroll", lambda: self.picture(lines[0]) != line)
         self.assert_quits_quietly(game, signal.SIGINT)
 
-    def drag(self, start, stop):
-        moves = [word for step in range(1, 7)
-                 for word in ("mousemove", *(str(a + (b - a) * step // 6) for a, b in zip(start, stop)), "sleep", "0.05")]
+    def drag(self, start, stop, steps=6, pause=0.05):
+        """Presses, moves in that many even steps with a pause after each, and lets go."""
+        moves = [word for step in range(1, steps + 1)
+                 for word in ("mousemove", *(str(a + (b - a) * step // steps) for a, b in zip(start, stop)),
+                              "sleep", str(pause))]
         subprocess.run(["xdotool", "mousemove", *map(str, start), "mousedown", "1", "sleep", "0.1", *moves, "mouseup", "1"],
                        env=self.environment, check=True)
 
@@ -181,8 +183,8 @@ class Window(DesktopTest):
                 return re.search(result, self.stored(key).replace("\\", ""))
             self.wait_for(result, is_done)
 
-        def merge(start, stop, chain, level, first=lambda: None):
-            repeat(lambda: (first(), self.drag(cell(*start), cell(*stop))), "BoardPlayerData",
+        def merge(start, stop, chain, level, first=lambda: None, **gesture):
+            repeat(lambda: (first(), self.drag(cell(*start), cell(*stop), **gesture)), "BoardPlayerData",
                    '"%d-%d":{[^{]*"I":"%s","O":%d' % (*stop, chain, level))
 
         def open_board():
@@ -191,7 +193,8 @@ class Window(DesktopTest):
 
         game = self.launch(*tables)
         merge((2, 4), (3, 4), "Pans", 1, open_board)
-        merge((1, 4), (3, 4), "Pans", 2)
+        # A flick: one motion from the press onto the twin, let go a moment later.
+        merge((1, 4), (3, 4), "Pans", 2, steps=1, pause=0.2)
         self.assert_quits_quietly(game, signal.SIGTERM)
 
         game = self.launch(*tables)

@@ -61,32 +61,38 @@ protected:
 };
 
 TEST_F(DragAndDropTest, AShortDragDoesNothing) {
-    EXPECT_EQ(Gesture({10, 19}), "");
+    EXPECT_EQ(Gesture({5, 9}), "");
     EXPECT_EQ(_piece->GetNode().Position(), Vector2());
 }
 
 TEST_F(DragAndDropTest, ThePieceFollowsTheFingerAndIsDroppedBeforeItsDragEnds) {
-    EXPECT_EQ(Gesture({10, 20, 290}), "begin drag drop end ");
+    EXPECT_EQ(Gesture({5, 10, 290}), "begin drag drop end ");
+    EXPECT_EQ(_piece->GetNode().Position(), (Vector2{290, 0}));
+}
+
+// The distance counts from the press, so one motion onto the target is a whole drag.
+TEST_F(DragAndDropTest, AFlickOfOneMotionIsDroppedWhereItIsLetGo) {
+    EXPECT_EQ(Gesture({290}), "begin drop end ");
     EXPECT_EQ(_piece->GetNode().Position(), (Vector2{290, 0}));
 }
 
 TEST_F(DragAndDropTest, EndingOverNothingResetsFirst) {
-    EXPECT_EQ(Gesture({10, 20, 150}), "begin drag reset end ");
+    EXPECT_EQ(Gesture({5, 10, 150}), "begin drag reset end ");
 }
 
 TEST_F(DragAndDropTest, ALockedPieceIsCancelledUntilItIsAddedUnlocked) {
     _piece->GetNode().Get<DragComponent>()->CancelDrag.Subscribe(Note("cancel"));
     _piece->SetLocked(true);
     _manager->Add(_piece);
-    EXPECT_EQ(Gesture({10, 20, 290}), "cancel ");
+    EXPECT_EQ(Gesture({5, 10, 290}), "cancel ");
     _piece->SetLocked(false);
     _manager->Add(_piece);
-    EXPECT_EQ(Gesture({10, 20, 290}), "begin drag drop end ");
+    EXPECT_EQ(Gesture({5, 10, 290}), "begin drag drop end ");
 }
 
 TEST_F(DragAndDropTest, TheDropMayDestroyThePiece) {
     _target->Swallows = true;
-    EXPECT_EQ(Gesture({10, 20, 290}), "begin drag drop ");
+    EXPECT_EQ(Gesture({5, 10, 290}), "begin drag drop ");
 }
 
 } // namespace

@@ -82,11 +82,12 @@ void Driver::Tap(Vector2 point) {
     Send(WindowEvents::PointerUp{point});
 }
 
-void Driver::Drag(Vector2 from, Vector2 to) {
-    constexpr int Moves = 10;
+void Driver::Drag(Vector2 from, Vector2 to, int moves) {
+    if (moves < 1)
+        throw ScriptError("a drag needs at least one move");
     Send(WindowEvents::PointerDown{from});
-    for (int move = 1; move <= Moves; ++move)
-        Send(WindowEvents::PointerMoved{Lerp(from, to, static_cast<float>(move) / Moves)});
+    for (int move = 1; move <= moves; ++move)
+        Send(WindowEvents::PointerMoved{Lerp(from, to, static_cast<float>(move) / moves)});
     Send(WindowEvents::PointerUp{to});
 }
 

@@ -29,7 +29,10 @@ public:
     bool WaitUntil(const std::function<bool()>& condition, double seconds);
 
     void Tap(Vector2 point);
-    void Drag(Vector2 from, Vector2 to);
+    /// A finger moves this many times, one frame apart, on its way from the press to the release.
+    static constexpr int DragMoves = 10;
+    /// One move is a flick: the finger is pressed, jumps to the end and is released.
+    void Drag(Vector2 from, Vector2 to, int moves = DragMoves);
     void Send(const WindowEvent& event);
     /// Minimises the game for that long.
     void Away(double seconds);

@@ -90,7 +90,8 @@ Commands InputCommands() {
         {"drag",
          [](Driver& driver, Arguments& arguments) {
              const Vector2 from = Target(arguments.Word()).Point();
-             driver.Drag(from, Target(arguments.Word()).Point());
+             const Vector2 to = Target(arguments.Word()).Point();
+             driver.Drag(from, to, static_cast<int>(arguments.NumberOr(Driver::DragMoves)));
          }},
         {"type", [](Driver& driver, Arguments& arguments) { driver.Send(WindowEvents::TextTyped{arguments.Rest()}); }},
         {"key", PressKey},

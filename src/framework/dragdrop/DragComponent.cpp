@@ -21,10 +21,12 @@ void DragComponent::OnPointerEndDrag(const PointerEvent& pointer) {
 
 void DragComponent::OnBeginDrag(const PointerEvent& pointer) {
     // A position is left over when the last drag never reached its end, as a short one after a cancelled one does.
+    // The distance counts from the press, not from the motion that woke the engine: a flick reaches the next cell in
+    // that one motion and is let go there.
     if (_beginPosition)
         Begin(pointer);
     else
-        _beginPosition = pointer.Position;
+        _beginPosition = pointer.PressPosition;
 }
 
 void DragComponent::OnDrag(const PointerEvent& pointer) {

@@ -10,7 +10,7 @@ namespace Korvel {
 /// Moves its node with the finger, once the finger has gone far enough to mean it.
 class DragComponent : public BaseComponent, public IDragHandler, public IPressHandler {
 public:
-    /// How many pixels the finger moves, after the engine's own threshold, before the drag begins.
+    /// How many pixels the finger moves away from the press before the drag begins.
     static constexpr float Threshold = 10;
 
     Event<const PointerEvent&> BeginDrag;
