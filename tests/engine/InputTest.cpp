@@ -110,6 +110,22 @@ TEST_F(InputTest, HitsFollowSortingOrderClippingAndTheHitSwitch) {
     EXPECT_EQ(Canvas::HitTest({-40, 0}), inner);
 }
 
+TEST_F(InputTest, AHitEndsAtTheEdgesOfTheNodeAndOfItsClip) {
+    const Ref<Node> square = Square("Square", 200);
+    const Ref<Node> window = Square("Window", -200);
+    window->SetHitTarget(false);
+    window->SetClipsChildren(true);
+    const Ref<Node> wide = Square("Wide", 0, window);
+    wide->SetSize({300, 300});
+    // Half a unit inside and outside every edge, so that a probe off by one unit in any direction gets one wrong.
+    for (const auto& [node, centre] : {std::pair{square, Vector2{200, 0}}, std::pair{wide, Vector2{-200, 0}}}) {
+        for (const Vector2 side : {Vector2{1, 0}, Vector2{-1, 0}, Vector2{0, 1}, Vector2{0, -1}}) {
+            EXPECT_EQ(Canvas::HitTest(centre + side * 49.5f), node) << node->Name() << " inside " << side.X << side.Y;
+            EXPECT_FALSE(Canvas::HitTest(centre + side * 50.5f)) << node->Name() << " outside " << side.X << side.Y;
+        }
+    }
+}
+
 TEST_F(InputTest, AHitSeesEveryChangeToTheTreeAtOnce) {
     const Ref<Node> panel = Square("Panel", 0);
     const Ref<Node> button = Square("Button", 0, panel);
