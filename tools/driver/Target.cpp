@@ -1,5 +1,6 @@
 #include "driver/Target.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -11,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
+#include "widgets/buttons/UIButton.h"
 
 namespace Korvel::Drive {
 
@@ -24,6 +26,15 @@ void CollectNamed(const Node& parent, std::string_view name, std::vector<Ref<Nod
             found.push_back(child);
         CollectNamed(child, name, found);
     }
+}
+
+/// Whether a tap on the control would count: its buttons are on, and nothing above it switches them off.
+bool Answers(const Node& control) {
+    if (const Ref<Button> button = control.Get<Button>(); button && !button->Reacts())
+        return false;
+    // The game's button can be switched off without looking it, as a popup's close button is until the popup is in.
+    return std::ranges::all_of(control.GetAll<Merge::UIButton>(),
+                               [](const Ref<Merge::UIButton>& button) { return button->IsEnabled(); });
 }
 
 } // namespace
@@ -116,9 +127,7 @@ std::optional<Vector2> TapPoint(const Node& node) {
     // A label or an icon is tapped through the control that it lies on.
     if (!hit || !(hit->IsWithin(node) || (node.IsWithin(hit) && !node.IsHitTarget())))
         return std::nullopt;
-    if (const Ref<Button> button = node.Get<Button>(); button && !button->Reacts())
-        return std::nullopt;
-    return bounds.Center();
+    return Answers(hit->IsWithin(node) ? node : *hit) ? std::optional(bounds.Center()) : std::nullopt;
 }
 
 } // namespace Korvel::Drive

@@ -41,7 +41,8 @@ private:
 Ref<Merge::Board> FindBoard();
 
 bool IsVisible(const Node& node);
-/// Where a tap would reach a node now: nothing if input is locked, or the node is hidden or covered.
+/// Where a tap would reach a node now: nothing if input is locked, the node is hidden or covered, or the control that
+/// the tap lands on would not answer it.
 std::optional<Vector2> TapPoint(const Node& node);
 
 /// Scripts count from the top-left corner, as a screenshot does.
