@@ -13,7 +13,7 @@
 #include "data/player/PlayerInfo.h"
 #include "data/player/SettingsData.h"
 #include "data/rewards/PendingClaims.h"
-#include "data/settings/ActiveLanguage.h"
+#include "data/settings/Language.h"
 #include "data/settings/GameSettingsData.h"
 #include "data/sync/AccountDetails.h"
 #include "data/sync/OfflineEnergy.h"
@@ -263,7 +263,7 @@ Routine RemoteDataService::SetDisplayName() {
 Routine RemoteDataService::SetProfileLanguage() {
     std::string language = PlayerData::Settings().Language().value_or("");
     if (language.empty()) {
-        language = PlayerData::Info().Language.value_or(ActiveLanguageCode());
+        language = PlayerData::Info().Language.value_or(Localization::GetActiveLanguageCode());
         PlayerData::Settings().SetLanguage(language);
     }
     PlayerData::Info().Language = language;
@@ -272,7 +272,7 @@ Routine RemoteDataService::SetProfileLanguage() {
     co_await Answered();
     OnProfileLanguageChanged(language);
     if (_answer->HasErrors())
-        WriteCustomException("Language", *_answer->Errors, ActiveLanguageCode());
+        WriteCustomException("Language", *_answer->Errors, Localization::GetActiveLanguageCode());
 }
 
 std::optional<Errors> RemoteDataService::PrepareAccountDetails(const NetworkResponse& response) {
