@@ -179,10 +179,6 @@ int MemoryMegabytes() {
     return SDL_GetSystemRAM();
 }
 
-int ProcessorCount() {
-    return static_cast<int>(std::thread::hardware_concurrency());
-}
-
 Rect SafeArea() {
     return CanvasRect;
 }
