@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/scene/Application.h"
+#include "engine/text/SpokenLanguages.h"
 
 namespace Korvel::Merge {
 
@@ -54,8 +55,10 @@ bool ParseOptions(Program program, std::vector<std::string> arguments, Options& 
     parser.add_option("--tables", options.TablesDirectories, "Lay these <Key>.json files over the shipped tables")
         ->allow_extra_args(false)
         ->type_name("DIR");
-    parser.add_option("--language", options.Language, "The device's language")
-        ->check(CLI::IsMember({"en", "fr", "de", "ja", "ko", "pt", "es", "tr"}));
+    std::vector<std::string> languages;
+    for (const SpokenLanguage& language : SpokenLanguages)
+        languages.emplace_back(language.Code);
+    parser.add_option("--language", options.Language, "The device's language")->check(CLI::IsMember(languages));
     parser.add_option("--scene", options.Scene, "Start in another scene")->type_name("NAME");
     parser.add_option("--seed", options.Seed, "Seed the random numbers");
     addText("--size", ReadSize, "The picture's size in pixels")->type_name("WxH");

@@ -1,12 +1,12 @@
 #include "data/config/LocalDataService.h"
 
 #include "data/TestTables.h"
-#include "data/config/PlayerPrefsKey.h"
 #include "data/player/BoardPlayerData.h"
 #include "data/player/MapPlayerData.h"
 #include "data/player/PlayerData.h"
 #include "data/player/StoragePlayerData.h"
 #include "engine/core/Time.h"
+#include "framework/cache/PlayerPrefsKey.h"
 
 namespace Korvel::Merge {
 namespace {

@@ -1,6 +1,7 @@
 #include "board/Board.h"
 #include "board/items/Item.h"
 #include "board/items/ItemManager.h"
+#include "board/merging/BoosterMatchExecutors.h"
 #include "board/merging/MatchExecuterManager.h"
 #include "data/TestTables.h"
 #include "data/catalogues/ItemVisuals.h"
@@ -71,6 +72,20 @@ TEST_F(MergeTest, UnequalItemsAndTwoOfTheLastLevelDoNotMerge) {
                                               Place({4, 0}, Product("Coffees", last))));
     EXPECT_TRUE(MatchExecuterManager::IsSame(Place({5, 0}, Product("Coffees", last - 1)),
                                              Place({6, 0}, Product("Coffees", last - 1))));
+}
+
+TEST_F(MergeTest, ATableAddedForAChainReplacesTheRulesItHad) {
+    const auto joker = std::make_shared<JokerMatchExecutor>();
+    MatchExecuterManager::AddExecutor("Splitters", {{2, joker}});
+    EXPECT_EQ(MatchExecuterManager::Get(Product("Splitters", 2)), joker);
+    EXPECT_FALSE(MatchExecuterManager::Contains(Product("Splitters", 0)));
+    EXPECT_FALSE(MatchExecuterManager::Contains(Product("Splitters", 1)));
+
+    MatchExecuterManager::AddExecutor("Coffees", {{1, joker}});
+    MatchExecuterManager::AddExecutor("Coffees", {{3, joker}});
+    EXPECT_FALSE(MatchExecuterManager::Contains(Product("Coffees", 1)));
+    EXPECT_TRUE(MatchExecuterManager::Contains(Product("Coffees", 3)));
+    MatchExecuterManager::RemoveExecutor("Coffees");
 }
 
 } // namespace

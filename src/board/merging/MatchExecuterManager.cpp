@@ -68,8 +68,7 @@ Ref<Item> CreateItem(const Product& product) {
 }
 
 void AddExecutor(const std::string& id, const RuleTable& table) {
-    for (const auto& [level, rule] : table)
-        state->Executors[id][level] = rule;
+    state->Executors[id] = table;
 }
 
 void RemoveExecutor(const std::string& id) {

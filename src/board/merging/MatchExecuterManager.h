@@ -28,7 +28,7 @@ void Initialize(Board& board, ItemFactory items);
 /// Stops handling the board's drops.
 void Reset();
 
-/// Adds to the rules that the chain has.
+/// Replaces every rule that the chain had, so that the levels missing from the table take the default rule.
 void AddExecutor(const std::string& id, const RuleTable& table);
 void RemoveExecutor(const std::string& id);
 bool Contains(const Product& product);

@@ -62,8 +62,18 @@ void ItemObstacle::OnInitialize() {
     ReplaceNotificationCommand(std::make_shared<ItemObstacleNotificationCommand>(_wanted));
     ReplaceInfo();
     LockProduction(true);
-    MatchExecuterManager::AddExecutor(GetItem().ID(),
-                                      {{GetItem().Order(), std::make_shared<ItemObstacleMatchExecutor>()}});
+    MatchExecuterManager::AddExecutor(GetItem().ID(), RulesOfChain());
+}
+
+/// A new table replaces the chain's old one, so it holds the levels of the chain's other open obstacles as well;
+/// without them a second obstacle on the chain would leave the first one's item with the default rule.
+MatchExecuterManager::RuleTable ItemObstacle::RulesOfChain() const {
+    MatchExecuterManager::RuleTable rules{{GetItem().Order(), std::make_shared<ItemObstacleMatchExecutor>()}};
+    for (const Ref<ItemObstacle>& obstacle : ObstacleManager::GetObstacles<ItemObstacle>()) {
+        if (!obstacle->Completed() && obstacle->GetItem().ID() == GetItem().ID())
+            rules.try_emplace(obstacle->GetItem().Order(), std::make_shared<ItemObstacleMatchExecutor>());
+    }
+    return rules;
 }
 
 void ItemObstacle::OnStart() {

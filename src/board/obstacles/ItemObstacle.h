@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "board/items/ItemContracts.h"
+#include "board/merging/MatchExecuterManager.h"
 #include "board/merging/MatchExecutor.h"
 #include "board/obstacles/Obstacle.h"
 #include "data/items/Product.h"
@@ -48,6 +49,7 @@ private:
     void OnInitialize() override;
     void OnStart() override;
     void Complete();
+    MatchExecuterManager::RuleTable RulesOfChain() const;
     void WatchBoard();
     void Pulse(bool isOn);
     bool IsWantedItemPresent() const;

@@ -1,7 +1,7 @@
 #include "data/settings/LastRun.h"
 
-#include "data/config/PlayerPrefsKey.h"
 #include "framework/cache/CacheSystem.h"
+#include "framework/cache/PlayerPrefsKey.h"
 #include "framework/time/DateTimeParser.h"
 
 namespace Korvel::Merge {

@@ -1,6 +1,5 @@
 #include "data/sync/OfflineEnergy.h"
 
-#include "data/config/PlayerPrefsKey.h"
 #include "data/counters/CurrencyData.h"
 #include "data/counters/StatisticsCacheData.h"
 #include "data/counters/StatisticsData.h"
@@ -9,6 +8,7 @@
 #include "data/settings/GameSettingsData.h"
 #include "data/settings/LastRun.h"
 #include "framework/cache/CacheSystem.h"
+#include "framework/cache/PlayerPrefsKey.h"
 
 namespace Korvel::Merge {
 

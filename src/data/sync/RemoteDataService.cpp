@@ -1,7 +1,6 @@
 #include "data/sync/RemoteDataService.h"
 
 #include "data/config/BoardJsonCreator.h"
-#include "data/config/PlayerPrefsKey.h"
 #include "data/events/PlayerEvents.h"
 #include "data/events/PlayerEventsData.h"
 #include "data/inbox/PlayerMessages.h"
@@ -13,8 +12,8 @@
 #include "data/player/PlayerInfo.h"
 #include "data/player/SettingsData.h"
 #include "data/rewards/PendingClaims.h"
-#include "data/settings/ActiveLanguage.h"
 #include "data/settings/GameSettingsData.h"
+#include "data/settings/Language.h"
 #include "data/sync/AccountDetails.h"
 #include "data/sync/OfflineEnergy.h"
 #include "data/sync/SaveDocument.h"
@@ -22,6 +21,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
+#include "framework/cache/PlayerPrefsKey.h"
 #include "framework/core/Debugger.h"
 #include "framework/io/FileSystem.h"
 #include "framework/routines/CoroutineManager.h"
@@ -263,7 +263,7 @@ Routine RemoteDataService::SetDisplayName() {
 Routine RemoteDataService::SetProfileLanguage() {
     std::string language = PlayerData::Settings().Language().value_or("");
     if (language.empty()) {
-        language = PlayerData::Info().Language.value_or(ActiveLanguageCode());
+        language = PlayerData::Info().Language.value_or(Localization::GetActiveLanguageCode());
         PlayerData::Settings().SetLanguage(language);
     }
     PlayerData::Info().Language = language;
@@ -272,7 +272,7 @@ Routine RemoteDataService::SetProfileLanguage() {
     co_await Answered();
     OnProfileLanguageChanged(language);
     if (_answer->HasErrors())
-        WriteCustomException("Language", *_answer->Errors, ActiveLanguageCode());
+        WriteCustomException("Language", *_answer->Errors, Localization::GetActiveLanguageCode());
 }
 
 std::optional<Errors> RemoteDataService::PrepareAccountDetails(const NetworkResponse& response) {

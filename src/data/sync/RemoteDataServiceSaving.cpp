@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "data/config/PlayerPrefsKey.h"
 #include "data/network/NetworkManager.h"
 #include "data/network/Payload.h"
 #include "data/network/TelemetryEventWriter.h"
@@ -12,6 +11,7 @@
 #include "data/sync/SaveDocument.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
+#include "framework/cache/PlayerPrefsKey.h"
 #include "framework/core/Debugger.h"
 
 namespace Korvel::Merge {

@@ -1,7 +1,6 @@
 #include "data/sync/StoredRecords.h"
 
 #include "data/config/BoardJsonCreator.h"
-#include "data/config/PlayerPrefsKey.h"
 #include "data/counters/CurrencyData.h"
 #include "data/counters/StatisticsCacheData.h"
 #include "data/counters/ToolsData.h"
@@ -24,6 +23,7 @@
 #include "data/shop/PlayerStoreData.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
+#include "framework/cache/PlayerPrefsKey.h"
 
 namespace Korvel::Merge::StoredRecords {
 

@@ -32,9 +32,8 @@ public:
     static Tween Custom(const Object& target, float duration, std::function<Apply()> prepare);
     static Tween Value(const Object& target, float from, float to, float duration, std::function<void(float)> set);
 
-    /// To a point of the canvas. The single-axis forms leave the other axis free for another tween.
+    /// To a point of the canvas. MoveY leaves the x axis free for another tween.
     static Tween Move(Node& node, Vector2 to, float duration);
-    static Tween MoveX(Node& node, float to, float duration);
     static Tween MoveY(Node& node, float to, float duration);
     static Tween MoveLocal(Node& node, Vector2 to, float duration);
     static Tween MoveAnchored(Node& node, Vector2 to, float duration);
@@ -47,9 +46,6 @@ public:
 
     /// These swing about the value that they find, ever less, and end on it.
     static Tween PunchScale(Node& node, Vector2 strength, float duration, int swings = 3);
-    static Tween PunchRotation(Node& node, float degrees, float duration, int swings = 3);
-    static Tween ShakePosition(Node& node, Vector2 strength, float duration, int swings = 10);
-    static Tween ShakeScale(Node& node, float strength, float duration, int swings = 10);
     static Tween ShakeRotation(Node& node, float degrees, float duration, int swings = 10);
 
     /// An empty timeline for the five calls below. A tween put into it belongs to it from then on.

@@ -56,10 +56,6 @@ Tween Tween::Move(Node& node, Vector2 to, float duration) {
     return Towards(node, &Node::Position, &Node::SetPosition, to, duration);
 }
 
-Tween Tween::MoveX(Node& node, float to, float duration) {
-    return AlongAxis(node, &Vector2::X, to, duration);
-}
-
 Tween Tween::MoveY(Node& node, float to, float duration) {
     return AlongAxis(node, &Vector2::Y, to, duration);
 }
@@ -95,19 +91,6 @@ Tween Tween::Tint(Graphic& graphic, Color to, float duration) {
 Tween Tween::PunchScale(Node& node, Vector2 strength, float duration, int swings) {
     return Swing<Vector2>(node, &Node::Scale, &Node::SetScale, duration,
                           [=](float t) { return strength * Wave(t, swings); });
-}
-
-Tween Tween::PunchRotation(Node& node, float degrees, float duration, int swings) {
-    return Swing(node, &Node::Rotation, &Node::SetRotation, duration,
-                 [=](float t) { return degrees * Wave(t, swings); });
-}
-
-Tween Tween::ShakePosition(Node& node, Vector2 strength, float duration, int swings) {
-    return Swing(node, &Node::AnchoredPosition, &Node::SetAnchoredPosition, duration, Jitter(strength, swings));
-}
-
-Tween Tween::ShakeScale(Node& node, float strength, float duration, int swings) {
-    return Swing<Vector2>(node, &Node::Scale, &Node::SetScale, duration, Jitter({strength, strength}, swings));
 }
 
 Tween Tween::ShakeRotation(Node& node, float degrees, float duration, int swings) {

@@ -20,6 +20,7 @@
 #include "engine/core/Statics.h"
 #include "engine/render/Viewport.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/text/SpokenLanguages.h"
 
 namespace Korvel::Engine::Device {
 
@@ -140,15 +141,8 @@ const std::string& Country() {
 }
 
 std::string LanguageName() {
-    static constexpr std::pair<std::string_view, const char*> names[] = {
-        {"en", "English"}, {"fr", "French"},     {"de", "German"},  {"ja", "Japanese"},
-        {"ko", "Korean"},  {"pt", "Portuguese"}, {"es", "Spanish"}, {"tr", "Turkish"},
-    };
-    for (const auto& [code, name] : names) {
-        if (code == Language())
-            return name;
-    }
-    return "Unknown";
+    const SpokenLanguage* language = FindSpokenLanguage(Language());
+    return language ? std::string(language->EnglishName) : "Unknown";
 }
 
 std::string TimeZoneName() {
@@ -183,10 +177,6 @@ std::string OperatingSystem() {
 
 int MemoryMegabytes() {
     return SDL_GetSystemRAM();
-}
-
-int ProcessorCount() {
-    return static_cast<int>(std::thread::hardware_concurrency());
 }
 
 Rect SafeArea() {

@@ -62,7 +62,6 @@ std::string Name();
 std::string Model();
 std::string OperatingSystem();
 int MemoryMegabytes();
-int ProcessorCount();
 
 /// The part of the canvas that nothing of the device covers.
 Rect SafeArea();

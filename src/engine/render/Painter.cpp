@@ -103,11 +103,6 @@ void Painter::Fill(const DrawState& state, const Rect& rect, Color color) {
     DrawQuad(state, nullptr, rect, WholeTexture, color);
 }
 
-void Painter::DrawSprite(const DrawState& state, const Sprite& sprite, const Rect& rect, Color tint) {
-    if (sprite && tint.A > 0 && IsVisible(state, rect))
-        DrawQuad(state, &TextureOf(state, sprite, rect.Size()), rect, WholeTexture, tint);
-}
-
 void Painter::DrawQuad(const DrawState& state, const Texture* texture, const Rect& rect, const Rect& uv, Color tint) {
     // Starting at the top left lets the software renderer see a rectangle, which it copies faster and more smoothly.
     const std::array<Vertex, 4> corners{{{{rect.Min.X, rect.Max.Y}, {uv.Min.X, uv.Max.Y}, tint},

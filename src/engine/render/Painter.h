@@ -42,7 +42,6 @@ public:
 
     /// Rectangles are in the local space of the state, whose alpha and clip apply.
     void Fill(const DrawState& state, const Rect& rect, Color color);
-    void DrawSprite(const DrawState& state, const Sprite& sprite, const Rect& rect, Color tint = {});
     /// Without a texture these two draw plain colour.
     void DrawQuad(const DrawState& state, const Texture* texture, const Rect& rect, const Rect& uv, Color tint);
     void DrawPolygon(const DrawState& state, const Texture* texture, std::span<const Vertex> convexCorners);

@@ -132,7 +132,6 @@ public:
     Vector2 SizeDelta() const { return _placement.SizeDelta; }
     void SetSizeDelta(Vector2 delta);
     void SetAnchors(Vector2 min, Vector2 max);
-    void SetPivot(Vector2 pivot);
 
     Vector2 Size() const { return _size; }
     void SetSize(Vector2 size);

@@ -32,11 +32,6 @@ void Node::SetAnchors(Vector2 min, Vector2 max) {
     SetPlacement({min, max, _placement.Pivot, _placement.AnchoredPosition, _placement.SizeDelta});
 }
 
-void Node::SetPivot(Vector2 pivot) {
-    SetPlacement(
-        {_placement.AnchorMin, _placement.AnchorMax, pivot, _placement.AnchoredPosition, _placement.SizeDelta});
-}
-
 void Node::SetSize(Vector2 size) {
     const Vector2 anchored = _parent ? _parent->_size * (_placement.AnchorMax - _placement.AnchorMin) : Vector2{};
     SetSizeDelta(size - anchored);

@@ -17,11 +17,6 @@ void AspectFitter::SetRatio(float ratio) {
     GetNode().InvalidateLayout();
 }
 
-void AspectFitter::SetMode(Mode mode) {
-    _mode = mode;
-    GetNode().InvalidateLayout();
-}
-
 void AspectFitter::FitSelf() {
     Node& node = GetNode();
     const bool followsParent = _mode == Mode::FitInParent || _mode == Mode::CoverParent;

@@ -31,12 +31,11 @@ public:
 
     float Ratio() const { return _ratio; }
     void SetRatio(float ratio);
-    void SetMode(Mode mode);
 
     void FitSelf() override;
 
 private:
-    Mode _mode;
+    const Mode _mode;
     float _ratio;
 };
 

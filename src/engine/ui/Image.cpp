@@ -26,16 +26,6 @@ void Image::SetFit(ImageFit fit) {
     Change(_fit, fit);
 }
 
-void Image::SetPatternScale(float scale) {
-    constexpr float Smallest = 0.05f;
-    Change(_patternScale, std::max(scale, Smallest));
-}
-
-void Image::SetNativeSize() {
-    if (_sprite)
-        GetNode().SetSize(_sprite.Size());
-}
-
 void Image::SetFillAmount(float amount) {
     Change(_fillAmount, std::isnan(amount) ? 0 : Clamp01(amount));
 }
@@ -69,15 +59,15 @@ Rect Image::Area(const Rect& bounds) const {
 
 Vector2 Image::SpriteSize(const Rect& bounds) const {
     if (IsSliced())
-        return _sprite.Size() * ImageShapes::CornerScale(bounds, _sprite.Border(), _patternScale);
-    return _fit == ImageFit::Tile ? _sprite.Size() * _patternScale : Area(bounds).Size();
+        return _sprite.Size() * ImageShapes::CornerScale(bounds, _sprite.Border(), 1);
+    return _fit == ImageFit::Tile ? _sprite.Size() : Area(bounds).Size();
 }
 
 std::vector<Polygon> Image::Shape(const Rect& bounds) const {
     const Rect area = Area(bounds);
     std::vector<Polygon> shape;
     if (IsSliced())
-        shape = ImageShapes::Slices(area, _sprite.Size(), _sprite.Border(), _patternScale, Tint());
+        shape = ImageShapes::Slices(area, _sprite.Size(), _sprite.Border(), 1, Tint());
     else if (_sprite && _fit == ImageFit::Tile)
         shape = ImageShapes::Tiles(area, SpriteSize(bounds), Tint());
     else

@@ -25,10 +25,6 @@ public:
     const Sprite& GetSprite() const { return _sprite; }
     void SetSprite(Sprite sprite);
     void SetFit(ImageFit fit);
-    /// Shrinks or enlarges the corners of nine slices, and tiles.
-    void SetPatternScale(float scale);
-    /// Gives the node the sprite's natural size.
-    void SetNativeSize();
 
     /// The three amounts run from 0 to 1.
     float FillAmount() const { return _fillAmount; }
@@ -65,7 +61,6 @@ private:
     Sprite _sprite;
     ImageFit _fit = ImageFit::Stretch;
     FillDirection _fillDirection = FillDirection::Rightwards;
-    float _patternScale = 1;
     float _fillAmount = 1;
     float _grey = 0;
     float _dissolve = 0;

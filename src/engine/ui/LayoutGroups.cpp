@@ -31,11 +31,6 @@ void LayoutChild::SetFlexible(float share) {
     GetNode().InvalidateLayout();
 }
 
-void LayoutChild::SetIgnored(bool ignored) {
-    _wiring.IsIgnored = ignored;
-    GetNode().InvalidateLayout();
-}
-
 std::vector<Ref<Node>> LayoutGroup::Members() const {
     std::vector<Ref<Node>> members = GetNode().Children();
     std::erase_if(members, [](const Ref<Node>& child) {

@@ -21,7 +21,6 @@ public:
     float Flexible() const { return _wiring.Flexible; }
     void SetFlexible(float share);
     bool IsIgnored() const { return _wiring.IsIgnored; }
-    void SetIgnored(bool ignored);
 
 private:
     void OnCreated() override { GetNode().InvalidateLayout(); }

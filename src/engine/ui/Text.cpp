@@ -42,11 +42,6 @@ bool Text::Fits() const {
     return _text.empty() || Laid().Fits();
 }
 
-void Text::SetFontSize(float size) {
-    if (std::exchange(_style.Size, size) != size)
-        Invalidate();
-}
-
 void Text::SetVisibleCharacters(std::optional<int> count) {
     if (std::exchange(_visibleCharacters, count) != count)
         RequestRedraw();

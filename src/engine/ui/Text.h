@@ -30,7 +30,6 @@ public:
     void SetRich(bool isRich);
     /// The size shown, which is less than the style's once the text has shrunk to fit.
     float FontSize() const;
-    void SetFontSize(float size);
     /// Whether the text shows whole in the rectangle, no smaller than the style allows and with no word broken.
     bool Fits() const;
 

@@ -7,6 +7,7 @@
 #include "engine/text/CompositeFormat.h"
 #include "engine/ui/Text.h"
 #include "framework/cache/CacheSystem.h"
+#include "framework/cache/PlayerPrefsKey.h"
 #include "framework/time/DateTimeParser.h"
 #include "framework/time/TimerManager.h"
 
@@ -116,7 +117,8 @@ void TimerController::OnApplicationFocus(bool hasFocus) {
 void TimerController::Tick() {
     ForEachUpdateable(&IUpdateable::OnUpdated);
     const DateTime now = Now();
-    CacheSystem::DataStorage().Write(LastTimeKey, DateTimeParser::To(now));
+    // The next launch reads it to learn how long the game was closed.
+    CacheSystem::DataStorage().Write(PlayerPrefsKey::LastTime, DateTimeParser::To(now));
     if (_wiring.Display && _wiring.Display->GetNode().IsActive())
         _wiring.Display->SetText(fmt::format("{:02}:{:02}:{:02}", now.Hour(), now.Minute(), now.Second()));
     TimerManager::Update();

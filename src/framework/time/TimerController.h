@@ -28,8 +28,6 @@ class TimerController : public BaseComponent {
 public:
     /// The seconds between ticks.
     static constexpr float InvokeTime = 0.3f;
-    /// Where each tick stores the clock, so that the next launch knows how long the game was closed.
-    static constexpr std::string_view LastTimeKey = "LastTime";
 
     struct Wiring {
         /// The server's time at sign-in; asked when the component starts.

@@ -197,10 +197,4 @@ Ref<ScrollView> ScrollList(Node& parent, std::string name, const Placement& plac
     return view;
 }
 
-Ref<ScrollView> ScrollGrid(Node& parent, std::string name, const Placement& placement, const GridLayout::Wiring& grid) {
-    const Ref<ScrollView> view = Scroller(parent, std::move(name), placement, Axis::Vertical);
-    view->Content().Add<GridLayout>(grid);
-    return view;
-}
-
 } // namespace Korvel::Merge::Theme

@@ -97,6 +97,5 @@ Node& Unarranged(Node& node);
 /// A list whose content is a column as wide as the view, or a row as high as it, that grows with its children.
 Ref<ScrollView> ScrollList(Node& parent, std::string name, const Placement& placement, float spacing,
                            Insets padding = {}, Axis direction = Axis::Vertical);
-Ref<ScrollView> ScrollGrid(Node& parent, std::string name, const Placement& placement, const GridLayout::Wiring& grid);
 
 } // namespace Korvel::Merge::Theme

@@ -1,5 +1,7 @@
 #include "scenes/ui/PlayerPopupTemplates.h"
 
+#include "engine/text/SpokenLanguages.h"
+
 #include "scenes/widgets/PopupFrame.h"
 #include "ui/player/settings/LanguagePopup.h"
 #include "ui/player/settings/OtherPopup.h"
@@ -30,19 +32,16 @@ SwitchRow BuildSwitchRow(Node& column, const std::string& name, float width, con
 }
 
 void BuildLanguagePopup(Node& parent) {
-    // Each language goes by its own name for itself.
-    constexpr std::pair<const char*, const char*> Languages[]{
-        {"en", "English"}, {"fr", "Français"},  {"de", "Deutsch"}, {"ja", "日本語"},
-        {"ko", "한국어"},  {"pt", "Português"}, {"es", "Español"}, {"tr", "Türkçe"}};
-
     const PopupParts popup = Popup(parent, "LanguagePopup", "Popup/Language/Title");
     Node& grid = popup.Body->AddChild("Languages", Sized(popup.BodyWidth, 0));
     grid.Add<GridLayout>({.CellSize = {360, 128}, .Spacing = {24, 20}, .Columns = 2});
     FitHeight(grid);
     LanguagePopup::Buttons buttons;
-    for (const auto& [code, name] : Languages) {
+    for (const SpokenLanguage& language : SpokenLanguages) {
+        const std::string code(language.Code);
         const ButtonParts parts = PictureButton(grid, code, Sized(360, 128), "ui/card");
-        Label(parts.Face, "Label", Placement::Fill({20, 0, 20, 6}), name, OneLine(Body(46)));
+        // Each language goes by its own name for itself.
+        Label(parts.Face, "Label", Placement::Fill({20, 0, 20, 6}), std::string(language.OwnName), OneLine(Body(46)));
         const auto tick =
             Icon(parts.Face, "Tick", Placement::At(Anchor::TopRight, {-22, -20}, {60, 60}), "widgets/tick-success");
         Clickable(parts);

@@ -1,11 +1,11 @@
 #include "services/analytics/FirebaseInitializer.h"
 
-#include "data/config/PlayerPrefsKey.h"
 #include "engine/core/Statics.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Scene.h"
 #include "engine/sdk/Sdk.h"
 #include "engine/storage/Preferences.h"
+#include "framework/cache/PlayerPrefsKey.h"
 
 namespace Korvel::Merge {
 

@@ -1,9 +1,9 @@
 #include "services/notifications/NotificationPermissionManager.h"
 
-#include "data/config/PlayerPrefsKey.h"
 #include "data/player/PlayerData.h"
 #include "data/player/SettingsData.h"
 #include "engine/storage/Preferences.h"
+#include "framework/cache/PlayerPrefsKey.h"
 #include "framework/core/Debugger.h"
 #include "services/analytics/FirebaseInitializer.h"
 #include "services/notifications/LocalNotificationSender.h"

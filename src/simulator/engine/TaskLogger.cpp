@@ -106,16 +106,6 @@ std::optional<Product> TaskLogger::GetProducer(const std::string& producerID) co
     return std::nullopt;
 }
 
-std::optional<Product> TaskLogger::GetProducerOf(const Product& product) const {
-    const auto isOfChain = [&](const ProductData& row) { return row.Product.ID == product.ID; };
-    for (const std::string& key : _settings.ProducerMatchIDs) {
-        const std::optional<Product> producer = MatchIDFactory::ToProduct(key);
-        if (producer && std::ranges::any_of(ProductsOf(*producer), isOfChain))
-            return producer;
-    }
-    return std::nullopt;
-}
-
 MatchIDs TaskLogger::GetSecondProducers(const MatchIDs& orderIDs) const {
     MatchIDs seconds;
     for (const std::string& key : orderIDs) {

@@ -51,8 +51,6 @@ public:
     std::shared_ptr<UserResultData> NewUser();
     /// Gives the current player a record for the producer, with its cooldowns.
     void AddRecord(const Product& producer);
-    /// The first of the run's producers that makes the product's chain.
-    std::optional<Product> GetProducerOf(const Product& product) const;
 
     Routine AppendLog(const UserResultData& user);
     Routine AppendLog(const Users& users);

@@ -1,9 +1,7 @@
 #include "widgets/texts/Localization.h"
 
 #include "data/catalogues/UIDatas.h"
-#include "engine/device/Device.h"
 #include "engine/text/StringTables.h"
-#include "framework/serialization/EnumName.h"
 #include "framework/utilities/StringExtensions.h"
 
 namespace Korvel::Merge::Localization {
@@ -21,14 +19,6 @@ std::string ItemKey(const Product& item) {
 }
 
 } // namespace
-
-bool HasLanguage(std::string_view code) {
-    return ParseEnum<Language>(ToLowerInvariant(std::string(code))).has_value();
-}
-
-std::string GetActiveLanguageCode() {
-    return HasLanguage(Device::Language()) ? Device::Language() : "en";
-}
 
 std::string GetText(std::string_view table, std::string_view key) {
     return StringTables::Get(table, key);

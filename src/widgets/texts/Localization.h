@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "data/items/Product.h"
+#include "data/settings/Language.h"
 #include "engine/text/CompositeFormat.h"
 
 /// The one way to the game's texts: each accessor knows its table, its key and its arguments.
@@ -17,14 +18,6 @@ inline constexpr char COMMON[] = "Common";
 inline constexpr char MAPS[] = "Maps";
 inline constexpr char NOTIFICATIONS[] = "Notifications";
 inline constexpr char COUNTRIES[] = "Countries";
-
-/// The names are the codes that the settings store.
-enum class Language { en, fr, de, ja, ko, pt, es, tr };
-
-/// In any letter case.
-bool HasLanguage(std::string_view code);
-/// The device's language if the game speaks it, and otherwise "en".
-std::string GetActiveLanguageCode();
 
 /// A missing entry is logged as an error, and reads as empty.
 std::string GetText(std::string_view table, std::string_view key);

@@ -1,8 +1,9 @@
 #pragma once
 
-namespace Korvel::Merge {
+namespace Korvel {
 
-/// The keys of the preference store that hold plain values and not records.
+/// The keys of the preference store that hold plain values and not records. Whoever reads or writes one names it from
+/// here.
 namespace PlayerPrefsKey {
 
 inline constexpr char LastTime[] = "LastTime";
@@ -14,4 +15,4 @@ inline constexpr char PFMessages[] = "PFMessages";
 
 } // namespace PlayerPrefsKey
 
-} // namespace Korvel::Merge
+} // namespace Korvel
