@@ -157,8 +157,8 @@ std::string MisbreakOf(const Text& label) {
     const std::vector<std::string> lines = label.LineTexts();
     for (std::size_t line = 0; line + 1 < lines.size(); ++line) {
         const std::u32string next = Utf8::Decode(lines[line + 1]);
-        const bool closes =
-            !next.empty() && PhraseMarks::NeverStartALine.find(next.front()) != std::u32string_view::npos;
+        const bool closes = !lines[line].ends_with('\n') && !next.empty() &&
+                            PhraseMarks::NeverStartALine.find(next.front()) != std::u32string_view::npos;
         if (EndsPhrase(lines[line]) && !closes)
             continue;
         std::string where = PhraseMarks::Without(lines[line]) + '/' + PhraseMarks::Without(lines[line + 1]);
