@@ -8,7 +8,11 @@
 #include "data/player/PlayerInfo.h"
 #include "engine/core/Frame.h"
 #include "engine/device/Device.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/PhraseMarks.h"
+#include "engine/text/StringTables.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/Text.h"
 
 namespace Korvel::Drive {
 namespace {
@@ -61,6 +65,22 @@ TEST(Script, AKeptTreeHoldsUntilTheScreenChanges) {
     EXPECT_EQ(FailureOf(expect), "");
     std::ofstream(kept, std::ios::app) << "Extra @1,1 1x1\n";
     EXPECT_THAT(FailureOf(expect), HasSubstr("differs from gallery.tree at line"));
+}
+
+TEST(Script, AJapaneseLineThatEndsInsideAPhraseNamesItsString) {
+    const auto note = [](bool isMarked) {
+        return [isMarked] {
+            StringTables::SetLanguage("ja");
+            const std::string text = StringTables::Get("UI Text", "Popup/Language/Description");
+            Scene::Root()
+                .AddChild("Note", Placement::Centered({400, 400}))
+                ->Add<Text>(isMarked ? text : PhraseMarks::Without(text), TextStyle{.Size = 40});
+        };
+    };
+    EXPECT_THAT(FailureOf("expect fits Note", note(false)),
+                testing::AllOf(HasSubstr("breaks inside a phrase"), HasSubstr("\"Popup/Language/Description\" in"),
+                               HasSubstr("has no marks")));
+    EXPECT_EQ(FailureOf("expect fits Note", note(true)), "");
 }
 
 TEST(Script, InputThatStaysLockedFails) {

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Assets.h"
+#include "engine/device/Device.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/PhraseMarks.h"
 #include "engine/text/StringTables.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/TextReveal.h"
@@ -89,6 +91,44 @@ TEST_F(TextTest, ShrinksRatherThanEndALineInsideAWord) {
     EXPECT_TRUE(lines->Fits());
 }
 
+/// Japanese marks the places between its phrases, and a line ends only there, at whatever width.
+TEST_F(TextTest, EndsAMarkedJapaneseLineOnlyBetweenPhrases) {
+    StringTables::SetLanguage("ja");
+    const std::vector<std::string> phrases{"村の\u200b",   "人たちが\u200b", "コンロ2台と\u200b",
+                                           "材料を\u200b", "おいしく\u200b", "してくれます。"};
+    std::string sentence;
+    for (const std::string& phrase : phrases)
+        sentence += phrase;
+    const TextStyle style{.Size = 40};
+    const float full = TextLayout::Measure(sentence, style).X;
+    // A mark takes no room, nor does it show as a box.
+    EXPECT_FLOAT_EQ(full, TextLayout::Measure(PhraseMarks::Without(sentence), style).X);
+
+    for (float width = full / 6; width < full; width += full / 40) {
+        const std::vector<std::string> lines = TextLayout::Of(sentence, style, {width, 1000})->LineTexts();
+        EXPECT_GT(lines.size(), 1u) << width;
+        std::size_t phrase = 0;
+        for (const std::string& line : lines) {
+            std::string expected;
+            while (phrase < phrases.size() && expected.size() < line.size())
+                expected += phrases[phrase++];
+            EXPECT_EQ(line, phrase == phrases.size() ? expected + "\n" : expected) << width;
+        }
+    }
+
+    // Unmarked, the same sentence breaks where its script allows, as it always has.
+    const std::string unmarked = PhraseMarks::Without(sentence);
+    EXPECT_EQ(TextLayout::Of(unmarked, style, {full / 2.4f, 1000})->LineTexts().front(), "村の人たちがコンロ2台");
+
+    // What a reader copies and what a cut leaves keep no mark.
+    EXPECT_EQ(Label(sentence)->PlainText(), unmarked);
+    Device::SetClipboard(sentence);
+    EXPECT_EQ(Device::Clipboard(), unmarked);
+    const std::string shortened = TextLayout::Shorten(sentence, style, full / 2);
+    EXPECT_TRUE(shortened.ends_with("…") && !PhraseMarks::Has(shortened)) << shortened;
+    EXPECT_EQ(TextLayout::Shorten("村の\u200b人", style, full), "村の人");
+}
+
 TEST_F(TextTest, SetsDigitsInTheTextFontRatherThanTheEmojiFont) {
     for (const char* language : {"en", "ja", "ko"}) {
         StringTables::SetLanguage(language);
@@ -117,6 +157,13 @@ TEST_F(TextTest, IsTypedOutByCharactersNotByTagsOrBytes) {
     _application.Run(0.2);
     EXPECT_FALSE(reveal->IsTyping());
     EXPECT_EQ(label->VisibleCharacters(), std::nullopt);
+
+    // A mark between phrases is passed over, so that a Japanese line is typed at the pace of its letters.
+    reveal->ShowText("村の\u200b人\u200bたち");
+    _application.Run(0.35);
+    EXPECT_EQ(label->VisibleCharacters(), 4);
+    _application.Run(0.2);
+    EXPECT_FALSE(reveal->IsTyping());
 }
 
 

@@ -95,6 +95,14 @@ TEST(NotificationText, KnownEmojiCodesAreReplacedWhereverTheyStand) {
     EXPECT_EQ(NotificationData::ReplaceEmojisWithUnicode(":fire: :Fire: :cat::fire:"), "🔥 :Fire: :cat:🔥");
 }
 
+TEST(NotificationText, LeavesTheMarksBetweenJapanesePhrasesBehind) {
+    const NotificationData data("energy_full", "energy_full",
+                                "エネルギー\u200b満タン！\u200b:zap:", "ヴェイラは\u200bやる気\u200bいっぱいです。", {},
+                                {}, "", "");
+    EXPECT_EQ(data.Title, "エネルギー満タン！⚡️");
+    EXPECT_EQ(data.Message, "ヴェイラはやる気いっぱいです。");
+}
+
 } // namespace
 
 } // namespace Korvel::Merge

@@ -4,13 +4,19 @@
 #include <ranges>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "board/Board.h"
 #include "board/items/Item.h"
 #include "data/items/MatchIDFactory.h"
 #include "driver/Commands.h"
 #include "driver/Target.h"
+#include "engine/core/Assets.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Markup.h"
+#include "engine/text/PhraseMarks.h"
+#include "engine/text/StringTables.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 
@@ -118,6 +124,55 @@ std::string NodePath(const Node& node) {
     return node.Parent() && node.Parent()->Parent() ? NodePath(*node.Parent()) + '/' + node.Name() : node.Name();
 }
 
+bool EndsPhrase(std::string_view line) {
+    return line.ends_with('\n') || line.ends_with(' ') || line.ends_with(PhraseMarks::Mark);
+}
+
+/// The Japanese entry that a label most likely shows, as its file and key: the one with the longest stretch of text
+/// between placeholders that the label holds. Read only when a check fails, to tell which string to mend.
+std::string SourceOf(const std::string& shown) {
+    std::string source = "a Japanese string";
+    std::size_t longest = 0;
+    for (const std::string& table : Assets::List("strings/ja")) {
+        for (const std::string& file : Assets::List(table)) {
+            const Json entries = Assets::ReadJson(file);
+            for (const auto& [key, value] : entries.items()) {
+                const std::string text = PhraseMarks::Without(Markup::Strip(value.get<std::string>()));
+                for (std::size_t begin = 0; begin < text.size();) {
+                    const std::size_t end = std::min(text.find('{', begin), text.size());
+                    if (end - begin > longest && shown.find(text.substr(begin, end - begin)) != std::string::npos) {
+                        longest = end - begin;
+                        source = fmt::format("\"{}\" in {}", key, file);
+                    }
+                    begin = std::min(text.find('}', end), text.size()) + 1;
+                }
+            }
+        }
+    }
+    return source;
+}
+
+/// Where a Japanese label ends a line that its string does not allow: inside a phrase, or before a closing mark.
+std::string MisbreakOf(const Text& label) {
+    const std::vector<std::string> lines = label.LineTexts();
+    for (std::size_t line = 0; line + 1 < lines.size(); ++line) {
+        const std::u32string next = Utf8::Decode(lines[line + 1]);
+        const bool closes = !lines[line].ends_with('\n') && !next.empty() &&
+                            PhraseMarks::NeverStartALine.find(next.front()) != std::u32string_view::npos;
+        if (EndsPhrase(lines[line]) && !closes)
+            continue;
+        std::string where = PhraseMarks::Without(lines[line]) + '/' + PhraseMarks::Without(lines[line + 1]);
+        if (where.ends_with('\n'))
+            where.pop_back();
+        if (closes)
+            return fmt::format("starts a line with a closing mark at \"{}\"", where);
+        return fmt::format("breaks inside a phrase at \"{}\": {} {}", where, SourceOf(label.PlainText()),
+                           PhraseMarks::Has(label.GetText()) ? "needs a mark (U+200B) where a line may end there"
+                                                             : "has no marks (U+200B) between its phrases");
+    }
+    return {};
+}
+
 void ExpectFits(Driver&, Arguments& arguments) {
     const Target target(arguments.Word());
     std::string misfits;
@@ -131,6 +186,9 @@ void ExpectFits(Driver&, Arguments& arguments) {
                 misfits += fmt::format("\n  {} \"{}\" at {:.0f} of {:.0f} in {:.0f}x{:.0f}", NodePath(label->GetNode()),
                                        label->PlainText(), label->FontSize(), size, label->GetNode().Size().X,
                                        label->GetNode().Size().Y);
+            else if (const std::string misbreak = StringTables::Language() == "ja" ? MisbreakOf(*label) : "";
+                     !misbreak.empty())
+                misfits += fmt::format("\n  {} \"{}\" {}", NodePath(label->GetNode()), label->PlainText(), misbreak);
         }
     }
     if (!misfits.empty())

@@ -92,7 +92,17 @@ void Script::Read(std::istream& stream, const std::filesystem::path& file, int d
                 _options.push_back(isPath ? (file.parent_path() / arguments.Word()).string() : arguments.Word());
             }
         } else if (arguments.Accept("include")) {
-            ReadFile(file.parent_path() / arguments.Rest(), depth + 1);
+            // A count after the file reads it that many times, for a check that must hold all along a stretch of play.
+            std::string included = arguments.Rest();
+            int count = 1;
+            if (const std::size_t space = included.rfind(' ');
+                space != std::string::npos &&
+                included.find_first_not_of("0123456789", space + 1) == std::string::npos) {
+                count = std::stoi(included.substr(space + 1));
+                included.resize(space);
+            }
+            for (int time = 0; time < count; ++time)
+                ReadFile(file.parent_path() / included, depth + 1);
         } else if (arguments.Accept("expect tree")) {
             // The kept trees lie beside the scripts, whichever folder the script runs in.
             const std::string target = arguments.Word();

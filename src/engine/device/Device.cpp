@@ -20,6 +20,7 @@
 #include "engine/core/Statics.h"
 #include "engine/render/Viewport.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/text/PhraseMarks.h"
 #include "engine/text/SpokenLanguages.h"
 
 namespace Korvel::Engine::Device {
@@ -190,7 +191,8 @@ std::string Clipboard() {
 }
 
 void SetClipboard(std::string_view text) {
-    state->Clipboard = text;
+    // Pasted elsewhere, a mark between phrases would hide in the text and break a search for it.
+    state->Clipboard = PhraseMarks::Without(text);
     if (state->Host.TouchesDesktop)
         SDL_SetClipboardText(state->Clipboard.c_str());
 }

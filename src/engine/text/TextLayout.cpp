@@ -7,6 +7,7 @@
 
 #include "engine/core/Statics.h"
 #include "engine/render/TextureCache.h"
+#include "engine/text/PhraseMarks.h"
 #include "engine/text/StringTables.h"
 #include "engine/text/Utf8.h"
 
@@ -60,6 +61,22 @@ void KeepWordsWhole(PangoAttrList* attributes, const std::string& text) {
     }
 }
 
+/// Japanese sets no spaces, and its strings mark the places between phrases instead: a line ends only after a mark or
+/// a space. Each stretch kept whole takes in the mark or space that ends it, so that no line starts with one.
+void KeepPhrasesWhole(PangoAttrList* attributes, const std::string& text) {
+    for (std::size_t begin = 0; begin < text.size();) {
+        const std::size_t mark = text.find(PhraseMarks::Mark, begin);
+        const std::size_t space = text.find(' ', begin);
+        const std::size_t end = std::min({mark == std::string::npos ? text.size() : mark + PhraseMarks::Mark.size(),
+                                          space == std::string::npos ? text.size() : space + 1});
+        PangoAttribute* phrase = pango_attr_allow_breaks_new(false);
+        phrase->start_index = static_cast<guint>(begin);
+        phrase->end_index = static_cast<guint>(end);
+        pango_attr_list_insert(attributes, phrase);
+        begin = end;
+    }
+}
+
 bool IsKatakana(gunichar character) {
     return g_unichar_get_script(character) == G_UNICODE_SCRIPT_KATAKANA || character == 0x30fc;
 }
@@ -103,6 +120,8 @@ GObjectPointer<PangoLayout> Shape(const Markup::Paragraph& paragraph, bool isBol
     pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(false));
     if (language == "ko")
         KeepWordsWhole(attributes, paragraph.Text);
+    else if (language == "ja" && PhraseMarks::Has(paragraph.Text))
+        KeepPhrasesWhole(attributes, paragraph.Text);
     else
         KeepKatakanaWordsWhole(attributes, paragraph.Text);
     for (const Markup::Span& span : paragraph.Spans) {
@@ -177,11 +196,13 @@ std::string TextLayout::Shorten(const std::string& text, const TextStyle& style,
     smallest.Size = style.MinSize > 0 ? std::min(style.MinSize, style.Size) : style.Size;
     smallest.Wrap = false;
     const auto fits = [&](const std::string& candidate) { return Measure(candidate, smallest).X <= width; };
-    if (fits(text))
-        return text;
+    // On one line the marks between phrases serve nothing, and a cut could leave one before the ellipsis.
+    const std::string unmarked = PhraseMarks::Without(text);
+    if (fits(unmarked))
+        return unmarked;
 
     std::string valid;
-    for (const char32_t character : Utf8::Decode(text))
+    for (const char32_t character : Utf8::Decode(unmarked))
         valid += Utf8::Encode(character);
     const std::vector<std::size_t> bounds = CharacterBounds(valid);
     const auto cut = [&](std::size_t count) {
@@ -277,6 +298,17 @@ void TextLayout::Align(const TextStyle& style) {
         _bounds.Min.X = std::min(_bounds.Min.X, line.Origin.X);
         _bounds.Max.X = std::max(_bounds.Max.X, line.Origin.X + line.Width);
     }
+}
+
+std::vector<std::string> TextLayout::LineTexts() const {
+    std::vector<std::string> texts;
+    for (const Line& line : _lines) {
+        const std::string& paragraph = line.Source->Text;
+        const auto begin = static_cast<std::size_t>(line.Shaped->start_index);
+        const std::size_t end = begin + line.Shaped->length;
+        texts.push_back(paragraph.substr(begin, end - begin) + (end >= paragraph.size() ? "\n" : ""));
+    }
+    return texts;
 }
 
 Rect TextLayout::CaretAt(std::size_t offset) const {

@@ -61,6 +61,9 @@ public:
     /// Whether the lines hold within the box, at a size no smaller than the style allows and with every word whole.
     bool Fits() const { return _fits; }
 
+    /// What each line holds, marks between phrases included; a line that ends its paragraph ends in a line break.
+    std::vector<std::string> LineTexts() const;
+
     Rect CaretAt(std::size_t offset) const;
     std::size_t OffsetAt(Vector2 point) const;
 

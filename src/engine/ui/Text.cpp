@@ -2,6 +2,7 @@
 
 #include "engine/render/Painter.h"
 #include "engine/text/Markup.h"
+#include "engine/text/PhraseMarks.h"
 #include "engine/text/StringTables.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/TextPainting.h"
@@ -16,7 +17,11 @@ void Text::SetText(std::string text) {
 }
 
 std::string Text::PlainText() const {
-    return _style.Rich ? Markup::Strip(_text) : _text;
+    return PhraseMarks::Without(_style.Rich ? Markup::Strip(_text) : _text);
+}
+
+std::vector<std::string> Text::LineTexts() const {
+    return _text.empty() ? std::vector<std::string>{} : Laid().LineTexts();
 }
 
 void Text::SetStyle(const TextStyle& style) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/text/TextStyle.h"
 #include "engine/ui/Graphic.h"
@@ -20,8 +21,10 @@ public:
 
     const std::string& GetText() const { return _text; }
     void SetText(std::string text);
-    /// What the player reads: the text without its tags.
+    /// What the player reads: the text without its tags and without the marks that say where a line may end.
     std::string PlainText() const;
+    /// What each line holds as laid out, marks included; the last line of each paragraph ends in a line break.
+    std::vector<std::string> LineTexts() const;
 
     const TextStyle& Style() const { return _style; }
     void SetStyle(const TextStyle& style);

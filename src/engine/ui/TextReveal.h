@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/Node.h"
 
@@ -26,7 +27,8 @@ private:
     Ref<Text> _label;
     float _charactersPerSecond;
     float _typed = 0;
-    int _length = 0;
+    /// For each character typed, how many of the label's characters then show: marks between phrases are passed over.
+    std::vector<int> _shownAfter;
     bool _isTyping = false;
 };
 

@@ -5,6 +5,8 @@
 
 #include "engine/core/Assets.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/PhraseMarks.h"
+#include "engine/text/Utf8.h"
 
 namespace Korvel::Merge::Content {
 
@@ -177,6 +179,44 @@ TEST(ContentNames, EveryLanguageHasEveryTextWithTheSamePlaceholders) {
             if (text.Expect(english.contains(key), "has no English text"))
                 text.Expect(Placeholders(text.Text()) == Placeholders(english.at(key).Text()),
                             "must have the placeholders of the English text");
+    }
+}
+
+/// Japanese marks the places between its phrases where a line may end, and nothing else does.
+TEST(ContentNames, JapaneseMarksOnlyTheBoundsOfItsPhrases) {
+    constexpr std::u32string_view Mark = U"\u200b";
+    for (const std::string& folder : Assets::List("strings")) {
+        const std::string language = folder.substr(folder.rfind('/') + 1);
+        for (const auto& [key, text] : ReadStrings(language)) {
+            const std::u32string letters = Utf8::Decode(text.Text());
+            if (language != "ja") {
+                text.Expect(letters.find(Mark) == std::u32string::npos, "marks phrases as only Japanese does");
+                continue;
+            }
+            for (std::size_t at = letters.find(Mark); at != std::u32string::npos; at = letters.find(Mark, at + 1)) {
+                const char32_t before = at > 0 ? letters[at - 1] : U' ';
+                const char32_t after = at + 1 < letters.size() ? letters[at + 1] : U' ';
+                const std::u32string_view head(letters.data(), at);
+                const auto isInside = [&](char32_t opening, char32_t closing) {
+                    const std::size_t opened = head.rfind(opening), closed = head.rfind(closing);
+                    return opened != std::u32string_view::npos &&
+                           (closed == std::u32string_view::npos || closed < opened);
+                };
+                const auto isSpace = [](char32_t letter) {
+                    return letter == U' ' || letter == U'\n' || letter == U'\u3000';
+                };
+                const std::string where = " at \"" + Utf8::Encode(before) + "|" + Utf8::Encode(after) + "\"";
+                text.Expect(!isSpace(before) && !isSpace(after) && before != Mark[0] && after != Mark[0],
+                            "has a mark at an end, beside a space or beside another" + where);
+                text.Expect(PhraseMarks::NeverStartALine.find(after) == std::u32string_view::npos,
+                            "has a mark before what never starts a line" + where);
+                text.Expect(std::u32string_view(U"「『（【〈《").find(before) == std::u32string_view::npos,
+                            "has a mark after an opening bracket" + where);
+                text.Expect(!Utf8::IsDigit(before), "parts a number from its counter word" + where);
+                text.Expect(!isInside(U'<', U'>') && !isInside(U'{', U'}'),
+                            "has a mark inside a tag or a placeholder" + where);
+            }
+        }
     }
 }
 
