@@ -210,5 +210,29 @@ TEST_F(SavedGameTest, ARecordThatTheGameCouldNotUseIsSetAsideAndTheGameStarts) {
     }
 }
 
+TEST_F(SavedGameTest, ACountOrIndexBelowZeroIsSetAsideAndTheGameIsDownloadedAgain) {
+    const std::pair<const char*, const char*> cases[]{
+        {"KorvelMergeCurrencyCacheData", R"({"Money":-7,"Diamond":39,"Energy":198})"},
+        {"KorvelMergeCurrencyCacheData", R"({"Money":127,"Diamond":-7,"Energy":198})"},
+        {"KorvelMergeCurrencyCacheData", R"({"Money":127,"Diamond":39,"Energy":-7})"},
+        {"KorvelMergeToolsCacheData", R"({"Bu":0,"Cl":-7,"Ds":0,"Pa":0,"Rp":0})"},
+        {"KorvelMergeStatisticsCacheData", R"({"JSON":"{\"Level\":-7,\"XP\":339}"})"},
+        {"KorvelMergeMapPlayerData", R"({"EQuests":[1],"Quests":[4],"Introduction":true,"MapIndex":-7})"},
+        {"KorvelMergeMapPlayerData", R"({"EQuests":[-7],"Quests":[4],"Introduction":true,"MapIndex":1})"},
+        // A null list would read as an empty one, which closes the open quest for good.
+        {"KorvelMergeMapPlayerData", R"({"EQuests":[1],"Quests":null,"Introduction":true,"MapIndex":1})"},
+    };
+    for (const auto& [key, text] : cases) {
+        SCOPED_TRACE(fmt::format("{} = {}", key, text));
+        Launch({{key, text}});
+        ASSERT_TRUE(ReachHome());
+        EXPECT_THAT(SetAside(), testing::ElementsAre(key));
+        EXPECT_TRUE(Logged(fmt::format("The record {} has been set aside", key)));
+        EXPECT_EQ(Progress(), SavedProgress);
+        Play("expect text XPCollector/Level 6\nexpect text DiamondCollector/Counter 39\nexpect text EnergyCollector/Counter 198");
+        Restore();
+    }
+}
+
 } // namespace
 } // namespace Korvel::Drive
