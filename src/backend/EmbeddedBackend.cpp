@@ -10,6 +10,7 @@
 #include "backend/Profile.h"
 #include "backend/TitleData.h"
 #include "engine/core/Frame.h"
+#include "engine/core/JsonParser.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
@@ -125,7 +126,7 @@ void EmbeddedBackend::WriteTelemetry(std::vector<TelemetryEntry> entries, Done d
     const auto work = [this, entries] {
         SignedInAccount();
         for (const TelemetryEntry& entry : entries) {
-            if (entry.Entity.Id.empty() || !Json::accept(entry.Payload))
+            if (entry.Entity.Id.empty() || JsonParser::ParseOrDiscard(entry.Payload).is_discarded())
                 throw RequestError("The event " + entry.Name + " needs an entity and a payload of JSON");
             _store.RecordEvent(entry.Name, entry.Payload);
         }
