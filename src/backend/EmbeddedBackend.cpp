@@ -2,7 +2,6 @@
 
 #include <SQLiteCpp/Exception.h>
 #include <nlohmann/json.hpp>
-#include <sqlite3.h>
 
 #include "backend/Documents.h"
 #include "backend/Functions.h"
@@ -14,6 +13,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Database.h"
 #include "engine/storage/Preferences.h"
 
 namespace Korvel::Backend {
@@ -172,8 +173,15 @@ IBackendClient::Failure EmbeddedBackend::CarryOut(const Call& call) {
     } catch (const Refusal& refusal) {
         return BackendError{refusal.Code, refusal.what()};
     } catch (const SQLite::Exception& error) {
-        const std::string reason = error.getErrorCode() == SQLITE_FULL ? "Disk full" : error.what();
-        Log::Error("The account file cannot be used: " + reason);
+        const std::string reason = ReasonOf(error);
+        const std::string message = "The account file cannot be used: " + reason;
+        if (MendableReason(error)) {
+            // A full disk or a file that cannot be written is the player's to mend, so it ends the game with a dialog
+            // that says which, as the game's own store does.
+            Guarded("the backend", [&] { throw StorageError(message); });
+        } else {
+            Log::Error(message);
+        }
         return BackendError{BackendError::Internal, reason};
     } catch (const std::exception& error) {
         return BackendError{Thrown, error.what()};
