@@ -1,3 +1,4 @@
+#include <cstring>
 #include <fstream>
 
 #include <gmock/gmock.h>
@@ -40,15 +41,20 @@ TEST_F(SavedGameTest, WhatTheBoardCannotHoldIsDroppedAndTheRestIsPlayed) {
     // Neither is an item: a value of another kind, and a level past what a number of the board can hold.
     board["5-5"] = {1, 2};
     board["2-2"]["O"] = 99'999'999'999;
+    // Null members that only the item's own kind has: a piggy bank's and a coin's.
+    board["3-0"]["IL"] = nullptr;
+    board["3-6"]["CuT"] = nullptr;
     Preferences::SetString(Key, nlohmann::json{{"JSON", board.dump()}}.dump());
 
     ASSERT_TRUE(ReachHome());
     EXPECT_THAT(SetAside(), testing::IsEmpty());
-    for (const char* entry : {"x-y", "9-9", "06-6", "4-4", "6-6", "5-5", "2-2"})
+    for (const char* entry : {"x-y", "9-9", "06-6", "4-4", "6-6", "5-5", "2-2", "3-0", "3-6"})
         EXPECT_TRUE(Logged(fmt::format("The saved board's entry {}", entry))) << entry;
     // Eggs has eight levels.
     std::string progress = SavedProgress;
     progress.replace(progress.find("6-6=Eggs-2"), 10, "6-6=Eggs-7");
+    for (const char* dropped : {"3-0=PiggyBanks-0 ", "3-6=Money-0 "})
+        progress.erase(progress.find(dropped), std::strlen(dropped));
     progress.erase(progress.find("2-2=CoffeePots-0 "), 17);
     EXPECT_EQ(Progress(), progress);
     EXPECT_TRUE(PlayBoard());
