@@ -144,6 +144,9 @@ Game::Game(const Options& options, Player player, Time::Source time, std::shared
     RequireTables();
 
     DataFolder::Open(DataDirectory(options));
+    // An identifier that cannot be read, as when a folder stands in the way of its file, would sign the device in to
+    // another account; the start stops instead, with the reason.
+    Device::UniqueIdentifier();
     Preferences::Open(DataFolder::Path() / "prefs.db");
     _backend = std::make_shared<Backend::EmbeddedBackend>(Backend::EmbeddedBackend::Options{
         .File = options.BackendFile.empty() ? DataFolder::Path() / "backend.db" : options.BackendFile,
