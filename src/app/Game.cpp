@@ -58,8 +58,8 @@ std::optional<std::string> OverlaidAsset(const std::filesystem::path& file) {
 
 /// "an object", "a number" and so on.
 std::string KindOf(const Json& value) {
-    const std::string_view name = value.type_name();
-    return fmt::format("{} {}", std::string_view("aeiou").find(name.front()) != std::string_view::npos ? "an" : "a", name);
+    const std::string name = value.type_name();
+    return (name.find_first_of("aeiou") == 0 ? "an " : "a ") + name;
 }
 
 /// A table must be JSON of the form of the one that it replaces. The game keeps its numbers in 32 bits, and a balance

@@ -7,6 +7,7 @@
 #include "backend/Profile.h"
 #include "engine/core/Assets.h"
 #include "engine/core/JsonParser.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace Korvel::Backend::Inbox {
@@ -49,6 +50,8 @@ Json Expiring(const Account& account, const std::string& now, const std::string&
     for (const auto& [id, text] : stored.items()) {
         // One message that cannot be read costs the player no other.
         std::optional<Json> read = ReadStored(text.get<std::string>(), "message " + id);
+        if (read && !read->is_object())
+            Log::Warning(fmt::format("The account file's message {} is no object, and is left out", id));
         if (!read || !read->is_object())
             continue;
         Json message = std::move(*read);

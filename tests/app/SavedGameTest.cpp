@@ -235,7 +235,8 @@ TEST_F(SavedGameTest, ACountOrIndexBelowZeroIsSetAsideAndTheGameIsDownloadedAgai
         EXPECT_THAT(SetAside(), testing::ElementsAre(key));
         EXPECT_TRUE(Logged(fmt::format("The record {} has been set aside", key)));
         EXPECT_EQ(Progress(), SavedProgress);
-        Play("expect text XPCollector/Level 6\nexpect text DiamondCollector/Counter 39\nexpect text EnergyCollector/Counter 198");
+        Play("expect text XPCollector/Level 6\nexpect text DiamondCollector/Counter 39\n"
+             "expect text EnergyCollector/Counter 198");
         Restore();
     }
 }

@@ -237,14 +237,17 @@ TEST_F(Server, AValueOfTheFileThatCannotBeReadIsLoggedAndLeftOut) {
     };
     constexpr std::size_t Deep = 100'000;
     Account account = Client.SignedInAccount();
-    account.Set(Shelf::Messages, "R3", R"({"ID":"R3","Title":)" + std::string(Deep, '[') + std::string(Deep, ']') + "}");
+    account.Set(Shelf::Messages, "R3",
+                R"({"ID":"R3","Title":)" + std::string(Deep, '[') + std::string(Deep, ']') + "}");
     account.Set(Shelf::Messages, "R4", "{");
+    account.Set(Shelf::Messages, "R5", "[]");
     // One message that cannot be read costs no other: the welcome gift is still listed.
     const Json messages = Messages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0]["ID"], "Welcome");
     EXPECT_TRUE(logged("message R3 cannot be read"));
     EXPECT_TRUE(logged("message R4 cannot be read"));
+    EXPECT_TRUE(logged("message R5 is no object"));
 
     for (const char* value : {"many", "99999999999999999999", ""}) {
         SCOPED_TRACE(value);

@@ -58,7 +58,8 @@ class LocalObjectStore : public IObjectStore {
 
     void Save(const std::string& className, const std::string& objectID, const std::string& fields,
               std::function<void(bool)> answer) override {
-        ServicesLog::Write(Service, "Save", {{"name", className}, {"id", objectID}, {"fields", JsonParser::Parse(fields)}});
+        ServicesLog::Write(Service, "Save",
+                           {{"name", className}, {"id", objectID}, {"fields", JsonParser::Parse(fields)}});
         if (_loginTime && className == UserClass) {
             Json user = ReadUser();
             user["Fields"] = fields;
