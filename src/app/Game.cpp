@@ -3,7 +3,9 @@
 #include <climits>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <random>
+#include <sstream>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -17,6 +19,7 @@
 #include "data/config/Table.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Assets.h"
+#include "engine/core/JsonParser.h"
 #include "engine/core/Random.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Scene.h"
@@ -40,24 +43,55 @@ void ConfigureDevice(const Options& options, Player player) {
     Device::Configure(std::move(settings));
 }
 
-/// The game keeps its numbers in 32 bits, and a balance of coins, energy or diamonds, a price or a reward is never
-/// negative. A table that says otherwise fails at the start, by its file and key, rather than somewhere in the game.
-void CheckNumbers(const std::filesystem::path& file) {
-    std::ifstream stream(file);
-    const Json tree = Json::parse(stream, nullptr, false);
-    // Broken JSON is reported where the table is read.
-    if (tree.is_discarded())
-        return;
+/// The folders of the assets that a `--tables` file may stand in for.
+constexpr const char* OverlaidFolders[]{"tables", "backend", "simulator"};
+
+/// The file that a `--tables` file stands in for, if any.
+std::optional<std::string> OverlaidAsset(const std::filesystem::path& file) {
+    for (const char* folder : OverlaidFolders) {
+        const std::string name = fmt::format("{}/{}", folder, file.filename().string());
+        if (Assets::Find(name))
+            return name;
+    }
+    return std::nullopt;
+}
+
+/// "an object", "a number" and so on.
+std::string KindOf(const Json& value) {
+    const std::string name = value.type_name();
+    return (name.find_first_of("aeiou") == 0 ? "an " : "a ") + name;
+}
+
+/// A table must be JSON of the form of the one that it replaces. The game keeps its numbers in 32 bits, and a balance
+/// of coins, energy or diamonds, a price or a reward is never negative. A table that says otherwise fails at the
+/// start, by its file and key, rather than somewhere in the game.
+void CheckTable(const std::filesystem::path& file) {
+    const auto refuse = [&](std::string_view reason) {
+        return AssetError(fmt::format("--tables: {}: {}", file.string(), reason));
+    };
+    std::ifstream stream(file, std::ios::binary);
+    std::ostringstream text;
+    text << stream.rdbuf();
+    Json tree;
+    try {
+        tree = JsonParser::Parse(text.str());
+    } catch (const MalformedJson& error) {
+        throw refuse(error.what());
+    }
+    if (const auto shipped = OverlaidAsset(file)) {
+        const Json original = Assets::ReadJson(*shipped);
+        if (original.type() != tree.type())
+            throw refuse(fmt::format("it is {}, where the game expects {}", KindOf(tree), KindOf(original)));
+    }
     const bool isAllAmounts = file.filename() == "Currencies.json" || file.filename() == "Prices.json";
     const std::function<void(const Json&, const std::string&, bool)> check = [&](const Json& value,
                                                                                  const std::string& key, bool isAmount) {
         if (value.is_number()) {
             const double number = value.get<double>();
             if (number > INT_MAX || number < INT_MIN)
-                throw AssetError(fmt::format("--tables: {}: {} is {}, which is out of range", file.string(), key, value.dump()));
+                throw refuse(fmt::format("{} is {}, which is out of range", key, value.dump()));
             if (isAmount && number < 0)
-                throw AssetError(fmt::format("--tables: {}: {} is {}, and an amount cannot be negative", file.string(), key,
-                                             value.dump()));
+                throw refuse(fmt::format("{} is {}, and an amount cannot be negative", key, value.dump()));
         } else if (value.is_structured()) {
             for (const auto& item : value.items())
                 check(item.value(), key + '/' + item.key(), isAllAmounts || item.key() == "A" || item.key() == "Amount");
@@ -71,11 +105,10 @@ void OverlayTables(const std::filesystem::path& directory) {
         throw AssetError("--tables: " + directory.string() + " is not a folder");
     for (const auto& entry : std::filesystem::directory_iterator(directory)) {
         if (entry.path().extension() == ".json")
-            CheckNumbers(entry.path());
+            CheckTable(entry.path());
     }
-    Assets::Overlay("tables", directory);
-    Assets::Overlay("backend", directory);
-    Assets::Overlay("simulator", directory);
+    for (const char* folder : OverlaidFolders)
+        Assets::Overlay(folder, directory);
 }
 
 /// The backend would serve the others without a word, and the game would play on with a hole in its rules.
@@ -111,6 +144,9 @@ Game::Game(const Options& options, Player player, Time::Source time, std::shared
     RequireTables();
 
     DataFolder::Open(DataDirectory(options));
+    // An identifier that cannot be read, as when a folder stands in the way of its file, would sign the device in to
+    // another account; the start stops instead, with the reason.
+    Device::UniqueIdentifier();
     Preferences::Open(DataFolder::Path() / "prefs.db");
     _backend = std::make_shared<Backend::EmbeddedBackend>(Backend::EmbeddedBackend::Options{
         .File = options.BackendFile.empty() ? DataFolder::Path() / "backend.db" : options.BackendFile,

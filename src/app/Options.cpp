@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include "engine/scene/Application.h"
 #include "engine/text/SpokenLanguages.h"
@@ -29,10 +30,15 @@ void ReadCountry(const std::string& text, Options& options) {
 }
 
 void ReadStartTime(const std::string& text, Options& options) {
+    // Dates go up to the end of 9999, and the game counts days and weeks ahead of the present: a year is room enough.
+    constexpr int LastYear = 9998;
     std::tm time{};
     const char* rest = strptime(text.c_str(), "%Y-%m-%dT%H:%M:%S", &time);
     if (!rest || (*rest && std::string_view(rest) != "Z"))
         throw CLI::ValidationError("--start-time", text + " is not a time such as 2026-01-05T12:00:00Z");
+    if (const int year = time.tm_year + 1900; year < 1 || year > LastYear)
+        throw CLI::ValidationError("--start-time",
+                                   fmt::format("{} is not a time between the years 1 and {}", text, LastYear));
     options.StartTime = std::int64_t{timegm(&time)} * 1000;
 }
 

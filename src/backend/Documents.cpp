@@ -1,12 +1,17 @@
 #include "backend/Documents.h"
 
+#include <charconv>
+
 #include <fmt/chrono.h>
 #include <nlohmann/json.hpp>
+
+#include "engine/core/JsonParser.h"
+#include "engine/core/Log.h"
 
 namespace Korvel::Backend {
 
 Json ParseObject(std::string_view text, std::string_view what) {
-    Json json = Json::parse(text, nullptr, false);
+    Json json = JsonParser::ParseOrDiscard(text);
     if (!json.is_object())
         throw RequestError(fmt::format("{} is not a JSON object", what));
     return json;
@@ -14,6 +19,26 @@ Json ParseObject(std::string_view text, std::string_view what) {
 
 std::string ToText(const Json& json) {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::optional<std::int64_t> ReadInteger(const std::optional<std::string>& text, std::string_view what) {
+    if (!text)
+        return std::nullopt;
+    std::int64_t number = 0;
+    const char* end = text->data() + text->size();
+    if (const auto [stop, error] = std::from_chars(text->data(), end, number); error == std::errc() && stop == end)
+        return number;
+    Log::Warning(fmt::format("The account file's {} is no whole number, and is left out: '{:.40}'", what, *text));
+    return std::nullopt;
+}
+
+std::optional<Json> ReadStored(const std::string& text, std::string_view what) {
+    try {
+        return JsonParser::Parse(text);
+    } catch (const MalformedJson& error) {
+        Log::Warning(fmt::format("The account file's {} cannot be read, and is left out: {}", what, error.what()));
+        return std::nullopt;
+    }
 }
 
 std::string ToDateText(std::int64_t time) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -20,6 +21,13 @@ inline constexpr std::int64_t Hour = 3'600'000;
 /// Throws RequestError, naming `what`, for text that is not a JSON object.
 Json ParseObject(std::string_view text, std::string_view what);
 std::string ToText(const Json& json);
+
+/// The whole number that a stored text holds. A text that holds none, or one past 64 bits, is logged as `what` and
+/// read as none, since no value in the file may stop a start.
+std::optional<std::int64_t> ReadInteger(const std::optional<std::string>& text, std::string_view what);
+
+/// The same for a stored text of JSON.
+std::optional<Json> ReadStored(const std::string& text, std::string_view what);
 
 /// From milliseconds since 1970 to "2026-01-05T12:00:00Z". Such texts sort as their dates do.
 std::string ToDateText(std::int64_t time);

@@ -2,7 +2,6 @@
 
 #include <SQLiteCpp/Exception.h>
 #include <nlohmann/json.hpp>
-#include <sqlite3.h>
 
 #include "backend/Documents.h"
 #include "backend/Functions.h"
@@ -10,9 +9,12 @@
 #include "backend/Profile.h"
 #include "backend/TitleData.h"
 #include "engine/core/Frame.h"
+#include "engine/core/JsonParser.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Database.h"
 #include "engine/storage/Preferences.h"
 
 namespace Korvel::Backend {
@@ -125,7 +127,7 @@ void EmbeddedBackend::WriteTelemetry(std::vector<TelemetryEntry> entries, Done d
     const auto work = [this, entries] {
         SignedInAccount();
         for (const TelemetryEntry& entry : entries) {
-            if (entry.Entity.Id.empty() || !Json::accept(entry.Payload))
+            if (entry.Entity.Id.empty() || JsonParser::ParseOrDiscard(entry.Payload).is_discarded())
                 throw RequestError("The event " + entry.Name + " needs an entity and a payload of JSON");
             _store.RecordEvent(entry.Name, entry.Payload);
         }
@@ -171,8 +173,15 @@ IBackendClient::Failure EmbeddedBackend::CarryOut(const Call& call) {
     } catch (const Refusal& refusal) {
         return BackendError{refusal.Code, refusal.what()};
     } catch (const SQLite::Exception& error) {
-        const std::string reason = error.getErrorCode() == SQLITE_FULL ? "Disk full" : error.what();
-        Log::Error("The account file cannot be used: " + reason);
+        const std::string reason = ReasonOf(error);
+        const std::string message = "The account file cannot be used: " + reason;
+        if (MendableReason(error)) {
+            // A full disk or a file that cannot be written is the player's to mend, so it ends the game with a dialog
+            // that says which, as the game's own store does.
+            Guarded("the backend", [&] { throw StorageError(message); });
+        } else {
+            Log::Error(message);
+        }
         return BackendError{BackendError::Internal, reason};
     } catch (const std::exception& error) {
         return BackendError{Thrown, error.what()};

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonParser.h"
+
 namespace Korvel::Backend {
 
 std::optional<int> Faults::TakeFailure(const std::string& call) {
@@ -40,7 +42,7 @@ bool Faults::Replace(Json& value, std::span<const std::string> path, const Json&
     if (step == "#") {
         if (!value.is_string())
             return false;
-        Json inner = Json::parse(value.get<std::string>(), nullptr, false);
+        Json inner = JsonParser::ParseOrDiscard(value.get<std::string>());
         if (inner.is_discarded() || !Replace(inner, path.subspan(1), replacement))
             return false;
         value = inner.dump();
@@ -56,7 +58,7 @@ bool Faults::Replace(Json& value, std::span<const std::string> path, const Json&
 void Faults::Answering(const std::string& function, Json& answer) {
     _answers[function] = answer.dump();
     if (const auto garbling = _garblings.find(function); garbling != _garblings.end())
-        Replace(answer, garbling->second.Path, Json::parse(garbling->second.Value));
+        Replace(answer, garbling->second.Path, JsonParser::Parse(garbling->second.Value));
 }
 
 } // namespace Korvel::Backend

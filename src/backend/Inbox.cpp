@@ -6,6 +6,8 @@
 #include "backend/Documents.h"
 #include "backend/Profile.h"
 #include "engine/core/Assets.h"
+#include "engine/core/JsonParser.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace Korvel::Backend::Inbox {
@@ -21,7 +23,7 @@ Json Load(const Account& account, const std::string& id) {
     const auto text = account.Get(Shelf::Messages, id);
     if (!text)
         throw RequestError("There is no message " + id);
-    return Json::parse(*text);
+    return JsonParser::Parse(*text);
 }
 
 void Save(Account& account, const Json& message) {
@@ -44,8 +46,15 @@ void Claim(Account& account, const std::string& id) {
 /// The messages that expire after `now`, and the claimed ones that expire after `claimedSince` when it is given.
 Json Expiring(const Account& account, const std::string& now, const std::string& claimedSince = {}) {
     Json messages = Json::array();
-    for (const Json& text : account.GetAll(Shelf::Messages)) {
-        Json message = Json::parse(text.get<std::string>());
+    const Json stored = account.GetAll(Shelf::Messages);
+    for (const auto& [id, text] : stored.items()) {
+        // One message that cannot be read costs the player no other.
+        std::optional<Json> read = ReadStored(text.get<std::string>(), "message " + id);
+        if (read && !read->is_object())
+            Log::Warning(fmt::format("The account file's message {} is no object, and is left out", id));
+        if (!read || !read->is_object())
+            continue;
+        Json message = std::move(*read);
         const bool isKept = !claimedSince.empty() && message["IsClaimed"] == true;
         if (message["Expiration"] > (isKept ? claimedSince : now))
             messages.push_back(std::move(message));

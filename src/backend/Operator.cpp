@@ -7,6 +7,7 @@
 #include "backend/Inbox.h"
 #include "backend/Profile.h"
 #include "backend/UserData.h"
+#include "engine/core/JsonParser.h"
 
 namespace Korvel::Backend {
 
@@ -24,14 +25,14 @@ void Operator::Suspect() {
 
 void Operator::SetSetting(const std::string& key, const std::string& json) {
     Edit([&](Account& account) {
-        Json settings = Json::parse(account.Get(Shelf::ReadOnly, "Settings").value_or("{}"));
-        settings[key] = Json::parse(json);
+        Json settings = JsonParser::Parse(account.Get(Shelf::ReadOnly, "Settings").value_or("{}"));
+        settings[key] = JsonParser::Parse(json);
         account.Set(Shelf::ReadOnly, "Settings", ToText(settings));
     });
 }
 
 void Operator::SetData(const std::string& key, const std::string& json) {
-    Edit([&](Account& account) { UserData::Merge(account, {{key, ToText(Json::parse(json))}}); });
+    Edit([&](Account& account) { UserData::Merge(account, {{key, ToText(JsonParser::Parse(json))}}); });
 }
 
 void Operator::SendMessage(const std::string& json) {

@@ -12,7 +12,7 @@ namespace Korvel::Backend::Profile {
 namespace {
 
 std::int64_t GetValueToDate(const Account& account) {
-    return std::stoll(account.Get(Shelf::Profile, ValueToDate).value_or("0"));
+    return ReadInteger(account.Get(Shelf::Profile, ValueToDate), ValueToDate).value_or(0);
 }
 
 std::vector<std::string> Tags(const Account& account) {
@@ -49,8 +49,7 @@ SignInResult SignIn(Account& account) {
         .ReadOnlyData = account.GetAll(Shelf::ReadOnly).get<SignInResult::Entries>(),
         .TitleData = {{"GameSettings", TitleData::Text("GameSettings")}},
     };
-    if (previous)
-        result.PreviousSignInTime = std::stoll(*previous);
+    result.PreviousSignInTime = ReadInteger(previous, LastSignIn);
     if (!Device::Country().empty())
         result.Profile->Locations.push_back(Device::Country());
     if (const auto common = account.Get(Shelf::Data, "Common"))

@@ -8,6 +8,7 @@
 #include "backend/Documents.h"
 #include "backend/TitleData.h"
 #include "engine/core/Assets.h"
+#include "engine/core/JsonParser.h"
 #include "engine/core/Time.h"
 
 namespace Korvel::Backend::TimedEvents {
@@ -47,7 +48,7 @@ Run RunAt(const std::string& name, const Json& entry, std::int64_t time) {
 
 /// An empty object if the player has saved nothing for the run.
 Json Saved(const Account& account, const std::string& runId) {
-    return Json::parse(account.Get(Shelf::Events, runId).value_or("{}"));
+    return JsonParser::Parse(account.Get(Shelf::Events, runId).value_or("{}"));
 }
 
 bool HasUnpaidTier(const Json& data) {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Assets.h"
+#include "engine/core/JsonParser.h"
 #include "engine/core/Statics.h"
 
 namespace Korvel::Backend::TitleData {
@@ -32,7 +33,7 @@ const std::string& Text(const std::string& key) {
 }
 
 Json Parse(const std::string& key) {
-    return Json::parse(Text(key));
+    return JsonParser::Parse(Text(key));
 }
 
 Json All() {

@@ -7,6 +7,7 @@
 #include "backend/Profile.h"
 #include "backend/TimedEvents.h"
 #include "backend/TitleData.h"
+#include "engine/core/JsonParser.h"
 
 namespace Korvel::Backend::UserData {
 
@@ -25,8 +26,10 @@ void MergeStatistics(Account& account, const Json& statistics) {
 Json Statistics(const Account& account) {
     const Json stored = account.GetAll(Shelf::Statistics);
     Json statistics{{"Level", 1}};
-    for (const auto& [name, value] : stored.items())
-        statistics[name] = Json::parse(value.get<std::string>());
+    for (const auto& [name, value] : stored.items()) {
+        if (std::optional<Json> number = ReadStored(value.get<std::string>(), "statistic " + name))
+            statistics[name] = std::move(*number);
+    }
     return statistics;
 }
 
@@ -67,7 +70,7 @@ Json GetAccountDetails(Account& account, const Json& parameters) {
     for (const char* key : {"Currencies", "Tools", "Map", "Store"}) {
         if (!details.contains(key))
             continue;
-        if (Json object = Json::parse(details[key].get<std::string>(), nullptr, false); object.is_object())
+        if (Json object = JsonParser::ParseOrDiscard(details[key].get<std::string>()); object.is_object())
             details[key] = std::move(object);
     }
     details["Statistics"] = Statistics(account);

@@ -239,6 +239,14 @@ TEST_F(MishapTest, AStoreThatCannotBeWrittenSaysSoAndKeepsTheEarlierSave) {
              "wait 1\nexpect quit");
     }
     {
+        // The backend's file, which another game may share, says the same.
+        const ReadOnlyView file(_folder.Path / "data/backend.db");
+        ASSERT_TRUE(file);
+        Launch();
+        Play("wait 1\nexpect exception Read-only\nwait 1\nuntil DialoguePopup/OkButton\n"
+             "expect text DialoguePopup/Title Progress not saved\ntap DialoguePopup/OkButton\nwait 1\nexpect quit");
+    }
+    {
         // A folder that cannot be written stops the start, with its reason.
         const ReadOnlyView folder(_folder.Path / "data");
         ASSERT_TRUE(folder);

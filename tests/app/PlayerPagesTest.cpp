@@ -19,6 +19,7 @@
 #include "driver/Driver.h"
 #include "driver/Script.h"
 #include "engine/core/Assets.h"
+#include "engine/core/LogHook.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/TextLayout.h"
@@ -261,6 +262,22 @@ TEST_F(PlayerPagesTest, PlayersOfOneBackendSeeEachOther) {
     Play(
         "expect hidden LeaderboardItem\nexpect tree all " VELMORA_PLAY_SCRIPTS "/trees/leaderboard-warning\ntap RetryButton\nwait 1\ntap OtherTab\nwait 0.5\n"
         "expect text Other/LeaderboardItem#1/NameMe Cleo\nexpect text Other/Heading United States");
+}
+
+TEST_F(PlayerPagesTest, ARowThatCannotBeReadIsLeftOutAndTheRestOfTheBoardIsShown) {
+    Launch();
+    OpenPage("Leaderboard");
+    SaveProfile("Ada", 1);
+    Launch();
+    // Ada's score is past what a row can hold, as a file shared with another version might say.
+    SQLite::Database(Folder.Path / "backend.db", SQLite::OPEN_READWRITE)
+        .exec("UPDATE accounts SET xp = 2147483648 WHERE seq = 1");
+    std::vector<std::string> log;
+    Log::Received().Subscribe(&Scene::Root(), [&](const LogEntry& entry) { log.push_back(entry.Message); });
+    OpenPage("Leaderboard");
+    SaveProfile("Bruno", 2);
+    Play("expect text World/LeaderboardItem#1/NameMe Bruno\nexpect hidden World/LeaderboardItem#2");
+    EXPECT_THAT(log, testing::Contains(HasSubstr("An answer has been read without its row 1: Score")));
 }
 
 TEST_F(PlayerPagesTest, ThePlayersRowIsPinnedWhileItCannotBeSeen) {

@@ -1,3 +1,4 @@
+#include <cstring>
 #include <fstream>
 
 #include <gmock/gmock.h>
@@ -40,15 +41,20 @@ TEST_F(SavedGameTest, WhatTheBoardCannotHoldIsDroppedAndTheRestIsPlayed) {
     // Neither is an item: a value of another kind, and a level past what a number of the board can hold.
     board["5-5"] = {1, 2};
     board["2-2"]["O"] = 99'999'999'999;
+    // Null members that only the item's own kind has: a piggy bank's and a coin's.
+    board["3-0"]["IL"] = nullptr;
+    board["3-6"]["CuT"] = nullptr;
     Preferences::SetString(Key, nlohmann::json{{"JSON", board.dump()}}.dump());
 
     ASSERT_TRUE(ReachHome());
     EXPECT_THAT(SetAside(), testing::IsEmpty());
-    for (const char* entry : {"x-y", "9-9", "06-6", "4-4", "6-6", "5-5", "2-2"})
+    for (const char* entry : {"x-y", "9-9", "06-6", "4-4", "6-6", "5-5", "2-2", "3-0", "3-6"})
         EXPECT_TRUE(Logged(fmt::format("The saved board's entry {}", entry))) << entry;
     // Eggs has eight levels.
     std::string progress = SavedProgress;
     progress.replace(progress.find("6-6=Eggs-2"), 10, "6-6=Eggs-7");
+    for (const char* dropped : {"3-0=PiggyBanks-0 ", "3-6=Money-0 "})
+        progress.erase(progress.find(dropped), std::strlen(dropped));
     progress.erase(progress.find("2-2=CoffeePots-0 "), 17);
     EXPECT_EQ(Progress(), progress);
     EXPECT_TRUE(PlayBoard());
@@ -206,6 +212,31 @@ TEST_F(SavedGameTest, ARecordThatTheGameCouldNotUseIsSetAsideAndTheGameStarts) {
         // The price is today's first again.
         Play("tap HomePage/PlayButton\nuntil BackButton\ntap EnergyCollector\nuntil EnergyPopup/BuyButton\n"
              "expect text EnergyPopup/BuyButton 10\ntap EnergyPopup/CloseButton\nwait 1");
+        Restore();
+    }
+}
+
+TEST_F(SavedGameTest, ACountOrIndexBelowZeroIsSetAsideAndTheGameIsDownloadedAgain) {
+    const std::pair<const char*, const char*> cases[]{
+        {"KorvelMergeCurrencyCacheData", R"({"Money":-7,"Diamond":39,"Energy":198})"},
+        {"KorvelMergeCurrencyCacheData", R"({"Money":127,"Diamond":-7,"Energy":198})"},
+        {"KorvelMergeCurrencyCacheData", R"({"Money":127,"Diamond":39,"Energy":-7})"},
+        {"KorvelMergeToolsCacheData", R"({"Bu":0,"Cl":-7,"Ds":0,"Pa":0,"Rp":0})"},
+        {"KorvelMergeStatisticsCacheData", R"({"JSON":"{\"Level\":-7,\"XP\":339}"})"},
+        {"KorvelMergeMapPlayerData", R"({"EQuests":[1],"Quests":[4],"Introduction":true,"MapIndex":-7})"},
+        {"KorvelMergeMapPlayerData", R"({"EQuests":[-7],"Quests":[4],"Introduction":true,"MapIndex":1})"},
+        // A null list would read as an empty one, which closes the open quest for good.
+        {"KorvelMergeMapPlayerData", R"({"EQuests":[1],"Quests":null,"Introduction":true,"MapIndex":1})"},
+    };
+    for (const auto& [key, text] : cases) {
+        SCOPED_TRACE(fmt::format("{} = {}", key, text));
+        Launch({{key, text}});
+        ASSERT_TRUE(ReachHome());
+        EXPECT_THAT(SetAside(), testing::ElementsAre(key));
+        EXPECT_TRUE(Logged(fmt::format("The record {} has been set aside", key)));
+        EXPECT_EQ(Progress(), SavedProgress);
+        Play("expect text XPCollector/Level 6\nexpect text DiamondCollector/Counter 39\n"
+             "expect text EnergyCollector/Counter 198");
         Restore();
     }
 }

@@ -90,8 +90,10 @@ TEST(Script, InputThatStaysLockedFails) {
 }
 
 TEST(Options, BadOnesAreRefusedByName) {
-    for (const std::string option : {"--size=5x", "--start-time=noon", "--language=xx", "--country=de", "--country=DEU",
-                                     "--seed=many", "--colour"}) {
+    // The game counts days and weeks ahead of the start, which the last of the dates would leave no room for.
+    for (const std::string option :
+         {"--size=5x", "--start-time=noon", "--start-time=9999-12-31T23:59:59Z", "--start-time=0000-01-01T00:00:00Z",
+          "--language=xx", "--country=de", "--country=DEU", "--seed=many", "--colour"}) {
         Merge::Options options;
         EXPECT_THAT([&] { ParseOptions(Merge::Program::Driver, {option}, options); },
                     testing::ThrowsMessage<std::exception>(HasSubstr(option.substr(0, option.find('=')))));

@@ -8,6 +8,7 @@
 #include "backend/EmbeddedBackend.h"
 #include "backend/Operator.h"
 #include "engine/core/Assets.h"
+#include "engine/core/LogHook.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Application.h"
@@ -226,6 +227,38 @@ TEST_F(Server, LeaderboardsRankTheRealAccounts) {
     EXPECT_EQ(board("GetLeaderboard", "XP' OR 1=1 --", 0, 100), "");
     EXPECT_EQ(board("GetLeaderboardAroundUser", "XP", 0, 1), "3c5 ");
     EXPECT_EQ(board("GetLeaderboardAroundUser", "XPUS", 0, 1), "2c5 ");
+}
+
+TEST_F(Server, AValueOfTheFileThatCannotBeReadIsLoggedAndLeftOut) {
+    std::vector<std::string> log;
+    Log::Received().Subscribe(&Client, [&](const LogEntry& entry) { log.push_back(entry.Message); });
+    const auto logged = [&](const std::string& text) {
+        return std::ranges::any_of(log, [&](const std::string& line) { return line.find(text) != line.npos; });
+    };
+    constexpr std::size_t Deep = 100'000;
+    Account account = Client.SignedInAccount();
+    account.Set(Shelf::Messages, "R3",
+                R"({"ID":"R3","Title":)" + std::string(Deep, '[') + std::string(Deep, ']') + "}");
+    account.Set(Shelf::Messages, "R4", "{");
+    account.Set(Shelf::Messages, "R5", "[]");
+    // One message that cannot be read costs no other: the welcome gift is still listed.
+    const Json messages = Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0]["ID"], "Welcome");
+    EXPECT_TRUE(logged("message R3 cannot be read"));
+    EXPECT_TRUE(logged("message R4 cannot be read"));
+    EXPECT_TRUE(logged("message R5 is no object"));
+
+    for (const char* value : {"many", "99999999999999999999", ""}) {
+        SCOPED_TRACE(value);
+        Client.SignedInAccount().Set(Shelf::Profile, "ValueToDate", value);
+        log.clear();
+        EXPECT_EQ(SignIn("phone").Profile->TotalValueToDateInUSD, 0);
+        EXPECT_EQ(Json::parse(Call("GetPlayerProfile")["Data"].get<std::string>())["TotalValueToDateInUSD"], 0);
+        EXPECT_TRUE(logged("ValueToDate is no whole number"));
+    }
+    Client.SignedInAccount().Set(Shelf::Profile, "LastSignIn", "yesterday");
+    EXPECT_FALSE(SignIn("phone").PreviousSignInTime);
 }
 
 TEST(AccountFile, ADamagedOneIsAnErrorThatNamesIt) {

@@ -67,11 +67,19 @@ class BadInput(DesktopTest):
         self.assert_refused(self.launch("--scene", "attic"), "attic")
         self.assert_refused(self.launch("--tables", self.folder / "nothing"), "nothing")
         # Without a window to show it in, the reason goes to standard error alone, and the game does not wait.
-        for name, text, naming in (("huge", '{"EN": 99999999999}', "Currencies.json: /EN is 99999999999"),
-                                   ("negative", '{"MO": -500}', "Currencies.json: /MO is -500")):
+        deep = '{"Board":' + "[" * 50_000 + "]" * 50_000 + "}"
+        for name, file, text, naming in (
+                ("huge", "Currencies.json", '{"EN": 99999999999}', "Currencies.json: /EN is 99999999999"),
+                ("negative", "Currencies.json", '{"MO": -500}', "Currencies.json: /MO is -500"),
+                ("deep", "Settings.json", deep, "Settings.json: Malformed JSON: nested more than 128 deep"),
+                ("list", "Settings.json", "[1, 2]", "Settings.json: it is an array, where the game expects an object")):
             (self.folder / name).mkdir()
-            (self.folder / name / "Currencies.json").write_text(text)
+            (self.folder / name / file).write_text(text)
             self.assert_refused(self.launch("--tables", self.folder / name), naming)
+        # A folder where the device's identifier is kept.
+        (self.folder / "blocked/device-id").mkdir(parents=True)
+        self.assert_refused(self.start(BIN / "velmora", "--data-dir", self.folder / "blocked", stderr=subprocess.PIPE),
+                            "blocked/device-id cannot be read")
         (self.folder / "file").touch()
         self.assert_refused(self.start(BIN / "velmora", "--data-dir", self.folder / "file/data", stderr=subprocess.PIPE),
                             "file/data")

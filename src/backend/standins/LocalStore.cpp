@@ -5,6 +5,7 @@
 #include "backend/EmbeddedBackend.h"
 #include "backend/Profile.h"
 #include "engine/core/Assets.h"
+#include "engine/core/JsonParser.h"
 #include "engine/core/Log.h"
 #include "engine/sdk/Sdk.h"
 #include "engine/sdk/ServicesLog.h"
@@ -31,7 +32,7 @@ bool Book(EmbeddedBackend& backend, const StoreProduct& product) {
 
 LocalStore::LocalStore(std::shared_ptr<EmbeddedBackend> backend)
     : _backend(std::move(backend)),
-      _prices(Json::parse(Assets::ReadText("backend/Prices.json")).get<std::map<std::string, int>>()) {}
+      _prices(JsonParser::Parse(Assets::ReadText("backend/Prices.json")).get<std::map<std::string, int>>()) {}
 
 std::optional<StoreProduct> LocalStore::GetProduct(const std::string& id) const {
     const auto price = _prices.find(id);

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonParser.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "engine/sdk/IAdFormats.h"
@@ -57,7 +58,8 @@ class LocalObjectStore : public IObjectStore {
 
     void Save(const std::string& className, const std::string& objectID, const std::string& fields,
               std::function<void(bool)> answer) override {
-        ServicesLog::Write(Service, "Save", {{"name", className}, {"id", objectID}, {"fields", Json::parse(fields)}});
+        ServicesLog::Write(Service, "Save",
+                           {{"name", className}, {"id", objectID}, {"fields", JsonParser::Parse(fields)}});
         if (_loginTime && className == UserClass) {
             Json user = ReadUser();
             user["Fields"] = fields;
@@ -77,7 +79,7 @@ class LocalObjectStore : public IObjectStore {
     }
 
     static Json ReadUser() {
-        const Json user = Json::parse(DataFolder::ReadFile(UserFile).value_or(""), nullptr, false);
+        const Json user = JsonParser::ParseOrDiscard(DataFolder::ReadFile(UserFile).value_or(""));
         return user.is_object() ? user : Json::object();
     }
 

@@ -80,6 +80,26 @@ void ReadResult(const std::string& text, TypedNetworkResponse<T>& response) {
         ReadMembers(text, response.Result);
 }
 
+/// A list of records is read row by row: one that does not fit, such as a score past 32 bits, is left out and logged,
+/// and the others are kept.
+template <class T>
+requires std::derived_from<T, Record>
+void ReadResult(const std::string& text, TypedNetworkResponse<std::vector<T>>& response) {
+    const auto rows = CacheSystem::Serializer().Deserialize<JsonList>(text);
+    if (!rows)
+        return;
+    for (std::size_t index = 0; index < rows->size(); ++index) {
+        try {
+            if (const auto result = CacheSystem::Serializer().Deserialize<T>((*rows)[index].JSON()))
+                response.Result.push_back(std::move(*result));
+            else
+                throw Serialization::RecordError("it is null");
+        } catch (const Serialization::RecordError& error) {
+            Log::Warning(fmt::format("An answer has been read without its row {}: {}", index + 1, error.what()));
+        }
+    }
+}
+
 template <class Response>
 void ExecuteCloudScript(const char* function, const JsonMap& parameters,
                         std::function<void(const Response&)> callback) {

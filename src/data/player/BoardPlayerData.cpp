@@ -5,6 +5,9 @@
 #include "data/items/ItemData.h"
 #include "engine/core/Log.h"
 #include "framework/cache/CacheSystem.h"
+#include "framework/json/JsonData.h"
+#include "framework/json/JsonValue.h"
+#include "framework/serialization/Codec.h"
 #include "framework/serialization/FieldTable.h"
 #include "framework/serialization/ISerializer.h"
 
@@ -21,7 +24,17 @@ std::shared_ptr<BoardPlayerData::Cells> BoardPlayerData::GetDatas() {
             Log::Warning(fmt::format("The saved board's entry {:.40} has been dropped: {}", cell, reason));
         };
         const std::string typed = BoardJsonCreator::Create(_json, DataService::Current().GetDefaults().get(), drop);
-        _datas = CacheSystem::Serializer().Deserialize<Cells>(typed);
+        // Entry by entry, since a member that only the item's own kind has, and that does not fit, costs only that
+        // item.
+        const auto entries = CacheSystem::Serializer().Deserialize<JsonData>(typed);
+        _datas = std::make_shared<Cells>();
+        for (const auto& [cell, entry] : *entries->BaseData()) {
+            try {
+                (*_datas)[cell] = CacheSystem::Serializer().Deserialize<ItemData>(entry.JSON());
+            } catch (const Serialization::RecordError& error) {
+                drop(cell, error.what());
+            }
+        }
     }
     return _datas;
 }

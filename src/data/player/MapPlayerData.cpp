@@ -3,6 +3,7 @@
 #include "data/counters/StatisticsCacheData.h"
 #include "data/counters/StatisticsData.h"
 #include "framework/cache/CacheSystem.h"
+#include "framework/serialization/Checks.h"
 #include "framework/serialization/FieldTable.h"
 
 namespace Korvel::Merge {
@@ -25,7 +26,18 @@ void MapPlayerData::Next() {
     OnChanged();
 }
 
+void MapPlayerData::Validate() const {
+    if (_isListNull)
+        throw Serialization::RecordError("a list of quests is null");
+    Serialization::Checks::NotNegative("MapIndex", _mapIndex);
+    for (const int index : *_quests)
+        Serialization::Checks::NotNegative("Quests", index);
+    for (const int index : *_extraQuests)
+        Serialization::Checks::NotNegative("EQuests", index);
+}
+
 void MapPlayerData::Reset() {
+    _isListNull = false;
     _mapIndex = 0;
     _introduction = false;
     _extraQuests->clear();
@@ -35,12 +47,17 @@ void MapPlayerData::Reset() {
 /// Reading does not go through the setters, which would save a record that is only half read over the whole one.
 const FieldTable& MapPlayerData::Fields() const {
     static const FieldTable table{
-        {"ExtraQuests", "EQuests", &MapPlayerData::GetExtraIndexes, &MapPlayerData::ReadExtraIndexes},
-        {"Quests", &MapPlayerData::GetIndexes, &MapPlayerData::ReadIndexes},
+        {"ExtraQuests", "EQuests", &MapPlayerData::StoredExtraIndexes, &MapPlayerData::ReadExtraIndexes},
+        {"Quests", &MapPlayerData::StoredIndexes, &MapPlayerData::ReadIndexes},
         {"Introduction", &MapPlayerData::_introduction},
         {"MapIndex", &MapPlayerData::_mapIndex},
     };
     return table;
+}
+
+void MapPlayerData::Read(std::vector<int>& indexes, std::optional<std::vector<int>> stored) {
+    _isListNull |= !stored;
+    indexes = std::move(stored).value_or(std::vector<int>());
 }
 
 void MapPlayerData::Add(std::vector<int>& indexes, int index) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "data/counters/Subscriber.h"
@@ -37,12 +38,18 @@ public:
     void Next();
 
     void OnReaded() override {}
+    /// No index is below zero, and neither list was stored as null, which would have lost the quests that were open.
+    void Validate() const override;
     void Reset() override;
     const FieldTable& Fields() const override;
 
 private:
-    void ReadIndexes(std::vector<int> indexes) { *_quests = std::move(indexes); }
-    void ReadExtraIndexes(std::vector<int> indexes) { *_extraQuests = std::move(indexes); }
+    // The lists are read as optionals so that a null one can be told from an empty one.
+    std::optional<std::vector<int>> StoredIndexes() const { return *_quests; }
+    void ReadIndexes(std::optional<std::vector<int>> indexes) { Read(*_quests, std::move(indexes)); }
+    std::optional<std::vector<int>> StoredExtraIndexes() const { return *_extraQuests; }
+    void ReadExtraIndexes(std::optional<std::vector<int>> indexes) { Read(*_extraQuests, std::move(indexes)); }
+    void Read(std::vector<int>& indexes, std::optional<std::vector<int>> stored);
     void Add(std::vector<int>& indexes, int index);
     void Remove(std::vector<int>& indexes, int index);
     void OnChanged();
@@ -51,6 +58,7 @@ private:
     std::shared_ptr<std::vector<int>> _quests = std::make_shared<std::vector<int>>();
     bool _introduction = false;
     int _mapIndex = 0;
+    bool _isListNull = false;
 };
 
 } // namespace Korvel::Merge

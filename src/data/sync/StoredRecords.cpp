@@ -124,9 +124,13 @@ void CheckBoard(std::string_view json) {
 
 void CheckStatistics(std::string_view json) {
     const JsonData statistics = ParseObject(json);
+    // Each statistic counts something, or is a level or an index, so none is below zero.
     for (const std::string& name : statistics.Keys()) {
-        if (!statistics.GetInt(name))
+        const std::optional<int> value = statistics.GetInt(name);
+        if (!value)
             throw JsonError("The statistic " + name + " is not a number");
+        if (*value < 0)
+            throw JsonError(fmt::format("The statistic {} is {}, below zero", name, *value));
     }
 }
 

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonParser.h"
 #include "engine/core/Statics.h"
 
 namespace Korvel::Engine::Assets {
@@ -70,8 +71,8 @@ std::string ReadText(std::string_view name) {
 
 Json ReadJson(std::string_view name) {
     try {
-        return Json::parse(ReadText(name));
-    } catch (const Json::exception& error) {
+        return JsonParser::Parse(ReadText(name));
+    } catch (const MalformedJson& error) {
         throw AssetError(fmt::format("The asset {} is malformed: {}", name, error.what()));
     }
 }

@@ -1,6 +1,7 @@
 #include "engine/storage/Database.h"
 
 #include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Exception.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -20,6 +21,19 @@ std::unique_ptr<SQLite::Database> OpenDatabase(const std::filesystem::path& file
     database->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     database->exec(schema);
     return database;
+}
+
+std::optional<std::string> MendableReason(const SQLite::Exception& error) {
+    switch (error.getErrorCode() & 0xff) {
+    case SQLITE_FULL: return "Disk full";
+    case SQLITE_READONLY:
+    case SQLITE_PERM: return "Read-only";
+    default: return std::nullopt;
+    }
+}
+
+std::string ReasonOf(const SQLite::Exception& error) {
+    return MendableReason(error).value_or(error.what());
 }
 
 } // namespace Korvel::Engine

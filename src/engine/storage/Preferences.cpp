@@ -64,16 +64,6 @@ void SetAside(const fs::path& file) {
     Log::Warning(fmt::format("{} cannot be read and has been set aside as {}", file.string(), aside));
 }
 
-/// The player can mend these two, and is told which it is.
-std::string ReasonOf(const SQLite::Exception& error) {
-    switch (error.getErrorCode() & 0xff) {
-    case SQLITE_FULL: return "Disk full";
-    case SQLITE_READONLY:
-    case SQLITE_PERM: return "Read-only";
-    default: return error.what();
-    }
-}
-
 void WriteChanges() {
     try {
         SQLite::Transaction transaction(*state->File);

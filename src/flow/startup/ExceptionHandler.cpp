@@ -32,8 +32,10 @@ void ExceptionHandler::Log_Received(const LogEntry& entry) {
 }
 
 void ExceptionHandler::OnUpdate() {
-    // A scene that is loaded takes the dialog with it, so the next one shows it again.
-    if (_unsaved && !_unsavedPopup && PopupService::GetPopup<DialoguePopup>())
+    // A scene that is loaded takes the dialog with it, and a failure of the start, which the store's own failure has
+    // caused, writes its texts over it. Either way the reason is shown again, since nothing more would be kept.
+    if (_unsaved && PopupService::GetPopup<DialoguePopup>() &&
+        (!_unsavedPopup || _unsavedPopup->Title() != _unsaved->Title))
         ShowUnsaved(*_unsaved);
 }
 

@@ -6,25 +6,11 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonParser.h"
+
 namespace Korvel::JsonText {
 
 namespace {
-
-void CheckDepth(std::string_view text) {
-    std::ptrdiff_t depth = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char letter = text[i];
-        if (letter == '"')
-            inString = !inString;
-        else if (inString)
-            i += letter == '\\';
-        else if (letter == ']' || letter == '}')
-            --depth;
-        else if ((letter == '[' || letter == '{') && ++depth > MaxDepth)
-            throw JsonError(fmt::format("Malformed JSON: nested more than {} deep.", MaxDepth));
-    }
-}
 
 std::string Literal(const Json& value) {
     return value.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -52,12 +38,10 @@ void Append(std::string& text, const Json& value) {
 } // namespace
 
 Json Parse(std::string_view text) {
-    CheckDepth(text);
     try {
-        return Json::parse(text);
-    } catch (const Json::exception& error) {
-        // The library quotes the offending token, which may be as long as the text.
-        throw JsonError(fmt::format("Malformed JSON: {}", std::string_view(error.what()).substr(0, 200)));
+        return JsonParser::Parse(text);
+    } catch (const MalformedJson& error) {
+        throw JsonError(error.what());
     }
 }
 

@@ -17,10 +17,7 @@ public:
 /// The one way between JSON text and trees.
 namespace JsonText {
 
-/// Deeper nesting is refused, which is what allows everything else to walk a tree recursively.
-inline constexpr int MaxDepth = 128;
-
-/// Throws JsonError, whatever is wrong with the text.
+/// Throws JsonError, whatever is wrong with the text, and refuses nesting as deep as `JsonParser` does.
 Json Parse(std::string_view text);
 
 /// Compact, in insertion order, and whole numbers without ".0", so that equal values always give equal texts.
