@@ -14,7 +14,7 @@ struct SpokenLanguage {
     std::string_view OwnName;
 };
 
-/// Every language of the game, in the order of the string tables' locales, by which the settings number them.
+/// Every language of the game, in the order in which the localization numbers them; the settings store their codes.
 inline constexpr std::array<SpokenLanguage, 8> SpokenLanguages{{
     {"en", "English", "English"},
     {"fr", "French", "Français"},

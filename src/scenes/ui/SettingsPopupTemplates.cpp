@@ -1,7 +1,6 @@
 #include "scenes/ui/PlayerPopupTemplates.h"
 
 #include "engine/text/SpokenLanguages.h"
-
 #include "scenes/widgets/PopupFrame.h"
 #include "ui/player/settings/LanguagePopup.h"
 #include "ui/player/settings/OtherPopup.h"
