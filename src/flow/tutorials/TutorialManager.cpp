@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "data/config/DataService.h"
 #include "board/mode/GameMode.h"
+#include "data/config/DataService.h"
 #include "data/player/TutorialsData.h"
 #include "flow/game/GameManager.h"
 #include "flow/tutorials/IdleHints.h"
