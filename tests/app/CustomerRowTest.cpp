@@ -4,6 +4,7 @@
 
 #include "TemporaryFolder.h"
 #include "board/Board.h"
+#include "board/collectables/EnergyCollector.h"
 #include "board/customers/CustomerRewardsManager.h"
 #include "board/customers/CustomerTaskManager.h"
 #include "board/customers/DefaultCustomer.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
 #include "framework/cache/CacheSystem.h"
+#include "ui/screens/TopBar.h"
 #include "widgets/App.h"
 #include "widgets/buttons/UIButton.h"
 
@@ -218,6 +220,28 @@ TEST_F(CustomerRowTest, TheAdminToolStopsWhenATapMakesNothing) {
     Game->Wait(2);
     EXPECT_FALSE(Front().IsSelected());
     EXPECT_TRUE(Input::IsEnabled());
+}
+
+/// The energy timer hangs under its counter, just above the row: in every language it stays clear of the portraits,
+/// whose heads it would otherwise cover.
+TEST(CustomerRow, TheEnergyTimerStandsClearOfThePortraitsInEveryLanguage) {
+    const std::filesystem::path scripts = VELMORA_PLAY_SCRIPTS;
+    for (const char* language : {"en", "fr", "de", "ja", "ko", "pt", "es", "tr"}) {
+        Drive::Driver game(
+            Options{.TablesDirectories = {scripts / "tables/quiet", scripts / "tables/last-energy"}, .Language = language});
+        game.Launch();
+        Drive::Script::FromFile(scripts / "start.inc").Run(game);
+        const Ref<Node> timer = TopBar::GetEnergyCollector()->GetNode().FindNode("TimerText");
+        ASSERT_TRUE(timer && timer->IsActiveInHierarchy()) << language;
+        const auto customers = Scene::Root().GetAllInChildren<DefaultCustomer>();
+        ASSERT_FALSE(customers.empty()) << language;
+        for (const Ref<DefaultCustomer>& customer : customers) {
+            const Rect portrait = customer->GetNode().FindNode("Container")->Bounds();
+            EXPECT_FALSE(timer->Bounds().Overlaps(portrait))
+                << language << ": the timer's bottom at " << timer->Bounds().Min.Y << ", the portrait's top at "
+                << portrait.Max.Y;
+        }
+    }
 }
 
 } // namespace

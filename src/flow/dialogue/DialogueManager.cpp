@@ -1,5 +1,7 @@
 #include "flow/dialogue/DialogueManager.h"
 
+#include <numeric>
+
 #include "engine/ui/Layout.h"
 #include "flow/dialogue/Dialogues.h"
 #include "framework/audio/AudioService.h"
@@ -72,8 +74,24 @@ void DialogueManager::ShowDialogue() {
     });
     StartRoutine(Reveal(bubble));
 
+    ++_index;
     Node& container = _dialogues->Container();
-    container.SetSize(container.Size() + Vector2{0, _heights[_index++]});
+    container.SetSize({container.Size().X, ListHeight()});
+}
+
+/// The bubbles shown so far, and, once they overflow the view, enough room below the last that the list scrolled to its
+/// bottom has its top edge in the gap between two bubbles: a name tag or a portrait cut in half at the top of the view
+/// reads as a fault. The gap is the layout's spacing, into which a portrait may reach a little.
+float DialogueManager::ListHeight() const {
+    const float view = _dialogues->ViewHeight();
+    const float shown = std::reduce(_heights.begin(), _heights.begin() + _index, 0.0f);
+    if (shown <= view)
+        return shown;
+    const float gap = _dialogues->Spacing() / 2;
+    float top = 0;
+    for (int bubble = 0; bubble < _index && top - gap < shown - view; ++bubble)
+        top += _heights[bubble];
+    return std::max(shown, top - gap + view);
 }
 
 Routine DialogueManager::Reveal(Ref<Dialogue> bubble) {

@@ -22,6 +22,8 @@ private:
     Routine Prepare(float delay);
     void ShowDialogue();
     Routine Reveal(Ref<Dialogue> bubble);
+    /// Of the list with the bubbles shown so far.
+    float ListHeight() const;
     void Dialogues_Ended(bool skip);
 
     Ref<Node> _parent;

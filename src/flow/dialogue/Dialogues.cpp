@@ -12,6 +12,10 @@ float Dialogues::Spacing() const {
     return Container().Get<LinearLayout>()->Settings().Spacing;
 }
 
+float Dialogues::ViewHeight() const {
+    return _wiring.ScrollRect->Viewport().Size().Y;
+}
+
 void Dialogues::Add(const DialogueContent& content) {
     for (const DialogueItemData& item : content.Items)
         _dialogues.push_back(_wiring.Creator(Container(), item));

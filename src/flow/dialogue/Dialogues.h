@@ -35,6 +35,8 @@ public:
     int Count() const { return static_cast<int>(_dialogues.size()); }
     Node& Container() const { return _wiring.ScrollRect->Content(); }
     float Spacing() const;
+    /// Of the part of the list that shows.
+    float ViewHeight() const;
     AutoActiveScrollComponent& AutoActiveScroll() const { return _wiring.AutoActiveScroll; }
 
     void Add(const DialogueContent& content);

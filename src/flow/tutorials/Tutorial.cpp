@@ -7,11 +7,13 @@
 #include "engine/core/Frame.h"
 #include "engine/core/Time.h"
 #include "flow/game/GameManager.h"
+#include "flow/tutorials/TutorialManager.h"
 #include "widgets/App.h"
 
 namespace Korvel::Merge {
 
-void Tutorial::Initialize(GameManager& manager, std::optional<int> resumedStep) {
+void Tutorial::Initialize(TutorialManager& tutorials, GameManager& manager, std::optional<int> resumedStep) {
+    _tutorials = tutorials;
     _manager = manager;
     _resumedStep = resumedStep;
     OnInitialize();
@@ -22,8 +24,12 @@ void Tutorial::OnInitialize() {
 }
 
 void Tutorial::Begin() {
-    if (_isEnding || (std::exchange(_hasBegun, true) && _canSaved))
+    if (_isEnding || (_hasBegun && _canSaved))
         return;
+    // Two lessons on screen at once would cover each other's cards and hands.
+    if (_canSaved && _tutorials->WaitsForTurn(*this))
+        return;
+    _hasBegun = true;
     if (_canSaved && Mode().Transition().Visible())
         Mode().Transition().HideStarted.Subscribe(this, &Tutorial::End);
     OnBegin();

@@ -14,6 +14,7 @@ namespace Korvel::Merge {
 class Board;
 class GameManager;
 class GameMode;
+class TutorialManager;
 
 /// A script that waits for its moment, teaches one thing and is destroyed. It counts as done from when it begins, but one
 /// that was under way when the game stopped comes back at the next start, at the step it had reached, as soon as what
@@ -39,8 +40,10 @@ public:
     bool IsRunning() const { return _hasBegun && !IsDestroyed(); }
 
     /// For the manager, with the step reached in an earlier run if it was under way when that ended.
-    void Initialize(GameManager& manager, std::optional<int> resumedStep = {});
+    void Initialize(TutorialManager& tutorials, GameManager& manager, std::optional<int> resumedStep = {});
     void End();
+    /// For the manager, when the lesson that kept this one waiting has ended.
+    void TakeTurn() { OnTurn(); }
 
 protected:
     /// Before the game has finished starting. This one waits for that, and calls Manager_Initialized.
@@ -50,8 +53,11 @@ protected:
     virtual void OnBegin() = 0;
     virtual void OnEnd() {}
     virtual void OnSaved();
+    /// Looks again at what was to begin it, which may have gone while it waited, and begins. This one begins as it was.
+    virtual void OnTurn() { Begin(); }
 
-    /// Does nothing if the tutorial has begun before. One that ends inside OnBegin is not saved.
+    /// Does nothing if the tutorial has begun before. One that ends inside OnBegin is not saved. While another lesson
+    /// runs, this one waits, and is given its turn when that ends.
     void Begin();
     /// Whether it began in an earlier run, and waits to be taken up again.
     bool IsResuming() const { return _resumedStep.has_value(); }
@@ -86,6 +92,7 @@ private:
     void OnLateUpdate() override;
 
     std::string _id;
+    Ref<TutorialManager> _tutorials;
     Ref<GameManager> _manager;
     std::shared_ptr<TutorialStep> _step;
     bool _canSaved = true;

@@ -2,15 +2,19 @@
 
 #include <set>
 
+#include "board/mode/GameMode.h"
 #include "data/config/DataService.h"
 #include "data/player/TutorialsData.h"
+#include "flow/game/GameManager.h"
 #include "flow/tutorials/IdleHints.h"
 #include "flow/tutorials/Tutorial.h"
 #include "framework/cache/CacheSystem.h"
+#include "widgets/popups/PopupService.h"
 
 namespace Korvel::Merge {
 
 void TutorialManager::Initialize(GameManager& manager) {
+    _manager = manager;
     _hints = std::make_shared<IdleHints>(*this, manager);
     if (!DataService::Current().GameSettings().Tutorial()) {
         GetNode().DestroyChildren();
@@ -23,12 +27,12 @@ void TutorialManager::Initialize(GameManager& manager) {
         known.insert(id);
         if (done->IsUnderway(id)) {
             Register(tutorial);
-            tutorial->Initialize(manager, done->StepOf(id));
+            tutorial->Initialize(*this, manager, done->StepOf(id));
         } else if (done->Contains(id)) {
             tutorial->Destruct();
         } else {
             Register(tutorial);
-            tutorial->Initialize(manager);
+            tutorial->Initialize(*this, manager);
         }
     }
     // One that the game no longer has would stay under way for good.
@@ -57,7 +61,36 @@ void TutorialManager::Tutorial_Began(Tutorial& tutorial) {
 void TutorialManager::Tutorial_Completed(Tutorial& tutorial) {
     CacheSystem::Read<TutorialsData>()->SetFinished(tutorial.ID());
     std::erase(_tutorials, &tutorial);
+    std::erase_if(_waiting, [&](const Waiting& waiting) { return waiting.Tutorial == &tutorial; });
     _hints->Resume();
+    if (_tutorials.empty() && !_waiting.empty() && !_passing)
+        _passing = StartRoutine(PassTurn());
+}
+
+bool TutorialManager::WaitsForTurn(Tutorial& tutorial) {
+    if (_tutorials.empty())
+        return false;
+    if (std::ranges::none_of(_waiting, [&](const Waiting& waiting) { return waiting.Tutorial == &tutorial; }))
+        _waiting.push_back({.Tutorial = tutorial, .IsOnBoard = IsBoardOpen()});
+    return true;
+}
+
+Routine TutorialManager::PassTurn() {
+    // The lesson that ended may have opened a popup, which shows on the next frame, and the next lesson is not taught
+    // underneath it.
+    co_await Wait::NextFrame();
+    co_await Wait::Until([] { return !PopupService::Topmost(); });
+    while (_tutorials.empty() && !_waiting.empty()) {
+        const Waiting next = _waiting.front();
+        _waiting.erase(_waiting.begin());
+        // One whose moment came on the board has lost it if the board has closed since.
+        if (next.Tutorial && next.IsOnBoard == IsBoardOpen())
+            next.Tutorial->TakeTurn();
+    }
+}
+
+bool TutorialManager::IsBoardOpen() const {
+    return _manager->GameMode()->Transition().Visible();
 }
 
 } // namespace Korvel::Merge

@@ -14,6 +14,7 @@
 #include "meta/offers/OfferPopup.h"
 #include "meta/offers/OfferQueueCommand.h"
 #include "meta/shop/IAPStoreListenerEx.h"
+#include "meta/shop/PurchasePopup.h"
 #include "meta/shop/StoreManager.h"
 #include "ui/popups/DiamondPopup.h"
 #include "ui/popups/EnergyPopup.h"
@@ -169,8 +170,19 @@ void OfferManager::RefillAfterMidnight() {
 }
 
 void OfferManager::UpdatePopupTime() {
-    if (_offerData && Popup().Visible())
-        Popup().UpdateTime(_offerData->GetRemainingSeconds());
+    if (!_offerData || !Popup().Visible())
+        return;
+    const float seconds = _offerData->GetRemainingSeconds();
+    Popup().UpdateTime(seconds);
+    if (seconds <= 0)
+        WithdrawShownOffer();
+}
+
+void OfferManager::WithdrawShownOffer() {
+    // An offer is sold only on its own day: at midnight its popup goes, and so does a question about buying it.
+    if (const auto question = PopupService::GetPopup<PurchasePopup>())
+        question->Withdraw(_offerData->Product);
+    Popup().Hide();
 }
 
 void OfferManager::LevelManager_Changed() {

@@ -52,6 +52,8 @@ private:
     void RemoveButton(const std::string& name);
     void Propose(const std::shared_ptr<BaseOfferData>& offer);
     void UpdatePopupTime();
+    /// Takes the shown offer off sale once its day has ended.
+    void WithdrawShownOffer();
     void RefillAfterMidnight();
 
     void LevelManager_Changed();

@@ -24,6 +24,9 @@ void BaseOfferPopupItem::Initialize(const BaseOfferData& offerData) {
 
 void BaseOfferPopupItem::UpdateTime(float seconds) {
     _wiring.TimerText->SetText(TimerController::GetRemainingTime(seconds));
+    // The popup closes at the end of the day; until it has gone, the offer can no longer be bought.
+    if (seconds <= 0)
+        _wiring.BuyButton->SetInteractable(false);
 }
 
 void BaseOfferPopupItem::AdjustRewards() {

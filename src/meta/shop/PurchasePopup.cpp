@@ -33,6 +33,11 @@ void PurchasePopup::Ask(StoreProduct product) {
     Show();
 }
 
+void PurchasePopup::Withdraw(const std::string& productId) {
+    if (Visible() && _product.ID == productId)
+        Hide();
+}
+
 void PurchasePopup::ConfirmButton_Click() {
     if (!Visible())
         return;

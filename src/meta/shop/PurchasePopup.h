@@ -24,6 +24,8 @@ public:
     explicit PurchasePopup(Wiring wiring) : BasePopup(wiring.CloseButton), _wiring(std::move(wiring)) {}
 
     void Ask(StoreProduct product);
+    /// Closes the question if it is about this product, which is no longer for sale.
+    void Withdraw(const std::string& productId);
 
 private:
     void OnCreated() override;

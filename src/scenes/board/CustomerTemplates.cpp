@@ -81,7 +81,7 @@ Ref<CustomerOrderComponent> BuildOrder(Node& parent) {
 CustomerParts BuildCustomer(Node& parent, std::string name, bool isGuest) {
     const auto root = parent.AddChild(std::move(name), Placement::Centered(CustomerSize));
     const auto visual = root->AddChild("Customer", Placement::Fill());
-    const auto container = visual->AddChild("Container", Placement::Docked(Anchor::Bottom, {-34, 96}, {240, 288}));
+    const auto container = visual->AddChild("Container", Placement::Docked(Anchor::Bottom, {-34, PortraitBottom}, PortraitSize));
     const auto rewards =
         Column(visual, "Reward", Placement::Docked(Anchor::Bottom, {92, 150}, {116, 150}), 4, Anchor::Bottom);
 

@@ -38,8 +38,8 @@ Ref<UIButton> InfoButton(Node& visual) {
 Ref<Component> BuildEventCustomer(Node& parent, const EventLook& look) {
     const auto root = parent.AddChild("EventCustomer", Placement::Centered(CustomerSize));
     const auto visual = root->AddChild("Visual", Placement::Fill());
-    Plate(visual, "Glow", Placement::Docked(Anchor::Bottom, {-20, 70}, {300, 300}), "ui/glow", Gold);
-    const auto host = BuildCharacter(visual, "Character", Placement::Docked(Anchor::Bottom, {-20, 96}, {240, 288}), look.Host);
+    Plate(visual, "Glow", Placement::Docked(Anchor::Bottom, {-20, PortraitBottom - 26}, {300, 300}), "ui/glow", Gold);
+    const auto host = BuildCharacter(visual, "Character", Placement::Docked(Anchor::Bottom, {-20, PortraitBottom}, PortraitSize), look.Host);
 
     const auto plate = Plate(visual, "Plate", Placement::Band(Anchor::Bottom, 142, 2, 8), "ui/card-gold");
     const auto pivot = plate->AddChild("Pivot", Placement::At(Anchor::Left, {60, 5}, {88, 88}));
@@ -58,7 +58,9 @@ Ref<Component> BuildEventCustomer(Node& parent, const EventLook& look) {
 Ref<Component> BuildVIPCustomer(Node& parent) {
     const CustomerParts parts = BuildCustomer(parent, "VIPCustomer", true);
     Node& visual = parts.Visual;
-    Plate(visual, "Glow", Placement::Docked(Anchor::Bottom, {-34, 70}, {300, 300}), "ui/glow", Gold)->SetAsFirstSibling();
+    const auto glow = Plate(visual, "Glow", Placement::Docked(Anchor::Bottom, {-34, PortraitBottom - 26}, {300, 300}),
+                            "ui/glow", Gold);
+    glow->SetAsFirstSibling();
     Icon(visual, "Crown", Placement::At(Anchor::BottomLeft, {40, 236}, {64, 64}), "👑")->GetNode().SetRotation(14);
     const auto timer = TimerPill(visual, Placement::At(Anchor::Bottom, {86, 274}, {128, 44}));
     const BaseEventCustomer::Wiring wiring{parts.Group, visual, visual, parts.DoneButton, InfoButton(visual), timer};

@@ -15,7 +15,18 @@ void BasePopup::OnCreated() {
     _popup->HideCompleted.Subscribe(this, &BasePopup::OnPopupHideCompleted);
     if (_closeButton)
         _closeButton->Click.Subscribe(this, &BasePopup::OnCloseButtonClick);
+    PopupService::AnyPopupOpened().Subscribe(this, &BasePopup::ShowCloseButtonOnTop);
+    PopupService::AnyPopupClosed().Subscribe(this, &BasePopup::ShowCloseButtonOnTop);
     PopupService::Register(*this);
+}
+
+void BasePopup::ShowCloseButtonOnTop() {
+    const bool isCovered = Visible() && PopupService::Topmost() != this;
+    const Ref<UIButton> button = CloseButton();
+    if (isCovered == _isCovered || !button)
+        return;
+    _isCovered = isCovered;
+    button->GetNode().SetAlpha(isCovered ? 0 : 1);
 }
 
 bool BasePopup::Visible() const {

@@ -11,6 +11,7 @@ class ShowHide;
 namespace Korvel::Merge {
 
 /// The base of the game's popups, over the ShowHide that is already on its node. PopupService finds it by its class.
+/// While another popup lies over it, its close cross stays out of sight, so that only the top one shows a cross.
 class BasePopup : public BaseUIComponent, public IPopup {
 public:
     explicit BasePopup(Ref<UIButton> closeButton = nullptr) : _closeButton(closeButton) {}
@@ -40,8 +41,12 @@ protected:
     virtual void OnHide() {}
 
 private:
+    /// A cross dimmed under the popup on top would read as a second way of closing that one.
+    void ShowCloseButtonOnTop();
+
     Ref<UIButton> _closeButton;
     Ref<ShowHide> _popup;
+    bool _isCovered = false;
 };
 
 } // namespace Korvel::Merge

@@ -33,11 +33,12 @@ bool MergeMoneyTutorial::FindPair() {
 
     _dragged = coins[0];
     _receiver = coins[1];
-    _dragged.As<CurrencyItem>()->Enabled = _receiver.As<CurrencyItem>()->Enabled = false;
     return true;
 }
 
 void MergeMoneyTutorial::OnPairShown() {
+    // Only now: a pair that waits for its turn behind another lesson stays collectable until then.
+    _dragged.As<CurrencyItem>()->Enabled = _receiver.As<CurrencyItem>()->Enabled = false;
     HintAt(_dragged, _receiver);
 }
 

@@ -37,6 +37,7 @@ private:
     void OnInitialize() override;
     void Manager_Initialized() override;
     void BeginIfOut();
+    void OnTurn() override { BeginIfOut(); }
     void OnReceiveMessage(const EnergySubscriberMessage&) override;
     void OnBegin() override;
     void Popup_ShowStarted();

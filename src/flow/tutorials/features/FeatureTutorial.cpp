@@ -35,6 +35,11 @@ void FeatureTutorial::Resume() {
     }
 }
 
+void FeatureTutorial::OnTurn() {
+    if (_item && _item->IsInitialized() && Check(_item))
+        Begin();
+}
+
 InfoBar& FeatureTutorial::GetInfoBar() const {
     return *App::Get<InfoBar>();
 }

@@ -26,6 +26,8 @@ protected:
     void Manager_Initialized() override;
     /// Of one that is resuming, once the board has opened: begins with the first item on it that passes the check.
     virtual void Resume();
+    /// Begins with its item, if that is still on the board and still passes the check.
+    void OnTurn() override;
 
     /// The item that began it.
     Item& Target() const { return _item; }
@@ -77,6 +79,10 @@ protected:
 private:
     void Manager_Initialized() override;
     bool Check(Item&) final { return FindPair(); }
+    void OnTurn() final {
+        if (FindPair())
+            Begin();
+    }
     /// It looks at the board whenever that opens anyway.
     void Resume() final {}
     void OnBegin() final { StartRoutine(ShowPair()); }

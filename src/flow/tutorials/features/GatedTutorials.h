@@ -21,6 +21,7 @@ private:
     void Manager_Initialized() override;
     Routine BeginIfStuck();
     void TryBegin();
+    void OnTurn() override { TryBegin(); }
     void EndAsKnown();
     void OnBegin() override;
     void OnEnd() override;
