@@ -68,19 +68,21 @@ TEST(Script, AKeptTreeHoldsUntilTheScreenChanges) {
 }
 
 TEST(Script, AJapaneseLineThatEndsInsideAPhraseNamesItsString) {
-    const auto note = [](bool isMarked) {
-        return [isMarked] {
+    const auto note = [](const std::string& text) {
+        return [text] {
             StringTables::SetLanguage("ja");
-            const std::string text = StringTables::Get("UI Text", "Popup/Language/Description");
-            Scene::Root()
-                .AddChild("Note", Placement::Centered({400, 400}))
-                ->Add<Text>(isMarked ? text : PhraseMarks::Without(text), TextStyle{.Size = 40});
+            Scene::Root().AddChild("Note", Placement::Centered({400, 400}))->Add<Text>(text, TextStyle{.Size = 40});
         };
     };
-    EXPECT_THAT(FailureOf("expect fits Note", note(false)),
+    StringTables::SetLanguage("ja");
+    const std::string text = StringTables::Get("UI Text", "Popup/Language/Description");
+    EXPECT_THAT(FailureOf("expect fits Note", note(PhraseMarks::Without(text))),
                 testing::AllOf(HasSubstr("breaks inside a phrase"), HasSubstr("\"Popup/Language/Description\" in"),
                                HasSubstr("has no marks")));
-    EXPECT_EQ(FailureOf("expect fits Note", note(true)), "");
+    EXPECT_EQ(FailureOf("expect fits Note", note(text)), "");
+    // A mark before a small kana would let a line start with it.
+    EXPECT_THAT(FailureOf("expect fits Note", note("あいうえおかきく\u200bっけこ")),
+                HasSubstr("starts a line with a closing mark at \"あいうえおかきく/っけこ\""));
 }
 
 TEST(Script, InputThatStaysLockedFails) {

@@ -120,6 +120,11 @@ TEST_F(TextTest, EndsAMarkedJapaneseLineOnlyBetweenPhrases) {
     const std::string unmarked = PhraseMarks::Without(sentence);
     EXPECT_EQ(TextLayout::Of(unmarked, style, {full / 2.4f, 1000})->LineTexts().front(), "村の人たちがコンロ2台");
 
+    // Two strings set one after the other may part where the first one's sentence ends, though no mark stands there.
+    const std::string joined = "たまごを\u200b作ります。マージすると\u200b次の\u200bレベルに\u200bなります。";
+    const float stop = TextLayout::Measure("たまごを作ります。", style).X;
+    EXPECT_EQ(TextLayout::Of(joined, style, {stop, 1000})->LineTexts().front(), "たまごを\u200b作ります。");
+
     // What a reader copies and what a cut leaves keep no mark.
     EXPECT_EQ(Label(sentence)->PlainText(), unmarked);
     Device::SetClipboard(sentence);

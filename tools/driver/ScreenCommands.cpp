@@ -125,7 +125,8 @@ std::string NodePath(const Node& node) {
 }
 
 bool EndsPhrase(std::string_view line) {
-    return line.ends_with('\n') || line.ends_with(' ') || line.ends_with(PhraseMarks::Mark);
+    return line.ends_with('\n') || line.ends_with(' ') || line.ends_with(PhraseMarks::Mark) ||
+           line.ends_with(PhraseMarks::FullStop);
 }
 
 /// The Japanese entry that a label most likely shows, as its file and key: the one with the longest stretch of text

@@ -61,14 +61,17 @@ void KeepWordsWhole(PangoAttrList* attributes, const std::string& text) {
     }
 }
 
-/// Japanese sets no spaces, and its strings mark the places between phrases instead: a line ends only after a mark or
-/// a space. Each stretch kept whole takes in the mark or space that ends it, so that no line starts with one.
+/// Japanese sets no spaces, and its strings mark the places between phrases instead: a line ends only after a mark, a
+/// space or a full stop, which ends a sentence where the game joins two strings. Each stretch kept whole takes in what
+/// ends it, so that no line starts with it.
 void KeepPhrasesWhole(PangoAttrList* attributes, const std::string& text) {
+    const auto after = [&](std::string_view stop, std::size_t begin) {
+        const std::size_t at = text.find(stop, begin);
+        return at == std::string::npos ? text.size() : at + stop.size();
+    };
     for (std::size_t begin = 0; begin < text.size();) {
-        const std::size_t mark = text.find(PhraseMarks::Mark, begin);
-        const std::size_t space = text.find(' ', begin);
-        const std::size_t end = std::min({mark == std::string::npos ? text.size() : mark + PhraseMarks::Mark.size(),
-                                          space == std::string::npos ? text.size() : space + 1});
+        const std::size_t end = std::min({after(PhraseMarks::Mark, begin), after(" ", begin),
+                                          after(PhraseMarks::FullStop, begin)});
         PangoAttribute* phrase = pango_attr_allow_breaks_new(false);
         phrase->start_index = static_cast<guint>(begin);
         phrase->end_index = static_cast<guint>(end);
