@@ -83,7 +83,8 @@ Routine TutorialManager::PassTurn() {
     while (_tutorials.empty() && !_waiting.empty()) {
         const Waiting next = _waiting.front();
         _waiting.erase(_waiting.begin());
-        // One whose moment came on the board has lost it if the board has closed since.
+        // One whose moment came on the board has lost it if the board is closed now, and one whose moment came away
+        // from the board if it is open now.
         if (next.Tutorial && next.IsOnBoard == IsBoardOpen())
             next.Tutorial->TakeTurn();
     }
