@@ -56,6 +56,10 @@ void BaseOfferData::Validate() const {
     Serialization::Checks::NotNegative("Left", Left());
 }
 
+DateTime BaseOfferData::GetEndTime() const {
+    return CreatedTime.empty() ? DateTime() : DateTimeParser::From(CreatedTime).AddDays(1).Date();
+}
+
 float BaseOfferData::GetRemainingSeconds() const {
     return CreatedTime.empty() ? 0 : TimerController::GetRemainingSeconds(DateTimeParser::From(CreatedTime), 1);
 }

@@ -6,6 +6,7 @@
 #include "data/offers/OfferData.h"
 #include "framework/cache/IPrefsData.h"
 #include "framework/json/JsonData.h"
+#include "framework/time/DateTime.h"
 
 namespace Korvel::Merge {
 
@@ -20,6 +21,8 @@ public:
     void Initialize();
     bool IsAvailable() const { return Enabled && Left() > 0; }
     float GetRemainingSeconds() const;
+    /// Midnight after the offer was made, when it stops being sold; long past for an offer never made.
+    DateTime GetEndTime() const;
 
     /// Whether the offer has been proposed, so that its button may show.
     bool Activated() const { return _activated; }

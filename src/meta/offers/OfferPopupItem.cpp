@@ -17,7 +17,7 @@ void BaseOfferPopupItem::OnCreated() {
 void BaseOfferPopupItem::Initialize(const BaseOfferData& offerData) {
     _wiring.Discount->SetActive(offerData.Discount != 0);
     _wiring.DiscountText->SetText(Localization::GetPopupOfferDiscount(offerData.Discount));
-    _wiring.BuyButton->Initialize(offerData.Product);
+    _wiring.BuyButton->Initialize(offerData.Product, offerData.GetEndTime());
     _wiring.RewardsContainer->Clear();
     _wiring.RewardsContainer->Add<EnumToOfferRewardAttribute>(offerData.Rewards);
 }

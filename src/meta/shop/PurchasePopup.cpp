@@ -2,6 +2,7 @@
 
 #include "data/rewards/RewardPrefabs.h"
 #include "engine/sdk/Sdk.h"
+#include "framework/time/TimerController.h"
 #include "meta/shop/IAPStoreListenerEx.h"
 #include "meta/shop/StoreManager.h"
 #include "widgets/popups/PopupService.h"
@@ -11,6 +12,10 @@
 namespace Korvel::Merge {
 
 namespace {
+
+bool HasEnded(const std::optional<DateTime>& salesEnd) {
+    return salesEnd && TimerController::Now() >= *salesEnd;
+}
 
 std::string PriceText(const StoreProduct& product) {
     const std::string unit = product.CurrencyCode == "USD" ? "$" : product.CurrencyCode + " ";
@@ -24,8 +29,9 @@ void PurchasePopup::OnCreated() {
     _wiring.ConfirmButton->Click.Subscribe(this, &PurchasePopup::ConfirmButton_Click);
 }
 
-void PurchasePopup::Ask(StoreProduct product) {
+void PurchasePopup::Ask(StoreProduct product, std::optional<DateTime> salesEnd) {
     _product = std::move(product);
+    _salesEnd = salesEnd;
     _wiring.Description->SetText(
         Localization::GetText(Localization::UI_TEXT, "Popup/Purchase/Description", PriceText(_product)));
     _wiring.Rewards->Clear();
@@ -41,11 +47,17 @@ void PurchasePopup::Withdraw(const std::string& productId) {
 void PurchasePopup::ConfirmButton_Click() {
     if (!Visible())
         return;
+    // The game's clock may pass the end of the sale between two checks of the seller, who then closes the question.
+    if (HasEnded(_salesEnd)) {
+        Hide();
+        return;
+    }
     Hide(true);
     _wiring.Listener->Purchase(_product);
 }
 
-void PurchaseButton::Initialize(const std::string& productId) {
+void PurchaseButton::Initialize(const std::string& productId, std::optional<DateTime> salesEnd) {
+    _salesEnd = salesEnd;
     const IStoreService* store = Sdk::Find<IStoreService>();
     _product = store ? store->GetProduct(productId) : std::nullopt;
     SetInteractable(_product.has_value());
@@ -54,8 +66,8 @@ void PurchaseButton::Initialize(const std::string& productId) {
 
 void PurchaseButton::OnButtonClick() {
     UIButton::OnButtonClick();
-    if (_product)
-        PopupService::GetPopup<PurchasePopup>()->Ask(*_product);
+    if (_product && !HasEnded(_salesEnd))
+        PopupService::GetPopup<PurchasePopup>()->Ask(*_product, _salesEnd);
 }
 
 } // namespace Korvel::Merge
