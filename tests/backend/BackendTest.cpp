@@ -263,7 +263,7 @@ TEST_F(Server, AValueOfTheFileThatCannotBeReadIsLoggedAndLeftOut) {
 
     // The account's own row, which the file's schema cannot keep to whole numbers.
     const std::pair<const char*, const char*> columns[]{
-        {"created", "'x'"}, {"created", "1.5"}, {"created", "9223372036854775807"},
+        {"created", "'x'"},      {"created", "1.5"},      {"created", "9223372036854775807"},
         {"data_version", "'x'"}, {"data_version", "1.5"},
     };
     for (const auto& [column, value] : columns) {
