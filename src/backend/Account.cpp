@@ -3,9 +3,26 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "backend/Documents.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace Korvel::Backend {
+
+namespace {
+
+/// The first and the last millisecond of the years 1 to 9999, which are all the dates that the game can tell.
+constexpr std::int64_t FirstTime = -62'135'596'800'000;
+constexpr std::int64_t LastTime = 253'402'300'799'999;
+
+/// A column of the account's row. Another program may have written anything into the file, and what holds no whole
+/// number is logged and read as none, so that it cannot stop a start.
+std::optional<std::int64_t> ReadColumn(const Json& row, const char* column) {
+    const Json& value = row[column];
+    return value.is_number_integer() ? value.get<std::int64_t>() : ReadInteger(value.get<std::string>(), column);
+}
+
+} // namespace
 
 std::optional<Account> Account::Find(Store& store, const std::string& deviceId) {
     const auto rows = store.Run("SELECT id FROM accounts WHERE device = ?", {deviceId});
@@ -27,11 +44,17 @@ Account Account::Create(Store& store, const std::string& deviceId, RandomSource&
 }
 
 std::int64_t Account::Created() const {
-    return Row()["created"];
+    const std::optional<std::int64_t> created = ReadColumn(Row(), "created");
+    if (created && (*created < FirstTime || *created > LastTime)) {
+        Log::Warning(fmt::format("The account file's created is no date, and is left out: {}", *created));
+        return 0;
+    }
+    return created.value_or(0);
 }
 
 std::uint32_t Account::DataVersion() const {
-    return Row()["data_version"];
+    // With none, the device's version differs, and the device downloads.
+    return static_cast<std::uint32_t>(ReadColumn(Row(), "data_version").value_or(0));
 }
 
 void Account::RaiseDataVersion() {

@@ -36,6 +36,7 @@ public:
 
     Store& GetStore() const { return _store; }
     const std::string& Id() const { return _id; }
+    /// Milliseconds since 1970, or 0 where the file holds no date for it.
     std::int64_t Created() const;
 
     /// A device that holds another version than this throws its own records away and downloads.

@@ -225,6 +225,8 @@ TEST_F(SavedGameTest, ACountOrIndexBelowZeroIsSetAsideAndTheGameIsDownloadedAgai
         {"KorvelMergeStatisticsCacheData", R"({"JSON":"{\"Level\":-7,\"XP\":339}"})"},
         {"KorvelMergeMapPlayerData", R"({"EQuests":[1],"Quests":[4],"Introduction":true,"MapIndex":-7})"},
         {"KorvelMergeMapPlayerData", R"({"EQuests":[-7],"Quests":[4],"Introduction":true,"MapIndex":1})"},
+        // An older version's single quest, which would join the list as it is.
+        {"KorvelMergeMapPlayerData", R"({"EQuests":[1],"QuestIndex":-7,"Introduction":true,"MapIndex":1})"},
         // A null list would read as an empty one, which closes the open quest for good.
         {"KorvelMergeMapPlayerData", R"({"EQuests":[1],"Quests":null,"Introduction":true,"MapIndex":1})"},
     };

@@ -7,6 +7,7 @@
 #include "backend/Documents.h"
 #include "backend/EmbeddedBackend.h"
 #include "backend/Operator.h"
+#include "backend/Store.h"
 #include "engine/core/Assets.h"
 #include "engine/core/LogHook.h"
 #include "engine/core/Time.h"
@@ -259,6 +260,24 @@ TEST_F(Server, AValueOfTheFileThatCannotBeReadIsLoggedAndLeftOut) {
     }
     Client.SignedInAccount().Set(Shelf::Profile, "LastSignIn", "yesterday");
     EXPECT_FALSE(SignIn("phone").PreviousSignInTime);
+
+    // The account's own row, which the file's schema cannot keep to whole numbers.
+    const std::pair<const char*, const char*> columns[]{
+        {"created", "'x'"},      {"created", "1.5"},      {"created", "9223372036854775807"},
+        {"data_version", "'x'"}, {"data_version", "1.5"},
+    };
+    for (const auto& [column, value] : columns) {
+        SCOPED_TRACE(fmt::format("{} = {}", column, value));
+        Store& store = Client.SignedInAccount().GetStore();
+        store.Run("UPDATE accounts SET created = 1767614400000, data_version = 7");
+        store.Run(fmt::format("UPDATE accounts SET {} = {}", column, value).c_str());
+        log.clear();
+        const SignInResult result = SignIn("phone");
+        EXPECT_EQ(result.PlayerId, Client.SignedInAccount().Id());
+        EXPECT_EQ(column == std::string("created") ? result.Created : result.DataVersion, 0);
+        EXPECT_TRUE(Call("GetPlayerProfile").is_object());
+        EXPECT_TRUE(logged(fmt::format("account file's {} is no", column)));
+    }
 }
 
 TEST(AccountFile, ADamagedOneIsAnErrorThatNamesIt) {

@@ -153,7 +153,12 @@ TEST_F(StartUp, ADownloadSetsAsideWhatItCannotRead) {
     Operator().SetData("Map", R"({"QuestIndex":4,"MapIndex":1})");
 
     const std::tuple<const char*, const char*, const char*> malformed[]{
-        {"Collections", R"({"Eggs":[39]})", "{}"}, {"Earned", "7", "[]"}, {"Board", R"({"0-0":{}})", "{}"}};
+        {"Collections", R"({"Eggs":[39]})", "{}"},
+        {"Earned", "7", "[]"},
+        {"Board", R"({"0-0":{}})", "{}"},
+        {"Map", R"({"QuestIndex":-7,"MapIndex":1})", R"({"QuestIndex":4,"MapIndex":1})"},
+        {"Map", R"({"Quests":[4],"MapIndex":-7})", R"({"QuestIndex":4,"MapIndex":1})"},
+    };
     for (const auto& [key, bad, good] : malformed) {
         // The first download takes the backend's other records, which the play above has not reached.
         const nlohmann::json kept = Progress()[key];

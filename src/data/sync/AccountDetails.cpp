@@ -145,6 +145,7 @@ void AccountDetails::ReadStatistics(const JsonData& statistics) {
 
 void AccountDetails::ReadMap(const JsonData& map) {
     ReadWhole<MapPlayerData>(map);
+    StoredRecords::CheckLegacyQuestIndex(map);
     if (const auto index = SaveDocument::LegacyQuestIndex(map))
         _steps.push_back([index] { CacheSystem::Read<MapPlayerData>()->AddQuestIndex(*index); });
 }

@@ -21,9 +21,11 @@
 #include "data/player/TutorialsData.h"
 #include "data/rewards/PendingClaims.h"
 #include "data/shop/PlayerStoreData.h"
+#include "data/sync/SaveDocument.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
 #include "framework/cache/PlayerPrefsKey.h"
+#include "framework/serialization/Checks.h"
 
 namespace Korvel::Merge::StoredRecords {
 
@@ -60,7 +62,11 @@ std::vector<RecordCheck> GameRecords() {
         }),
         Check<CurrencyCacheData>(),
         Check<ToolsCacheData>(),
-        Check<MapPlayerData>(),
+        {CacheSystem::GetKey<MapPlayerData>(),
+         [check = Check<MapPlayerData>().Parse](const std::string& text) {
+             check(text);
+             CheckLegacyQuestIndex(ParseObject(text));
+         }},
         Check<CustomersLevelData>(),
         Check<CustomersExtraData>(),
         Check<EarnedItemsPlayerData>(),
@@ -132,6 +138,12 @@ void CheckStatistics(std::string_view json) {
         if (*value < 0)
             throw JsonError(fmt::format("The statistic {} is {}, below zero", name, *value));
     }
+}
+
+void CheckLegacyQuestIndex(const JsonData& map) {
+    // The index is added to the quests as it is, so it is held to what they are.
+    if (const std::optional<int> index = SaveDocument::LegacyQuestIndex(map))
+        Serialization::Checks::NotNegative("QuestIndex", *index);
 }
 
 void CheckInventory(const JsonList& slots) {

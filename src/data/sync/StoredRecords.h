@@ -61,6 +61,8 @@ RecordCheck Check(void (*checkContents)(T&)) {
 /// These throw for a text that the game would fail on later.
 void CheckBoard(std::string_view json);
 void CheckStatistics(std::string_view json);
+/// The single quest index that a map saved by an older version holds in place of its list.
+void CheckLegacyQuestIndex(const JsonData& map);
 void CheckInventory(const JsonList& slots);
 
 } // namespace Korvel::Merge::StoredRecords
