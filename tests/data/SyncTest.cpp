@@ -178,7 +178,7 @@ TEST_F(StartUp, ADownloadSetsAsideWhatItCannotRead) {
     EXPECT_FALSE(CacheSystem::Read<TutorialsData>()->Contains("Merge"));
 }
 
-TEST_F(StartUp, ADamagedRecordIsSetAsideAndTheGameDownloaded) {
+TEST_F(StartUp, ADamagedRecordIsSetAsideAndTheBackendsCopyTakesItsPlace) {
     Start();
     Play();
     Save();
@@ -194,13 +194,13 @@ TEST_F(StartUp, ADamagedRecordIsSetAsideAndTheGameDownloaded) {
         {"PlayerPrefsData", "[", false},
         {"OutOfEnergyData", "[", false},
     };
-    for (const auto& [record, text, isDownloaded] : cases) {
+    for (const auto& [record, text, isFetched] : cases) {
         Launch();
         Preferences::SetString("KorvelMerge" + record, text);
         Preferences::SetString("LastTime", "yesterday");
         ASSERT_EQ(Start(), "completed") << record;
         EXPECT_EQ(Preferences::GetString("Malformed.KorvelMerge" + record), text);
-        EXPECT_EQ(!Requests("GetAccountDetails").empty(), isDownloaded) << record;
+        EXPECT_EQ(!Requests("GetAccountDetails").empty(), isFetched) << record;
         EXPECT_EQ(Progress(), played) << record;
     }
 

@@ -1,15 +1,10 @@
 #include "flow/intro/IntroManager.h"
 
+#include "data/config/PlayerPrefsKey.h"
 #include "engine/scene/Node.h"
 #include "engine/storage/Preferences.h"
 
 namespace Korvel::Merge {
-
-namespace {
-
-constexpr char SeenKey[] = "IntroCompleted";
-
-} // namespace
 
 void IntroManager::OnCreated() {
     for (const Ref<Skippable>& step : _items)
@@ -17,7 +12,7 @@ void IntroManager::OnCreated() {
 }
 
 void IntroManager::Initialize() {
-    if (Preferences::HasKey(SeenKey))
+    if (Preferences::HasKey(PlayerPrefsKey::IntroCompleted))
         Completed.Raise();
     else
         Next();
@@ -25,7 +20,7 @@ void IntroManager::Initialize() {
 
 void IntroManager::Next() {
     if (++_currentIndex == std::ssize(_items)) {
-        Preferences::SetInt(SeenKey, 1);
+        Preferences::SetInt(PlayerPrefsKey::IntroCompleted, 1);
         Completed.Raise();
         return;
     }

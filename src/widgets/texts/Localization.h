@@ -3,7 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include <optional>
+
 #include "data/items/Product.h"
+#include "framework/time/DateTime.h"
 #include "engine/text/CompositeFormat.h"
 
 /// The one way to the game's texts: each accessor knows its table, its key and its arguments.
@@ -122,6 +125,9 @@ std::string GetDiskFullTitle();
 std::string GetDiskFullDescription();
 std::string GetReadOnlyTitle();
 std::string GetReadOnlyDescription();
+std::string GetRestoredTitle();
+/// Says when the save was made, unless `saved` is empty.
+std::string GetRestoredDescription(std::optional<DateTime> saved);
 std::string GetGoToSettingsPopupHeader();
 std::string GetGoToSettingsPopupDescription();
 std::string GetGoToSettingsPopupButton();
