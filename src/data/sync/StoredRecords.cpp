@@ -53,6 +53,17 @@ JsonData ParseObject(std::string_view json) {
 
 void IgnoreDropped(const std::string&, const std::string&) {}
 
+/// A list that is null reads as an empty one, which would be taken for the player's own: with no tutorials had, the
+/// game would teach a veteran all of it again, on a board that its lessons do not fit.
+RecordCheck WithoutNull(RecordCheck check, std::string member) {
+    return {check.Key, [parse = std::move(check.Parse), member = std::move(member)](const std::string& text) {
+                const JsonData object = ParseObject(text);
+                if (const JsonValue* value = object.BaseData()->Find(member); value && value->IsNull())
+                    throw JsonError("The member " + member + " is null");
+                parse(text);
+            }};
+}
+
 /// None when the store has no list, as in a save made before it was kept.
 std::optional<std::set<std::string, std::less<>>> StoredHeld() {
     if (!Preferences::HasKey(PlayerPrefsKey::HeldRecords))
@@ -102,7 +113,7 @@ std::vector<RecordCheck> GameRecords() {
         Check<CustomersLevelData>(),
         Check<CustomersExtraData>(),
         Check<EarnedItemsPlayerData>(),
-        Check<TutorialsData>(),
+        WithoutNull(Check<TutorialsData>(), "Items"),
         Check<ItemCollectionData>(),
         Check<PlayerCommon>(),
     };
