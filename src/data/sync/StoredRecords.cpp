@@ -75,6 +75,9 @@ std::optional<std::set<std::string, std::less<>>> StoredHeld() {
 }
 
 void NoteHeld() {
+    // Without a data version the device holds no game to lose, as after "Start over" has wiped the store.
+    if (!Preferences::HasKey(PlayerPrefsKey::DataVersion))
+        return;
     for (const RecordCheck& record : GameRecords()) {
         if (CacheSystem::DataStorage().HasKey(record.Key))
             state->Held.insert(record.Key);
