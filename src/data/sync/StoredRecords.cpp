@@ -154,6 +154,8 @@ void Repair(const std::vector<RecordCheck>& higherRecords) {
     const std::optional<std::set<std::string, std::less<>>> held = StoredHeld();
     state->Held = held.value_or(std::set<std::string, std::less<>>());
     state->Missing.clear();
+    // Once, however often the store is repaired.
+    Preferences::Committing().Unsubscribe(NoteHeld);
     Preferences::Committing().Subscribe(NoteHeld);
     if (!Preferences::HasKey(PlayerPrefsKey::DataVersion))
         return;
