@@ -2,7 +2,6 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
-#include <nlohmann/json.hpp>
 
 #include "app/SavedGame.h"
 #include "data/player/PlayerData.h"

@@ -210,6 +210,23 @@ TEST_F(StartUp, ADamagedRecordIsSetAsideAndTheBackendsCopyTakesItsPlace) {
     EXPECT_EQ(Progress(), played);
 }
 
+/// A record that the device has lost waits for the backend's copy: a start that cannot fetch it ends and uploads nothing,
+/// and the next one takes it.
+TEST_F(StartUp, ALostRecordThatCannotBeFetchedEndsTheStartAndTheNextTakesIt) {
+    Start();
+    Play();
+    Save();
+    const int money = Money();
+
+    Launch();
+    CacheSystem::Delete<CurrencyCacheData>();
+    Faults->Fail("GetAccountDetails", {.Code = 0});
+    EXPECT_EQ(Start(), "error: Account Details");
+    EXPECT_THAT(Requests("SaveUserData"), IsEmpty());
+    ASSERT_EQ(Restart(), "completed");
+    EXPECT_EQ(Money(), money);
+}
+
 TEST_F(StartUp, CreditsTheEnergyOfTheTimeAway) {
     const std::tuple<int, int, double, int, float> cases[]{{300, 10, 1000, 13, 100},
                                                            {300, 99, 1000, 100, 100},
