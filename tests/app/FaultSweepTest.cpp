@@ -1,4 +1,6 @@
+#include <fstream>
 #include <iostream>
+#include <random>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -114,13 +116,65 @@ struct Tally {
     int Tried = 0;
     int Survived = 0;
     int SetAside = 0;
+    int Told = 0;
     int Lost = 0;
 };
 
-/// Each case launches the saved game with one value garbled, and must reach the home screen, play the board, keep
-/// every other record and the player's progress, and name in the log whatever it set aside.
+/// What Progress gives, part by part, under the key of the record that holds each part.
+using Standing = std::map<std::string, std::string>;
+
+Standing Now() {
+    using namespace Merge;
+    return {{"KorvelMergeCurrencyCacheData", fmt::format("{} money", PlayerData::Currencies().Money.Value())},
+            {"KorvelMergeStatisticsCacheData", fmt::format("{} experience", PlayerData::Statistics().XP.Value())},
+            {"KorvelMergeMapPlayerData", fmt::format("map {}, quests {}", PlayerData::Map().MapIndex(),
+                                                     fmt::join(PlayerData::Map().GetIndexes(), " "))},
+            {"KorvelMergeBoardPlayerData", BoardText()}};
+}
+
+/// The record that each key of a download fills, where it holds a part of the progress.
+const std::map<std::string, std::string> DownloadedRecords{
+    {"Currencies", "KorvelMergeCurrencyCacheData"},
+    {"Statistics", "KorvelMergeStatisticsCacheData"},
+    {"Map", "KorvelMergeMapPlayerData"},
+    {"Board", "KorvelMergeBoardPlayerData"},
+};
+
+/// Each case launches a game that is ahead of its backend, as one is while its saves fail, with one thing damaged. It
+/// must reach the home screen, play the board, keep every other record, name in the log whatever it set aside, and
+/// end behind the device's own progress only where the damaged record stood, or where it told the player that the
+/// game was restored from the backend's last save.
 class FaultSweepTest : public SavedGameTest {
 protected:
+    void SetUp() override {
+        Launch();
+        ASSERT_TRUE(ReachHome());
+        _saved = Now();
+        Restore();
+        LagTheBackend();
+        Launch();
+        ASSERT_TRUE(ReachHome());
+        _ahead = Now();
+        ASSERT_NE(_ahead, _saved);
+        for (const std::string& key : Preferences::Keys())
+            _stored.push_back(key);
+        Restore();
+    }
+
+    /// Launches with the records of `changes` written and those of `deleted` gone, and notes which records of the
+    /// game the start found missing.
+    void Start(const std::map<std::string, std::string>& changes = Unsaved, const std::vector<std::string>& deleted = {},
+               const std::function<void(Backend::Faults&)>& prepare = {}) {
+        Launch(changes, prepare);
+        for (const std::string& key : deleted)
+            Preferences::DeleteKey(key);
+        _lostAtStart.clear();
+        for (const auto& [record, part] : _ahead) {
+            if (!Preferences::HasKey(record))
+                _lostAtStart.push_back(record);
+        }
+    }
+
     /// The long form, from tools/soak, tries every garbling of every member it finds three levels down.
     static bool IsLong() { return Effort("VELMORA_SWEEP_LONG", 0) != 0; }
 
@@ -139,7 +193,10 @@ protected:
         return !only || what.find(only) != what.npos;
     }
 
-    void Judge(const std::string& what, const std::string& changed, const std::vector<std::string>& keys) {
+    /// `changed` is what must be set aside, if anything is, and `record` the record whose part of the progress may
+    /// then be the backend's.
+    void Judge(const std::string& what, const std::string& changed, const std::string& record,
+               const std::vector<std::string>& keys) {
         ++_tally.Tried;
         if (std::getenv("VELMORA_SWEEP_TRACE"))
             std::cerr << "Case: " << what << "\n";
@@ -149,20 +206,30 @@ protected:
                 faults.push_back("no home screen");
             _driver->CheckExceptions();
             const std::vector<std::string> setAside = SetAside();
-            const bool isChangedSetAside = std::ranges::count(setAside, changed) > 0;
+            const bool isChangedSetAside = !changed.empty() && std::ranges::count(setAside, changed) > 0;
             _tally.SetAside += isChangedSetAside;
+            const bool isTold = !_told.empty();
+            _tally.Told += isTold;
             if (isChangedSetAside && !Logged(changed))
                 faults.push_back("nothing in the log names it");
             bool isAnyLost = false;
             for (const std::string& key : keys) {
-                if (key != changed && (!Preferences::HasKey(key) || std::ranges::count(setAside, key))) {
+                if (key != record && (!Preferences::HasKey(key) || std::ranges::count(setAside, key))) {
                     faults.push_back("lost " + key);
                     isAnyLost = true;
                 }
             }
-            // A record that was set aside comes back from the backend, or was not part of the progress.
-            if ((changed.empty() || isChangedSetAside) && Progress() != SavedProgress) {
-                faults.push_back("progress changed to " + Progress().substr(0, 80));
+            for (const auto& [part, value] : Now()) {
+                // A value that still reads is the player's own, however odd.
+                if (value == _ahead.at(part) || (part == record && !isChangedSetAside && !changed.empty()))
+                    continue;
+                const bool isDamaged = part == record || std::ranges::count(_lostAtStart, part) > 0 ||
+                                       std::ranges::count(setAside, part) > 0;
+                if (value == _saved.at(part) && (isDamaged || isTold))
+                    continue;
+                faults.push_back(fmt::format("{} went from {} to {}{}", part, _ahead.at(part).substr(0, 60),
+                                             value.substr(0, 60),
+                                             value == _saved.at(part) ? ", the backend's, untold" : ""));
                 isAnyLost = true;
             }
             _tally.Lost += isAnyLost;
@@ -180,8 +247,9 @@ protected:
     }
 
     void Report(const char* sweep) {
-        std::cout << fmt::format("{}: {} cases tried, {} survived, {} set aside a record, {} lost something\n", sweep,
-                                 _tally.Tried, _tally.Survived, _tally.SetAside, _tally.Lost);
+        std::cout << fmt::format("{}: {} cases tried, {} survived, {} set aside a record, {} told of a restored game, "
+                                 "{} lost something\n",
+                                 sweep, _tally.Tried, _tally.Survived, _tally.SetAside, _tally.Told, _tally.Lost);
         RecordProperty("Tried", _tally.Tried);
         RecordProperty("Survived", _tally.Survived);
     }
@@ -225,9 +293,7 @@ protected:
         for (const auto& [key, text] : Records())
             keys.push_back(key);
         const auto launch = [&](const std::function<void(Backend::Faults&)>& prepare = {}) {
-            Launch(Unsaved, prepare);
-            if (isDownload)
-                Preferences::DeleteKey("DataVersion");
+            Start(Unsaved, isDownload ? std::vector<std::string>{"DataVersion"} : std::vector<std::string>{}, prepare);
         };
         launch();
         ASSERT_TRUE(ReachHome());
@@ -245,11 +311,19 @@ protected:
                                 // A key of a download that is set aside must be named in the log, and the device
                                 // keeps its own record; one that still reads well, such as a cell made null, which
                                 // is an empty one, is taken.
-                                Judge(what, isDownload ? Merge::AccountDetails::DownloadPrefix + member[0] : "", keys);
+                                const auto record = DownloadedRecords.find(member[0]);
+                                Judge(what, isDownload ? Merge::AccountDetails::DownloadPrefix + member[0] : "",
+                                      isDownload && record != DownloadedRecords.end() ? record->second : "", keys);
                             });
         }
     }
 
+    /// What the player had in the save, which the backend still holds, and on the device that played on from it.
+    Standing _saved, _ahead;
+    /// The keys of the device's store.
+    std::vector<std::string> _stored;
+    /// The records of the progress that the last start found missing.
+    std::vector<std::string> _lostAtStart;
     Tally _tally;
     std::size_t _turn = 0;
 };
@@ -266,8 +340,8 @@ TEST_F(FaultSweepTest, EveryMemberOfEveryStoredRecord) {
             Backend::Faults::Replace(garbled, member, Json::parse(garbling));
             std::map<std::string, std::string> changes = Unsaved;
             changes[key] = garbled.dump();
-            Launch(changes);
-            Judge(what, key, keys);
+            Start(changes);
+            Judge(what, key, key, keys);
         });
     }
     Report("Stored records");
@@ -283,6 +357,52 @@ TEST_F(FaultSweepTest, EveryMemberOfEveryAnswerToAStart) {
 TEST_F(FaultSweepTest, EveryMemberOfADownload) {
     SweepAnswers(true);
     Report("Downloads");
+}
+
+/// Each row of the store in turn is gone: a record of the game is then the backend's, and nothing else is lost.
+TEST_F(FaultSweepTest, EveryRowDeletedInTurn) {
+    std::vector<std::string> keys;
+    for (const auto& [key, text] : Records())
+        keys.push_back(key);
+    for (const std::string& row : _stored) {
+        if (!IsChosen(row))
+            continue;
+        Start(Unsaved, {row});
+        Judge("without " + row, "", row, keys);
+    }
+    Report("Deleted rows");
+}
+
+/// A store that is cut short or has bytes flipped may lose any of its rows, or all of them; what it keeps stays, and
+/// what it loses comes from the backend, with a word to the player where the whole game did.
+TEST_F(FaultSweepTest, TheStoreCutShortOrWithBytesFlipped) {
+    const fs::path store = Data() / "prefs.db";
+    const auto judge = [&](const std::string& what, const std::function<void()>& damage) {
+        if (!IsChosen(what))
+            return;
+        damage();
+        Start({});
+        Judge(what, "", "", {});
+    };
+    for (int tenths = 0; tenths < 10; ++tenths) {
+        judge(fmt::format("cut to {}/10", tenths),
+              [&] { fs::resize_file(store, fs::file_size(store) * tenths / 10); });
+    }
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        judge(fmt::format("bytes flipped with seed {}", seed), [&] {
+            std::mt19937 random(seed);
+            const auto size = static_cast<unsigned>(fs::file_size(store));
+            std::fstream file(store, std::ios::in | std::ios::out | std::ios::binary);
+            for (int flip = 0; flip < 8; ++flip) {
+                const std::streamoff at = random() % size;
+                file.seekg(at);
+                const char byte = static_cast<char>(file.get() ^ (1 + random() % 255));
+                file.seekp(at);
+                file.put(byte);
+            }
+        });
+    }
+    Report("Damaged files");
 }
 
 } // namespace

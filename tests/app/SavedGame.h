@@ -10,11 +10,15 @@
 
 #include "TemporaryFolder.h"
 #include "app/Progress.h"
+#include "backend/Faults.h"
 #include "data/sync/StoredRecords.h"
 #include "driver/Script.h"
 #include "driver/Target.h"
 #include "engine/core/LogHook.h"
 #include "engine/storage/Preferences.h"
+#include "widgets/popups/DialoguePopup.h"
+#include "widgets/popups/PopupService.h"
+#include "widgets/texts/Localization.h"
 
 namespace Korvel::Drive {
 
@@ -42,7 +46,25 @@ protected:
     void Restore() {
         _driver.reset();
         fs::remove_all(Data());
-        fs::copy(Saves / "1.0.0", Data(), fs::copy_options::recursive);
+        fs::copy(_save, Data(), fs::copy_options::recursive);
+    }
+
+    /// From here on the save is that of a device which is ahead of its backend, as one is while its saves fail: it
+    /// has played on from the save into the next room, and the backend still holds the save as it was. Gives what
+    /// the player of that device has, as Progress gives it after a start.
+    std::string LagTheBackend() {
+        Launch({}, [](Backend::Faults& faults) { faults.Fail("SaveUserData", {.Count = 1'000'000}); });
+        Play("autoplay 3000 map 2\nautoplay 60\nwait 2");
+        _driver->Quit();
+        _driver.reset();
+        _save = _folder.Path / "lagging";
+        fs::copy(Data(), _save, fs::copy_options::recursive);
+        // Later than the play, or the game would find its clock gone back.
+        _startTime = LaterThatDay + 2 * 3'600'000;
+        Launch();
+        const std::string progress = ReachHome() ? Progress() : "";
+        Restore();
+        return progress;
     }
 
     fs::path Data() const { return _folder.Path / "data"; }
@@ -51,8 +73,10 @@ protected:
     void Launch(const std::map<std::string, std::string>& changes = {},
                 const std::function<void(Backend::Faults&)>& prepare = {}) {
         _driver.reset();
+        _told.clear();
+        _isIntroShown = false;
         _driver.emplace(
-            Merge::Options{.DataDirectory = Data(), .TablesDirectories = _tables, .StartTime = LaterThatDay});
+            Merge::Options{.DataDirectory = Data(), .TablesDirectories = _tables, .StartTime = _startTime});
         if (prepare)
             prepare(_driver->Faults());
         _driver->Launch();
@@ -63,18 +87,33 @@ protected:
 
     void Play(const std::string& script) { Script::FromText(script).Run(*_driver); }
 
-    /// As far as the home screen, at rest, closing the popups that show themselves on the way. False if it never
-    /// comes.
+    /// As far as the home screen, at rest, closing the popups that show themselves on the way and noting what a
+    /// notice that the game was restored told. False if it never comes.
     bool ReachHome() {
-        const Target play("HomePage/PlayButton"), close("PopupsLayer/CloseButton");
+        const Target play("HomePage/PlayButton"), close("PopupsLayer/CloseButton"), ok("DialoguePopup/OkButton"),
+            intro("Intro1");
+        const auto notice = [&]() -> Ref<Merge::DialoguePopup> {
+            const auto dialog = Merge::PopupService::GetPopup<Merge::DialoguePopup>();
+            return ok.TapPoint() && dialog && dialog->Title() == Merge::Localization::GetRestoredTitle() ? dialog
+                                                                                                        : nullptr;
+        };
         for (int popups = 0; popups < 5; ++popups) {
-            if (!_driver->WaitUntil([&] { return play.TapPoint() || close.TapPoint(); }, 60))
+            if (!_driver->WaitUntil(
+                    [&] {
+                        _isIntroShown |= !intro.VisibleNodes().empty();
+                        return play.TapPoint() || close.TapPoint() || notice();
+                    },
+                    60))
                 return false;
             Play("wait 1");
             if (play.TapPoint())
                 return true;
-            if (close.TapPoint())
+            if (const Ref<Merge::DialoguePopup> dialog = notice()) {
+                _told.push_back(dialog->Description());
+                Play("tap DialoguePopup/OkButton");
+            } else if (close.TapPoint()) {
                 Play("tap PopupsLayer/CloseButton");
+            }
         }
         return false;
     }
@@ -103,6 +142,11 @@ protected:
     static std::string Stored(const std::string& key) { return Preferences::GetString(key); }
 
     TemporaryFolder _folder;
+    fs::path _save = Saves / "1.0.0";
+    std::int64_t _startTime = LaterThatDay;
+    /// What the notices that the game was restored said, in the last launch.
+    std::vector<std::string> _told;
+    bool _isIntroShown = false;
     /// Laid over the shipped tables.
     std::vector<fs::path> _tables;
     std::vector<std::string> _log;

@@ -183,7 +183,7 @@ TEST_F(StartUp, ADownloadSetsAsideWhatItCannotRead) {
     EXPECT_FALSE(CacheSystem::Read<TutorialsData>()->Contains("Merge"));
 }
 
-TEST_F(StartUp, ADamagedRecordIsSetAsideAndTheGameDownloaded) {
+TEST_F(StartUp, ADamagedRecordIsSetAsideAndTheBackendsCopyTakesItsPlace) {
     Start();
     Play();
     Save();
@@ -199,13 +199,13 @@ TEST_F(StartUp, ADamagedRecordIsSetAsideAndTheGameDownloaded) {
         {"PlayerPrefsData", "[", false},
         {"OutOfEnergyData", "[", false},
     };
-    for (const auto& [record, text, isDownloaded] : cases) {
+    for (const auto& [record, text, isFetched] : cases) {
         Launch();
         Preferences::SetString("KorvelMerge" + record, text);
         Preferences::SetString("LastTime", "yesterday");
         ASSERT_EQ(Start(), "completed") << record;
         EXPECT_EQ(Preferences::GetString("Malformed.KorvelMerge" + record), text);
-        EXPECT_EQ(!Requests("GetAccountDetails").empty(), isDownloaded) << record;
+        EXPECT_EQ(!Requests("GetAccountDetails").empty(), isFetched) << record;
         EXPECT_EQ(Progress(), played) << record;
     }
 
@@ -213,6 +213,23 @@ TEST_F(StartUp, ADamagedRecordIsSetAsideAndTheGameDownloaded) {
     DataFolder::DeleteFile("keychain-MergeKeySettings.dat");
     Restart();
     EXPECT_EQ(Progress(), played);
+}
+
+/// A record that the device has lost waits for the backend's copy: a start that cannot fetch it ends and uploads nothing,
+/// and the next one takes it.
+TEST_F(StartUp, ALostRecordThatCannotBeFetchedEndsTheStartAndTheNextTakesIt) {
+    Start();
+    Play();
+    Save();
+    const int money = Money();
+
+    Launch();
+    CacheSystem::Delete<CurrencyCacheData>();
+    Faults->Fail("GetAccountDetails", {.Code = 0});
+    EXPECT_EQ(Start(), "error: Account Details");
+    EXPECT_THAT(Requests("SaveUserData"), IsEmpty());
+    ASSERT_EQ(Restart(), "completed");
+    EXPECT_EQ(Money(), money);
 }
 
 TEST_F(StartUp, CreditsTheEnergyOfTheTimeAway) {

@@ -1,5 +1,7 @@
 #include "data/sync/AccountDetails.h"
 
+#include <map>
+
 #include "data/config/CurrencyCode.h"
 #include "data/counters/CurrencyData.h"
 #include "data/counters/StatisticsCacheData.h"
@@ -28,6 +30,26 @@ void CheckCollections(const std::string& text) {
                 CollectionData::Convert(packed);
         }
     }
+}
+
+/// The key of a download that fills each stored record. The board is the service's business, and the runs of the
+/// events come with every start.
+const std::map<std::string, std::string>& DownloadKeys() {
+    static const std::map<std::string, std::string> keys{
+        {CacheSystem::GetKey<CurrencyCacheData>(), SaveDocument::Currencies},
+        {CacheSystem::GetKey<ToolsCacheData>(), "Tools"},
+        {CacheSystem::GetKey<StatisticsCacheData>(), SaveDocument::Statistics},
+        {CacheSystem::GetKey<MapPlayerData>(), "Map"},
+        {CacheSystem::GetKey<ItemCollectionData>(), "Collections"},
+        {CacheSystem::GetKey<CustomersLevelData>(), "Customers"},
+        {CacheSystem::GetKey<PlayerCommon>(), "Common"},
+        {CacheSystem::GetKey<CustomersExtraData>(), "ExtraCustomers"},
+        {CacheSystem::GetKey<EarnedItemsPlayerData>(), "Earned"},
+        {CacheSystem::GetKey<TutorialsData>(), "Tutorials"},
+        {CacheSystem::GetKey<PlayerStoreData>(), "Store"},
+        {CacheSystem::GetKey<StoragePlayerData>(), "Inventory"},
+    };
+    return keys;
 }
 
 } // namespace
@@ -61,10 +83,24 @@ void AccountDetails::Delete() {
     _steps.push_back([] {
         CacheSystem::Delete<T>();
         CacheSystem::Forget<T>();
+        StoredRecords::Drop(CacheSystem::GetKey<T>());
     });
 }
 
 AccountDetails::AccountDetails(const JsonData& answer) : _answer(answer) {
+    ReadAll();
+}
+
+AccountDetails::AccountDetails(const JsonData& answer, const std::vector<std::string>& records)
+    : _answer(answer), _keys(std::in_place) {
+    for (const std::string& record : records) {
+        if (const auto key = DownloadKeys().find(record); key != DownloadKeys().end())
+            _keys->insert(key->second);
+    }
+    ReadAll();
+}
+
+void AccountDetails::ReadAll() {
     Read(SaveDocument::Currencies, [&] {
         if (const auto currencies = Object(SaveDocument::Currencies))
             ReadCurrencies(*currencies);
@@ -176,6 +212,8 @@ std::optional<std::string> AccountDetails::Text(const char* key) const {
 }
 
 void AccountDetails::Read(const char* key, const std::function<void()>& read) {
+    if (_keys && !_keys->contains(key))
+        return;
     const std::size_t steps = _steps.size();
     try {
         read();

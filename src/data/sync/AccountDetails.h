@@ -3,6 +3,7 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ public:
     static constexpr char DownloadPrefix[] = "Download.";
 
     explicit AccountDetails(const JsonData& answer);
+    /// Reads only what fills the records of these storage keys, and leaves every other record as it is.
+    AccountDetails(const JsonData& answer, const std::vector<std::string>& records);
 
     /// Logs the key of the answer as set aside, with the reason, and keeps its value under "Malformed.Download.<key>".
     static void SetAside(const JsonData& answer, const std::string& key, const std::exception& error);
@@ -28,6 +31,7 @@ public:
     void Apply() const;
 
 private:
+    void ReadAll();
     void ReadCurrencies(const JsonData& currencies);
     void ReadStatistics(const JsonData& statistics);
     void ReadMap(const JsonData& map);
@@ -47,6 +51,8 @@ private:
     void Delete();
 
     JsonData _answer;
+    /// The keys of the answer that are read; all of them when unset.
+    std::optional<std::set<std::string>> _keys;
     std::vector<Action> _steps;
 };
 

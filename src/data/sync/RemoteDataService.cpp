@@ -25,6 +25,7 @@
 #include "framework/core/Debugger.h"
 #include "framework/io/FileSystem.h"
 #include "framework/routines/CoroutineManager.h"
+#include "framework/time/DateTimeParser.h"
 #include "framework/utilities/Utils.h"
 
 namespace Korvel::Merge {
@@ -137,9 +138,19 @@ Routine RemoteDataService::Synchronize(AuthenticationData result) {
         // holds, and the player is not new. The version is taken first, so that an upload that fails is tried again
         // at the next start.
         PlayerData::Info().IsNewPlayer = false;
+        StoredRecords::ForgetMissing();
         Preferences::SetInt(PlayerPrefsKey::DataVersion, static_cast<int>(player.DataVersion));
         co_await Upload();
     } else if (std::int64_t{player.DataVersion} == stored) {
+        // The device's records are the newer ones, but one that it is missing would go up as a new player's.
+        if (!StoredRecords::Missing().empty()) {
+            NetworkManager::Current()->GetAccountDetails(player.PlayerProfileJSON, _internalDatas, ExpectAnswer());
+            co_await Answered();
+            if (const std::optional<Errors> errors = TakeMissingRecords(*_answer)) {
+                OnError("Account Details", *errors);
+                co_return;
+            }
+        }
         co_await Upload();
     } else {
         NetworkManager::Current()->GetAccountDetails(player.PlayerProfileJSON, _internalDatas, ExpectAnswer());
@@ -148,6 +159,8 @@ Routine RemoteDataService::Synchronize(AuthenticationData result) {
             OnError("Account Details", *errors);
             co_return;
         }
+        if (stored == -1 && !player.IsNewPlayer)
+            NoteRestored(*_answer->Data);
         // Only now, or the start after a failed download would upload stale records over the backend's.
         Preferences::SetInt(PlayerPrefsKey::DataVersion, static_cast<int>(player.DataVersion));
     }
@@ -290,11 +303,53 @@ std::optional<Errors> RemoteDataService::PrepareAccountDetails(const NetworkResp
     }
 
     details->Apply();
+    StoredRecords::ForgetMissing();
     PrepareEventsAndMessages(*response.Data, "Download");
     _datas->AddString("Board", board);
     PlayerData::Board().SetJSON(GetBoard());
     _baseline = SaveDocument::GetSaveData(false);
     return std::nullopt;
+}
+
+std::optional<Errors> RemoteDataService::TakeMissingRecords(const NetworkResponse& response) {
+    if (response.HasErrors())
+        return response.Errors;
+
+    const std::vector<std::string>& missing = StoredRecords::Missing();
+    const bool isBoardMissing = std::ranges::count(missing, CacheSystem::GetKey<BoardPlayerData>()) > 0;
+    std::optional<AccountDetails> details;
+    std::string board;
+    try {
+        details.emplace(DataOf(response), missing);
+        if (isBoardMissing)
+            board = DownloadedBoard(*response.Data);
+    } catch (const std::exception& error) {
+        return Errors{.Message = error.what()};
+    }
+
+    details->Apply();
+    if (isBoardMissing) {
+        _datas->AddString("Board", board);
+        PlayerData::Board().SetJSON(GetBoard());
+    }
+    StoredRecords::ForgetMissing();
+    return std::nullopt;
+}
+
+void RemoteDataService::NoteRestored(const JsonData& answer) {
+    // Only a save gives the backend a board or a time of saving; a player who has never saved has nothing to be told.
+    if (!answer.ContainsKey("Board") && !answer.ContainsKey(SaveDocument::Time))
+        return;
+    std::string time;
+    try {
+        if (const std::optional<DateTime> saved = answer.GetDate(SaveDocument::Time))
+            time = DateTimeParser::To(*saved);
+    } catch (const std::exception& error) {
+        Log::Warning(fmt::format("The time of the backend's save is no date: {}", error.what()));
+    }
+    Preferences::SetString(PlayerPrefsKey::RestoredSave, time);
+    // The player saw the intro on the device that made the save.
+    Preferences::SetInt(PlayerPrefsKey::IntroCompleted, 1);
 }
 
 std::string RemoteDataService::DownloadedBoard(const JsonData& answer) {

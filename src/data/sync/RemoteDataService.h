@@ -54,6 +54,10 @@ private:
     std::optional<Errors> PrepareEventsAndMessages(const NetworkResponse& response);
     /// The events or the inbox of the answer named `name` that cannot be read are left out of this start, and logged.
     void PrepareEventsAndMessages(const JsonData& answer, std::string_view name);
+    /// Takes the backend's copy of each record that the device is missing, and leaves every other record as it is.
+    std::optional<Errors> TakeMissingRecords(const NetworkResponse& response);
+    /// Notes that the device, which held no game, has been given the backend's save, if the backend held one.
+    static void NoteRestored(const JsonData& answer);
     /// The answer's board, or the title's when it has none. One that cannot be read is set aside for the device's.
     std::string DownloadedBoard(const JsonData& answer);
     /// Throws for a board that the game would fail on; with `isStrict`, for one of which any cell holds no item too.

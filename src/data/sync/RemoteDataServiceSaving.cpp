@@ -98,7 +98,7 @@ void RemoteDataService::OnSaved(DateTime time, SaveCallback callback) {
 
     // At once, so that a save that overlaps this one sends only what is newer.
     _baseline = document;
-    delta.AddDate("Time", time);
+    delta.AddDate(SaveDocument::Time, time);
     Send(delta, [this, delta, callback](const NetworkResponse& response) {
         if (response.HasErrors())
             MarkUnsent(delta);

@@ -7,6 +7,8 @@ namespace Korvel::Merge::SaveDocument {
 
 inline constexpr char Currencies[] = "Currencies";
 inline constexpr char Statistics[] = "Statistics";
+/// When the periodic save that sent it was made.
+inline constexpr char Time[] = "Time";
 
 /// Each of these four adds its keys to the document, which is a handle, and returns it.
 JsonEditableData GetSaveUserTitleData1(JsonEditableData document = {});

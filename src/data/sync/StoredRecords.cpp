@@ -1,5 +1,10 @@
 #include "data/sync/StoredRecords.h"
 
+#include <algorithm>
+#include <optional>
+#include <ranges>
+#include <set>
+
 #include "data/config/BoardJsonCreator.h"
 #include "data/counters/CurrencyData.h"
 #include "data/counters/StatisticsCacheData.h"
@@ -23,6 +28,7 @@
 #include "data/shop/PlayerStoreData.h"
 #include "data/sync/SaveDocument.h"
 #include "engine/core/Log.h"
+#include "engine/core/Statics.h"
 #include "engine/storage/Preferences.h"
 #include "framework/cache/PlayerPrefsKey.h"
 #include "framework/serialization/Checks.h"
@@ -30,6 +36,15 @@
 namespace Korvel::Merge::StoredRecords {
 
 namespace {
+
+struct State {
+    /// The records of the game that the device has lost, until the backend's copies have taken their places.
+    std::vector<std::string> Missing;
+    /// The records of the game that the device has made and not deleted on purpose.
+    std::set<std::string, std::less<>> Held;
+};
+
+Static<State> state;
 
 JsonData ParseObject(std::string_view json) {
     const auto object = CacheSystem::Serializer().Deserialize<JsonData>(json);
@@ -40,12 +55,49 @@ JsonData ParseObject(std::string_view json) {
 
 void IgnoreDropped(const std::string&, const std::string&) {}
 
-/// True if any was set aside.
-bool SetAsideFailing(const std::vector<RecordCheck>& records) {
-    bool anySetAside = false;
-    for (const RecordCheck& record : records)
-        anySetAside |= SetAsideIfMalformed(record.Key, record.Parse);
-    return anySetAside;
+/// A list that is null reads as an empty one, which would be taken for the player's own: with no tutorials had, the
+/// game would teach a veteran all of it again, on a board that its lessons do not fit.
+RecordCheck WithoutNull(RecordCheck check, std::string member) {
+    return {check.Key, [parse = std::move(check.Parse), member = std::move(member)](const std::string& text) {
+                const JsonData object = ParseObject(text);
+                if (const JsonValue* value = object.BaseData()->Find(member); value && value->IsNull())
+                    throw JsonError("The member " + member + " is null");
+                parse(text);
+            }};
+}
+
+/// None when the store has no list, as in a save made before it was kept.
+std::optional<std::set<std::string, std::less<>>> StoredHeld() {
+    if (!Preferences::HasKey(PlayerPrefsKey::HeldRecords))
+        return std::nullopt;
+    std::set<std::string, std::less<>> keys;
+    for (const auto key : std::views::split(Preferences::GetString(PlayerPrefsKey::HeldRecords), ','))
+        keys.emplace(key.begin(), key.end());
+    return keys;
+}
+
+void NoteHeld() {
+    // Without a data version the device holds no game to lose, as after "Start over" has wiped the store.
+    if (!Preferences::HasKey(PlayerPrefsKey::DataVersion))
+        return;
+    for (const RecordCheck& record : GameRecords()) {
+        if (CacheSystem::DataStorage().HasKey(record.Key))
+            state->Held.insert(record.Key);
+    }
+    std::string held;
+    for (const std::string& key : state->Held)
+        held += (held.empty() ? "" : ",") + key;
+    Preferences::SetString(PlayerPrefsKey::HeldRecords, held);
+}
+
+/// The keys of those that were set aside.
+std::vector<std::string> SetAsideFailing(const std::vector<RecordCheck>& records) {
+    std::vector<std::string> keys;
+    for (const RecordCheck& record : records) {
+        if (SetAsideIfMalformed(record.Key, record.Parse))
+            keys.push_back(record.Key);
+    }
+    return keys;
 }
 
 } // namespace
@@ -70,7 +122,7 @@ std::vector<RecordCheck> GameRecords() {
         Check<CustomersLevelData>(),
         Check<CustomersExtraData>(),
         Check<EarnedItemsPlayerData>(),
-        Check<TutorialsData>(),
+        WithoutNull(Check<TutorialsData>(), "Items"),
         Check<ItemCollectionData>(),
         Check<PlayerCommon>(),
     };
@@ -93,7 +145,8 @@ std::vector<RecordCheck> DeviceRecords() {
 }
 
 void Repair(const std::vector<RecordCheck>& higherRecords) {
-    const bool wasDamaged = SetAsideFailing(GameRecords());
+    const std::vector<RecordCheck> game = GameRecords();
+    const std::vector<std::string> setAside = SetAsideFailing(game);
     SetAsideFailing(DeviceRecords());
     SetAsideFailing(higherRecords);
     // What no class claims is left from an earlier version, or from one that is yet to come.
@@ -101,8 +154,39 @@ void Repair(const std::vector<RecordCheck>& higherRecords) {
         if (key.starts_with("KorvelMerge"))
             SetAsideIfMalformed(key, ParseObject);
     }
-    if (wasDamaged || !CacheSystem::HasData<BoardPlayerData>() || !CacheSystem::HasData<StatisticsCacheData>())
-        Preferences::DeleteKey(PlayerPrefsKey::DataVersion);
+
+    // A device without a data version holds no game, and downloads the whole of it. One that holds a game has the
+    // newer copy of every record that it still has, which the backend may lag behind.
+    const std::optional<std::set<std::string, std::less<>>> held = StoredHeld();
+    state->Held = held.value_or(std::set<std::string, std::less<>>());
+    state->Missing.clear();
+    // Once, however often the store is repaired.
+    Preferences::Committing().Unsubscribe(NoteHeld);
+    Preferences::Committing().Subscribe(NoteHeld);
+    if (!Preferences::HasKey(PlayerPrefsKey::DataVersion))
+        return;
+    for (const RecordCheck& record : game) {
+        // Without the list, every record that is not there may have been lost. A lost record stays held until the
+        // backend's copy has taken its place, so that a start which ends before then takes it all the same.
+        if (CacheSystem::DataStorage().HasKey(record.Key) || (held && !held->contains(record.Key)))
+            continue;
+        if (!std::ranges::count(setAside, record.Key))
+            Log::Warning(fmt::format("The record {} is missing, and the backend's copy takes its place", record.Key));
+        state->Missing.push_back(record.Key);
+        state->Held.insert(record.Key);
+    }
+}
+
+const std::vector<std::string>& Missing() {
+    return state->Missing;
+}
+
+void ForgetMissing() {
+    state->Missing.clear();
+}
+
+void Drop(const std::string& key) {
+    state->Held.erase(key);
 }
 
 bool SetAsideIfMalformed(const std::string& key, const std::function<void(const std::string&)>& parse) {

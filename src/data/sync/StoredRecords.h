@@ -33,9 +33,17 @@ std::vector<RecordCheck> GameRecords();
 std::vector<RecordCheck> DeviceRecords();
 
 /// To be called before any record is read, with the records of the layers above, which this one cannot name. It sets
-/// aside every record that fails its check and, if the player's game is then not whole, sees to it that the next
-/// start-up downloads it.
+/// aside every record that fails its check and, on a device that holds a game, notes each record of the game that it
+/// held and has lost, so that the start-up takes the backend's copy of that record alone and keeps the rest.
 void Repair(const std::vector<RecordCheck>& higherRecords = {});
+
+/// The keys of the records of the game that the device has lost and not yet taken from the backend. Reading one would
+/// make a new player's record, which must not be saved over the backend's copy.
+const std::vector<std::string>& Missing();
+/// To be called once the backend's copy has taken the place of each record that was missing.
+void ForgetMissing();
+/// Notes that the game has deleted the record on purpose, so that the next start finds nothing lost when it is not there.
+void Drop(const std::string& key);
 
 /// True if `parse` threw for the text under the key, which has then been moved.
 bool SetAsideIfMalformed(const std::string& key, const std::function<void(const std::string&)>& parse);

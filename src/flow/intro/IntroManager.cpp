@@ -1,5 +1,6 @@
 #include "flow/intro/IntroManager.h"
 
+#include "data/config/PlayerPrefsKey.h"
 #include "engine/scene/Node.h"
 #include "engine/storage/Preferences.h"
 #include "framework/cache/PlayerPrefsKey.h"

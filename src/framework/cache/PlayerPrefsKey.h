@@ -12,6 +12,12 @@ inline constexpr char DataVersion[] = "DataVersion";
 inline constexpr char PushNotification[] = "PushNotification";
 inline constexpr char PFDatas[] = "PFDatas";
 inline constexpr char PFMessages[] = "PFMessages";
+/// The keys of the records of the game that the device held at its last commit, separated by commas. One that has gone
+/// since was lost, unlike one that the game has never made.
+inline constexpr char HeldRecords[] = "HeldRecords";
+/// Set when the device's game has been replaced by the backend's last save, until the player has been told: the date
+/// of that save, or an empty text when it is not known.
+inline constexpr char RestoredSave[] = "RestoredSave";
 
 } // namespace PlayerPrefsKey
 

@@ -1,5 +1,7 @@
 #include "widgets/texts/Localization.h"
 
+#include <fmt/format.h>
+
 namespace Korvel::Merge::Localization {
 
 std::string GetClose() {
@@ -180,6 +182,19 @@ std::string GetReadOnlyTitle() {
 
 std::string GetReadOnlyDescription() {
     return GetText(UI_TEXT, "Popup/ReadOnly/Description");
+}
+
+std::string GetRestoredTitle() {
+    return GetText(UI_TEXT, "Popup/Restored/Title");
+}
+
+std::string GetRestoredDescription(std::optional<DateTime> saved) {
+    if (!saved)
+        return GetText(UI_TEXT, "Popup/Restored/DescriptionUndated");
+    // Each language puts the parts of the date in its own order; the year has no grouping mark.
+    const auto two = [](int value) { return fmt::format("{:02}", value); };
+    return GetText(UI_TEXT, "Popup/Restored/Description", std::to_string(saved->Year()), two(saved->Month()),
+                   two(saved->Day()), two(saved->Hour()), two(saved->Minute()));
 }
 
 std::string GetGoToSettingsPopupHeader() {

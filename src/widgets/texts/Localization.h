@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "data/items/Product.h"
 #include "data/settings/Language.h"
 #include "engine/text/CompositeFormat.h"
+#include "framework/time/DateTime.h"
 
 /// The one way to the game's texts: each accessor knows its table, its key and its arguments.
 namespace Korvel::Merge::Localization {
@@ -115,6 +117,9 @@ std::string GetDiskFullTitle();
 std::string GetDiskFullDescription();
 std::string GetReadOnlyTitle();
 std::string GetReadOnlyDescription();
+std::string GetRestoredTitle();
+/// Says when the save was made, unless `saved` is empty.
+std::string GetRestoredDescription(std::optional<DateTime> saved);
 std::string GetGoToSettingsPopupHeader();
 std::string GetGoToSettingsPopupDescription();
 std::string GetGoToSettingsPopupButton();

@@ -1,0 +1,128 @@
+#include <fstream>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gmock/gmock.h>
+
+#include "app/SavedGame.h"
+#include "data/player/PlayerData.h"
+
+namespace Korvel::Drive {
+namespace {
+
+using testing::HasSubstr;
+
+/// What the backend holds of the saved game, before the device played on without it.
+constexpr int SavedMoney = 127, SavedDiamonds = 39, SavedMap = 1;
+
+/// A device that is ahead of its backend, whose records must each cost no more than themselves.
+class LaggingBackendTest : public SavedGameTest {
+protected:
+    void SetUp() override {
+        _ahead = LagTheBackend();
+        ASSERT_THAT(_ahead, HasSubstr("map 2"));
+    }
+
+    /// The device's progress with the money that the backend holds.
+    std::string WithSavedMoney() const {
+        return fmt::format("{} money,{}", SavedMoney, _ahead.substr(_ahead.find(',') + 1));
+    }
+
+    std::string _ahead;
+};
+
+TEST_F(LaggingBackendTest, ARecordSetAsideIsReplacedAloneAndTheRestIsKept) {
+    struct Case {
+        const char* Key;
+        const char* Text;
+        bool IsMoneyTheBackends;
+    };
+    const Case cases[]{
+        {"KorvelMergeToolsCacheData", R"({"Bu":"x","Cl":0,"Ds":0,"Pa":0,"Rp":0})", false},
+        {"KorvelMergeCurrencyCacheData", R"({"Money":"x","Diamond":3,"Energy":5})", true},
+        {"KorvelMergeTutorialsData", R"({"Items":7})", false},
+    };
+    for (const auto& [key, text, isMoneyTheBackends] : cases) {
+        SCOPED_TRACE(key);
+        Launch({{key, text}});
+        ASSERT_TRUE(ReachHome());
+        EXPECT_THAT(SetAside(), testing::ElementsAre(key));
+        EXPECT_TRUE(Logged(key));
+        EXPECT_EQ(Progress(), isMoneyTheBackends ? WithSavedMoney() : _ahead);
+        EXPECT_THAT(_told, testing::IsEmpty());
+        EXPECT_TRUE(PlayBoard());
+        Restore();
+    }
+}
+
+TEST_F(LaggingBackendTest, AMissingRecordIsTakenFromTheBackendAndNeverUploadedAsANewPlayers) {
+    for (const char* key : {"KorvelMergeCurrencyCacheData", "KorvelMergeMapPlayerData"}) {
+        SCOPED_TRACE(key);
+        const bool isMap = std::string_view(key) == "KorvelMergeMapPlayerData";
+        // The record comes from the backend and the rest stays; the second start finds it missing again, and takes
+        // what the first one saved.
+        int map = isMap ? SavedMap : 2, money = isMap ? std::stoi(_ahead) : SavedMoney;
+        for (int start = 0; start < 2; ++start) {
+            SCOPED_TRACE(start);
+            Launch();
+            Preferences::DeleteKey(key);
+            ASSERT_TRUE(ReachHome());
+            EXPECT_TRUE(Logged(std::string("The record ") + key + " is missing"));
+            EXPECT_EQ(Merge::PlayerData::Map().MapIndex(), map);
+            EXPECT_EQ(Merge::PlayerData::Currencies().Money.Value(), money);
+            if (!isMap && start == 0) {
+                EXPECT_EQ(Merge::PlayerData::Currencies().Diamond.Value(), SavedDiamonds);
+            }
+            EXPECT_TRUE(PlayBoard());
+            Play("wait 12");
+            map = Merge::PlayerData::Map().MapIndex();
+            money = Merge::PlayerData::Currencies().Money.Value();
+            _driver->Quit();
+        }
+        Restore();
+    }
+}
+
+/// A store that cannot be read has nothing better than the backend's save, and the player is told so, once.
+TEST_F(LaggingBackendTest, ALostStoreIsRestoredFromTheLastSaveAndThePlayerIsToldOnce) {
+    const fs::path store = Data() / "prefs.db";
+    const auto run = [&](const char* statement) {
+        SQLite::Database(store.string(), SQLite::OPEN_READWRITE).exec(statement);
+    };
+    const std::pair<const char*, std::function<void()>> mishaps[]{
+        {"emptied", [&] { run("DELETE FROM prefs"); }},
+        {"renamed", [&] { run("ALTER TABLE prefs RENAME TO kept"); }},
+        {"cut short", [&] { fs::resize_file(store, fs::file_size(store) / 3); }},
+        {"flipped",
+         [&] {
+             std::fstream file(store, std::ios::in | std::ios::out | std::ios::binary);
+             for (std::streamoff at = 0; at < static_cast<std::streamoff>(fs::file_size(store)); at += 509) {
+                 file.seekg(at);
+                 const char byte = static_cast<char>(file.get() ^ 0x5a);
+                 file.seekp(at);
+                 file.put(byte);
+             }
+         }},
+    };
+    for (const auto& [mishap, happen] : mishaps) {
+        SCOPED_TRACE(mishap);
+        happen();
+        Launch();
+        ASSERT_TRUE(ReachHome());
+        EXPECT_EQ(Merge::PlayerData::Map().MapIndex(), SavedMap);
+        EXPECT_EQ(Merge::PlayerData::Currencies().Money.Value(), SavedMoney);
+        EXPECT_FALSE(_isIntroShown);
+        ASSERT_EQ(_told.size(), 1U);
+        EXPECT_THAT(_told[0], HasSubstr("restored from its last save"));
+        Play("wait 2");
+        _driver->Quit();
+
+        Launch();
+        ASSERT_TRUE(ReachHome());
+        EXPECT_THAT(_told, testing::IsEmpty());
+        EXPECT_FALSE(_isIntroShown);
+        Restore();
+    }
+}
+
+} // namespace
+} // namespace Korvel::Drive
