@@ -1,7 +1,7 @@
 #include "flow/game/RestoredGameNotice.h"
 
-#include "data/config/PlayerPrefsKey.h"
 #include "engine/storage/Preferences.h"
+#include "framework/cache/PlayerPrefsKey.h"
 #include "framework/time/DateTimeParser.h"
 #include "widgets/popups/DialoguePopup.h"
 #include "widgets/popups/PopupService.h"

@@ -1,6 +1,5 @@
 #include "flow/intro/IntroManager.h"
 
-#include "data/config/PlayerPrefsKey.h"
 #include "engine/scene/Node.h"
 #include "engine/storage/Preferences.h"
 #include "framework/cache/PlayerPrefsKey.h"
