@@ -51,6 +51,8 @@ Ref<InboxPopup> BuildInboxPopup(Node& parent) {
 
 Ref<InboxItemDetailsPopup> BuildDetailsPopup(Node& parent) {
     constexpr float RewardScale = 1.5f;
+    // Some fifty lines, which are a long read on a phone.
+    constexpr float LongestLetter = 2400;
     const PopupParts popup = Popup(parent, "InboxItemDetailsPopup", "Popup/Inbox/Message", {.Width = 820});
     const auto header = Label(popup.Body, "HeaderText", Sized(popup.BodyWidth, 120), {}, Plain(Body(52)));
     const auto scroll = ScrollList(Inset(popup.Body, "Letter", Sized(popup.BodyWidth, 360)), "Scroll",
@@ -67,6 +69,7 @@ Ref<InboxItemDetailsPopup> BuildDetailsPopup(Node& parent) {
         .Rewards = rewards,
         .CollectButton =
             ActionButton(popup.Body->AddChild("ButtonArea", WideButton), "CollectButton", WideButton, "Claim"),
+        .LongestDescription = LongestLetter,
     });
 }
 
