@@ -275,6 +275,71 @@ TEST_F(PlayerPagesTest, AMessagesTitleKeepsToOneLineOfItsRowAndItsBodyToItsLette
     }
 }
 
+struct InboxListener : Object, ISubscriber<InboxSubscriberData> {
+    void OnReceiveMessage(const InboxSubscriberData&) override { ++Heard; }
+    int Heard = 0;
+};
+
+TEST_F(PlayerPagesTest, AnInboxOfThousandsHasRowsOnlyForWhatShowsAndIsClaimedAtOnce) {
+    constexpr int Count = 2000;
+    Launch();
+    {
+        SQLite::Database backend((Folder.Path / "backend.db").string(), SQLite::OPEN_READWRITE);
+        const std::string account = PlayerData::Info().ID;
+        SQLite::Transaction transaction(backend);
+        SQLite::Statement insert(backend, "INSERT INTO entries(account, shelf, key, value) VALUES(?, 'messages', ?, ?)");
+        for (int message = 0; message < Count; ++message) {
+            const std::string id = fmt::format("Gift{}", message);
+            insert.bind(1, account);
+            insert.bind(2, id);
+            insert.bind(3, nlohmann::json{{"ID", id},
+                                          {"IsRead", false},
+                                          {"IsClaimed", false},
+                                          {"Title", id},
+                                          {"Body", "A little something."},
+                                          {"Expiration", "2099-01-01T00:00:00Z"},
+                                          {"Rewards", {{{"Type", 0}, {"A", 1}}}},
+                                          {"Rule", {{"Type", 0}}}}
+                               .dump());
+            insert.exec();
+            insert.reset();
+        }
+        transaction.commit();
+    }
+    Play("wait 61");
+    ASSERT_EQ(PlayerData::Messages().Count(), Count + 1);
+
+    // Wherever the list is scrolled to, it has the rows of the messages in view and no more.
+    Show<InboxPopup>();
+    const auto shown = [](const std::vector<Ref<InboxItem>>& rows) {
+        std::vector<std::string> ids;
+        for (const Ref<InboxItem>& row : rows)
+            ids.push_back(row->Message()->ID);
+        return ids;
+    };
+    EXPECT_THAT(shown(RowsScrolledTo(*Game, 1)), testing::ElementsAre("Welcome", "Gift0", "Gift1", "Gift2", "Gift3"));
+    const auto middle = shown(RowsScrolledTo(*Game, 0.5f));
+    ASSERT_LE(middle.size(), 7u);
+    EXPECT_THAT(middle, testing::Contains(fmt::format("Gift{}", Count / 2)));
+    const auto bottom = shown(RowsScrolledTo(*Game, 0));
+    ASSERT_LE(bottom.size(), 7u);
+    EXPECT_EQ(bottom.back(), fmt::format("Gift{}", Count - 1));
+    Play("tap InboxItem#2\nuntil InboxItemDetailsPopup/CloseButton");
+    EXPECT_THAT(Scene::Root().FindNode("InboxItemDetailsPopup")->FindNode("HeaderText")->Get<Text>()->GetText(),
+                testing::StartsWith("Gift19"));
+    Play("tap InboxItemDetailsPopup/CloseButton\nwait 1");
+
+    // Claiming them all tells the listeners of the inbox once, not once for each message.
+    const int money = PlayerData::Currencies().Money.Value();
+    InboxListener listener;
+    PlayerData::Messages().Subscribe(&listener);
+    Play("tap ReadAllButton\nwait 3");
+    EXPECT_LE(listener.Heard, 2);
+    EXPECT_EQ(PlayerData::Currencies().Money.Value(), money + Count);
+    EXPECT_EQ(PlayerData::Messages().NonInteractionCount(), 0);
+    PlayerData::Messages().Unsubscribe(&listener);
+}
+
 TEST_F(PlayerPagesTest, TheChosenNameIsKeptAndOnlyAnAcceptedOneIsCounted) {
     Launch();
     Play("tap XPCollector\nwait 1\nexpect hidden EditProfilePopup/CloseButton");
