@@ -213,7 +213,8 @@ void SendMessages(const std::filesystem::path& backend, int count, const std::st
 }
 
 /// An inbox of 10,000 messages, and one of them with a title of a megabyte: opening it, and claiming them all. The
-/// figures are the longest frame of each, which holds the backend's work as well as the game's.
+/// figures are the longest frame of each. That of a poll and of the answer to a claim hold the backend's work as well
+/// as the game's.
 void Inbox(benchmark::State& state) {
     const std::filesystem::path backend =
         std::filesystem::temp_directory_path() / fmt::format("velmora-inbox-{}.db", getpid());
@@ -222,18 +223,31 @@ void Inbox(benchmark::State& state) {
     game.Play("set pref IntroCompleted 1");
     for (const char* script : {"no-offers.inc", "home.inc"})
         Script::FromFile(Data / "../../tests/play" / script).Run(game.Player);
+    // The first opening lays out and rasterises what any inbox shows.
+    game.Play("tap SettingsHeader\nuntil SettingsPage/InboxButton\ntap SettingsPage/InboxButton\n"
+              "until InboxPopup/CloseButton\nwait 1\ntap InboxPopup/CloseButton\nwait 1");
     for ([[maybe_unused]] auto iteration : state) {
         SendMessages(backend, 1, std::string(1 << 20, 'W'));
-        game.Play("wait 61");
-        state.counters["open_with_huge_title_ms"] =
-            LongestFrameOf(game, "tap SettingsHeader\nuntil SettingsPage/InboxButton\ntap SettingsPage/InboxButton\n"
-                                 "until InboxPopup/CloseButton\nwait 1");
-        game.Play("tap InboxPopup/CloseButton\nwait 1");
+        // Until a minute after a poll, so that the next one comes after the opening that is timed.
+        game.Play("wait 90");
+        // Drawn, since a label is laid out only when something measures or draws it.
+        game.DrawsEvery = 1;
+        // The first cut of a title also finds a font for its ellipsis.
+        for (const char* counter : {"open_with_huge_title_ms", "reopen_with_huge_title_ms"}) {
+            state.counters[counter] =
+                LongestFrameOf(game, "tap SettingsPage/InboxButton\nuntil InboxPopup/CloseButton\nwait 1");
+            game.Play("tap InboxPopup/CloseButton\nwait 1");
+        }
         SendMessages(backend, 10'000, "Gift");
-        state.counters["poll_ms"] = LongestFrameOf(game, "wait 61");
+        game.DrawsEvery = std::numeric_limits<int>::max();
+        state.counters["poll_ms"] = LongestFrameOf(game, "wait 90");
+        game.DrawsEvery = 1;
         state.counters["open_ms"] =
             LongestFrameOf(game, "tap SettingsPage/InboxButton\nuntil InboxPopup/CloseButton\nwait 1");
-        state.counters["claim_all_ms"] = LongestFrameOf(game, "tap ReadAllButton\nwait 3");
+        // The backend's answer comes later than the tap, so that the frame of the tap holds the game's work alone.
+        game.Play("delay ReadAndClaimAllMessages 2");
+        state.counters["claim_all_ms"] = LongestFrameOf(game, "tap ReadAllButton\nwait 1");
+        state.counters["claim_all_answer_ms"] = LongestFrameOf(game, "wait 3");
     }
     for (const char* end : {"", "-wal", "-shm"})
         std::filesystem::remove(backend.string() + end);
