@@ -179,6 +179,7 @@ TEST_F(PlayerDataTest, TheInboxLeavesOutWhatItCannotReadAndRefusesWhatItCannotPa
         {"ID":"text","Rewards":[{"Type":0,"A":"100"}]}, {"ID":"fraction","Rewards":[{"Type":0,"Amount":1.5}]},
         {"ID":"event","Rewards":[{"Type":5,"A":10}]}, {"ID":"whole","Rewards":[{"Type":0,"A":2.0}]},
         {"ID":"undated","Expiration":"tomorrow"}, {"ID":"dateless","Expiration":null},
+        {"ID":"empty","Title":null,"Body":null,"Rule":null,"Rewards":null},
         {"ID":"last","REWARDS":[{"Type":6,"A":1,"CuT":"Paints"},{"Type":4,"A":2,"I":"Eggs","O":1}]}])";
     // Every message but the two without a date has one.
     for (std::size_t brace = list.find("{\"ID\""); brace != std::string::npos; brace = list.find("{\"ID\"", brace + 1)) {
@@ -194,11 +195,12 @@ TEST_F(PlayerDataTest, TheInboxLeavesOutWhatItCannotReadAndRefusesWhatItCannotPa
             allowed.push_back(message->ID);
     }
     EXPECT_THAT(ids, testing::ElementsAre("first", "title", "negative", "kind", "untyped", "item", "tool", "null",
-                                          "text", "fraction", "event", "whole", "last"));
-    EXPECT_THAT(allowed, testing::ElementsAre("first", "title", "whole", "last"));
+                                          "text", "fraction", "event", "whole", "empty", "last"));
+    // A null where a list or a record belongs reads as none.
+    EXPECT_THAT(allowed, testing::ElementsAre("first", "title", "whole", "empty", "last"));
     EXPECT_EQ(PlayerData::Messages().Get()[1]->Title, "5");
     EXPECT_THROW(PlayerData::Messages().Initialize(R"({"ID":"first"})"), JsonError);
-    EXPECT_EQ(PlayerData::Messages().Count(), 13);
+    EXPECT_EQ(PlayerData::Messages().Count(), 14);
 }
 
 } // namespace
