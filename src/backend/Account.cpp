@@ -82,10 +82,13 @@ std::optional<std::string> Account::Get(const char* shelf, const std::string& ke
 }
 
 Json Account::GetAll(const char* shelf) const {
-    Json all = Json::object();
-    for (const Json& row :
+    // The keys of a shelf are unique, so each is appended as it comes: looking for it among those before it would cost
+    // an inbox of thousands of messages seconds.
+    Json::object_t all;
+    auto& entries = static_cast<Json::object_t::Container&>(all);
+    for (Json& row :
          _store.Run("SELECT key, value FROM entries WHERE account = ? AND shelf = ? ORDER BY rowid", {_id, shelf}))
-        all[row["key"].get<std::string>()] = row["value"];
+        entries.emplace_back(row["key"].get<std::string>(), std::move(row["value"]));
     return all;
 }
 

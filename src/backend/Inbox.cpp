@@ -1,5 +1,8 @@
 #include "backend/Inbox.h"
 
+#include <set>
+#include <unordered_map>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -62,10 +65,6 @@ Json Expiring(const Account& account, const std::string& now, const std::string&
     return messages;
 }
 
-Json Unexpired(const Account& account) {
-    return Expiring(account, ToDateText(Time::UtcMilliseconds()));
-}
-
 /// The unexpired messages, and those claimed that expired not long ago.
 Json Listed(const Account& account) {
     const std::int64_t now = Time::UtcMilliseconds();
@@ -124,10 +123,32 @@ Json ClaimMessage(Account& account, const Json& parameters) {
 }
 
 Json ReadAndClaimAllMessages(Account& account, const Json& parameters) {
-    for (const std::string& id : parameters.at("IDs").get<std::vector<std::string>>())
-        Claim(account, id);
-    for (const Json& message : Unexpired(account))
-        MarkRead(account, message);
+    // A player may claim thousands at once, so the messages are read in one go and each changed one is written once.
+    const Json stored = account.GetAll(Shelf::Messages);
+    std::unordered_map<std::string, Json> messages;
+    for (const auto& [id, text] : stored.items())
+        messages.emplace(id, Json::parse(text.get<std::string>()));
+    std::set<std::string> changed;
+    for (const std::string& id : parameters.at("IDs").get<std::vector<std::string>>()) {
+        const auto found = messages.find(id);
+        if (found == messages.end())
+            throw RequestError("There is no message " + id);
+        Json& message = found->second;
+        if (message["IsClaimed"] == true)
+            throw RequestError("The message " + id + " has been claimed already");
+        message["IsClaimed"] = true;
+        message["IsRead"] = true;
+        changed.insert(id);
+    }
+    const std::string now = ToDateText(Time::UtcMilliseconds());
+    for (auto& [id, message] : messages) {
+        if (message["Expiration"] > now && message["IsRead"] != true) {
+            message["IsRead"] = true;
+            changed.insert(id);
+        }
+    }
+    for (const std::string& id : changed)
+        Save(account, messages.at(id));
     return nullptr;
 }
 

@@ -3,6 +3,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "TemporaryFolder.h"
 #include "board/Board.h"
@@ -23,11 +24,13 @@
 #include "engine/device/Device.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/TextLayout.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "framework/cache/CacheSystem.h"
 #include "framework/json/JsonText.h"
 #include "ui/player/admin/AdminPopup.h"
 #include "ui/player/admin/MergeItemInput.h"
+#include "ui/player/inbox/InboxItem.h"
 #include "ui/player/inbox/InboxPopup.h"
 #include "ui/player/profile/DisplayNameRules.h"
 #include "ui/player/rating/RateUsPopup.h"
@@ -160,6 +163,182 @@ wait 61)");
             unclaimed.push_back(message->ID);
     }
     EXPECT_THAT(unclaimed, testing::UnorderedElementsAre("negative", "kind", "item", "tool"));
+}
+
+/// Opens a message as a tap on its row does, wherever the list has been scrolled to.
+void OpenMessage(const std::shared_ptr<MessageData>& message) {
+    const auto popup = PopupService::GetPopup<InboxPopup>();
+    popup->Readed.Raise(*popup->GetNode().GetAllInChildren<InboxItem>().at(0), message);
+}
+
+/// The rows that the list has, once it has been scrolled from 1 at the top to 0 at the bottom.
+std::vector<Ref<InboxItem>> RowsScrolledTo(Drive::Driver& game, float position) {
+    const Ref<Node> scroll = PopupService::GetPopup<InboxPopup>()->GetNode().FindNode("Scroll");
+    scroll->Get<ScrollView>()->SetVerticalPosition(position);
+    Drive::Script::FromText("wait 0.5").Run(game);
+    return scroll->GetAllInChildren<InboxItem>();
+}
+
+TEST_F(PlayerPagesTest, ARewardThatIsNotWhatItSaysIsShownButNeverClaimedAndAMessageWithoutADateIsLeftOut) {
+    Launch();
+    const int money = PlayerData::Currencies().Money.Value();
+    Play(R"(account message {"ID":"null","Title":"Null","Rewards":[null,{"Type":0,"A":5}]}
+account message {"ID":"nulls","Title":"Nulls","Rewards":[null]}
+account message {"ID":"text","Title":"Text","Rewards":[{"Type":0,"A":"100"}]}
+account message {"ID":"fraction","Title":"Fraction","Rewards":[{"Type":0,"Amount":1.5}]}
+account message {"ID":"event","Title":"Event","Rewards":[{"Type":5,"A":10}]}
+account message {"ID":"undated","Title":"Undated","Expiration":"tomorrow","Rewards":[{"Type":0,"A":7}]}
+wait 61)");
+    std::vector<std::string> listed;
+    for (const auto& message : PlayerData::Messages().Get()) {
+        listed.push_back(message->ID);
+        EXPECT_EQ(message->IsAllowed(), message->ID == "Welcome") << message->ID;
+    }
+    EXPECT_THAT(listed, testing::UnorderedElementsAre("Welcome", "null", "nulls", "text", "fraction", "event"));
+
+    // Each opens with what can be shown of its rewards, and none can be collected.
+    Show<InboxPopup>();
+    RowsScrolledTo(*Game, 0);
+    for (const auto& message : PlayerData::Messages().Get()) {
+        SCOPED_TRACE(message->ID);
+        OpenMessage(message);
+        Play("until InboxItemDetailsPopup/CloseButton\ntap CollectButton\nwait 1\n"
+             "tap InboxItemDetailsPopup/CloseButton\nwait 1");
+    }
+    Play("tap ReadAllButton\nwait 3\nwait 61");
+    EXPECT_EQ(PlayerData::Currencies().Money.Value(), money);
+    for (const auto& message : PlayerData::Messages().Get())
+        EXPECT_EQ(message->IsClaimed(), message->ID == "Welcome") << message->ID;
+}
+
+TEST_F(PlayerPagesTest, AMessagesTitleKeepsToOneLineOfItsRowAndItsBodyToItsLetter) {
+    Launch();
+    const auto repeated = [](std::string_view text, int count) {
+        std::string repetition;
+        for (int time = 0; time < count; ++time)
+            repetition += text;
+        return repetition;
+    };
+    std::string joined = "😀";
+    for (int emoji = 1; emoji < 200; ++emoji)
+        joined += "\u200d😀";
+    const std::map<std::string, std::pair<std::string, std::string>> titles{
+        {"direction", {"\u202Eevil", "evil"}},
+        {"controls", {std::string("nul\0 bel\a esc\x1b[31m del\x7f", 23), "nul bel esc[31m del"}},
+        {"lines", {"two\nlines", "two lines"}},
+        {"huge", {repeated("Wide ", 200'000), "Wide Wide"}},
+        {"joined", {joined, "😀"}},
+    };
+    for (const auto& [id, title] : titles) {
+        const nlohmann::json message{{"ID", id}, {"Title", title.first}, {"Body", title.first + "\r\nand\u2067 more\ttabbed"}};
+        Play("account message " + message.dump());
+    }
+    Play("wait 61");
+    ASSERT_EQ(PlayerData::Messages().Count(), 6);
+
+    Show<InboxPopup>();
+    std::set<std::string> seen;
+    for (const float position : {1.0f, 0.0f}) {
+        for (const Ref<InboxItem>& row : RowsScrolledTo(*Game, position)) {
+            const std::string& id = row->Message()->ID;
+            SCOPED_TRACE(id);
+            if (!titles.contains(id) || !seen.insert(id).second)
+                continue;
+            const std::string& shown = titles.at(id).second;
+            const Text& label = *row->GetNode().FindNode("HeaderText")->Get<Text>();
+            const std::string& text = label.GetText();
+            if (text.ends_with("…")) {
+                EXPECT_TRUE(text.starts_with(shown)) << text;
+                EXPECT_LT(text.size(), 400u);
+            } else {
+                EXPECT_EQ(text, shown);
+            }
+            TextStyle smallest = label.Style();
+            smallest.Size = smallest.MinSize;
+            EXPECT_LE(TextLayout::Measure(text, smallest).X, label.GetNode().Size().X);
+        }
+    }
+    EXPECT_EQ(seen.size(), titles.size());
+
+    for (const auto& message : PlayerData::Messages().Get()) {
+        SCOPED_TRACE(message->ID);
+        OpenMessage(message);
+        Play("until InboxItemDetailsPopup/CloseButton");
+        const Text& body = *Scene::Root().FindNode("InboxItemDetailsPopup")->FindNode("DescriptionText")->Get<Text>();
+        EXPECT_EQ(body.GetText().find_first_of(std::string("\r\t\0\a\x1b\x7f", 6)), std::string::npos);
+        EXPECT_EQ(body.GetText().find("\u202E"), std::string::npos);
+        EXPECT_EQ(body.GetText().find("\u2067"), std::string::npos);
+        EXPECT_LE(body.GetNode().Size().Y, 2400);
+        if (titles.contains(message->ID) && message->ID != "huge") {
+            EXPECT_THAT(body.GetText(), testing::EndsWith("\nand more tabbed"));
+        }
+        Play("tap InboxItemDetailsPopup/CloseButton\nwait 1");
+    }
+}
+
+struct InboxListener : Object, ISubscriber<InboxSubscriberData> {
+    void OnReceiveMessage(const InboxSubscriberData&) override { ++Heard; }
+    int Heard = 0;
+};
+
+TEST_F(PlayerPagesTest, AnInboxOfThousandsHasRowsOnlyForWhatShowsAndIsClaimedAtOnce) {
+    constexpr int Count = 2000;
+    Launch();
+    {
+        SQLite::Database backend((Folder.Path / "backend.db").string(), SQLite::OPEN_READWRITE);
+        const std::string account = PlayerData::Info().ID;
+        SQLite::Transaction transaction(backend);
+        SQLite::Statement insert(backend, "INSERT INTO entries(account, shelf, key, value) VALUES(?, 'messages', ?, ?)");
+        for (int message = 0; message < Count; ++message) {
+            const std::string id = fmt::format("Gift{}", message);
+            insert.bind(1, account);
+            insert.bind(2, id);
+            insert.bind(3, nlohmann::json{{"ID", id},
+                                          {"IsRead", false},
+                                          {"IsClaimed", false},
+                                          {"Title", id},
+                                          {"Body", "A little something."},
+                                          {"Expiration", "2099-01-01T00:00:00Z"},
+                                          {"Rewards", {{{"Type", 0}, {"A", 1}}}},
+                                          {"Rule", {{"Type", 0}}}}
+                               .dump());
+            insert.exec();
+            insert.reset();
+        }
+        transaction.commit();
+    }
+    Play("wait 61");
+    ASSERT_EQ(PlayerData::Messages().Count(), Count + 1);
+
+    // Wherever the list is scrolled to, it has the rows of the messages in view and no more.
+    Show<InboxPopup>();
+    const auto shown = [](const std::vector<Ref<InboxItem>>& rows) {
+        std::vector<std::string> ids;
+        for (const Ref<InboxItem>& row : rows)
+            ids.push_back(row->Message()->ID);
+        return ids;
+    };
+    EXPECT_THAT(shown(RowsScrolledTo(*Game, 1)), testing::ElementsAre("Welcome", "Gift0", "Gift1", "Gift2", "Gift3"));
+    const auto middle = shown(RowsScrolledTo(*Game, 0.5f));
+    ASSERT_LE(middle.size(), 7u);
+    EXPECT_THAT(middle, testing::Contains(fmt::format("Gift{}", Count / 2)));
+    const auto bottom = shown(RowsScrolledTo(*Game, 0));
+    ASSERT_LE(bottom.size(), 7u);
+    EXPECT_EQ(bottom.back(), fmt::format("Gift{}", Count - 1));
+    Play("tap InboxItem#2\nuntil InboxItemDetailsPopup/CloseButton");
+    EXPECT_THAT(Scene::Root().FindNode("InboxItemDetailsPopup")->FindNode("HeaderText")->Get<Text>()->GetText(),
+                testing::StartsWith("Gift19"));
+    Play("tap InboxItemDetailsPopup/CloseButton\nwait 1");
+
+    // Claiming them all tells the listeners of the inbox once, not once for each message.
+    const int money = PlayerData::Currencies().Money.Value();
+    InboxListener listener;
+    PlayerData::Messages().Subscribe(&listener);
+    Play("tap ReadAllButton\nwait 3");
+    EXPECT_LE(listener.Heard, 2);
+    EXPECT_EQ(PlayerData::Currencies().Money.Value(), money + Count);
+    EXPECT_EQ(PlayerData::Messages().NonInteractionCount(), 0);
+    PlayerData::Messages().Unsubscribe(&listener);
 }
 
 TEST_F(PlayerPagesTest, TheChosenNameIsKeptAndOnlyAnAcceptedOneIsCounted) {

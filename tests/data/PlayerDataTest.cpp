@@ -160,9 +160,9 @@ TEST_F(PlayerDataTest, EventsKeepNewerProgressAlsoWhileTheyAreNotRunAndForgetOnl
 }
 
 TEST_F(PlayerDataTest, TheInboxCountsWhatWaitsAndComparesVersionsWithoutTheirDots) {
-    PlayerData::Messages().Initialize(R"([{"Rule":{"Type":1,"Version":"9.9"}},
-        {"IsRead":true,"IsClaimed":true,"Rule":{"Type":1,"Version":"9.9.9"}},
-        {"isread":true,"Rule":{"Type":1,"Version":"next"}}])");
+    PlayerData::Messages().Initialize(R"([{"Expiration":"2099-01-01T00:00:00Z","Rule":{"Type":1,"Version":"9.9"}},
+        {"Expiration":"2099-01-01T00:00:00Z","IsRead":true,"IsClaimed":true,"Rule":{"Type":1,"Version":"9.9.9"}},
+        {"expiration":"2099-01-01T00:00:00Z","isread":true,"Rule":{"Type":1,"Version":"next"}}])");
     const MessageList& messages = PlayerData::Messages().Get();
     EXPECT_EQ(PlayerData::Messages().NonInteractionCount(), 2);
     EXPECT_TRUE(messages[0]->Rule->Execute());
@@ -171,12 +171,22 @@ TEST_F(PlayerDataTest, TheInboxCountsWhatWaitsAndComparesVersionsWithoutTheirDot
 }
 
 TEST_F(PlayerDataTest, TheInboxLeavesOutWhatItCannotReadAndRefusesWhatItCannotPay) {
-    PlayerData::Messages().Initialize(R"([{"ID":"first","Rewards":[{"Type":2,"A":1}]},
+    std::string list = R"([{"ID":"first","Rewards":[{"Type":2,"A":1}]},
         "not a message", 7, null, {"ID":"title","Title":5}, {"ID":"huge","Rewards":[{"Type":0,"A":99999999999}]},
         {"ID":"negative","Rewards":[{"Type":0,"A":-100}]}, {"ID":"kind","Rewards":[{"Type":42,"A":100}]},
         {"ID":"untyped","Rewards":[{"A":100}]}, {"ID":"item","Rewards":[{"Type":4,"A":1,"I":"Unlisted","O":0}]},
-        {"ID":"tool","Rewards":[{"Type":6,"A":1,"CuT":"Spoons"}]},
-        {"ID":"last","REWARDS":[{"Type":6,"A":1,"CuT":"Paints"},{"Type":4,"A":2,"I":"Eggs","O":1}]}])");
+        {"ID":"tool","Rewards":[{"Type":6,"A":1,"CuT":"Spoons"}]}, {"ID":"null","Rewards":[null,{"Type":0,"A":5}]},
+        {"ID":"text","Rewards":[{"Type":0,"A":"100"}]}, {"ID":"fraction","Rewards":[{"Type":0,"Amount":1.5}]},
+        {"ID":"event","Rewards":[{"Type":5,"A":10}]}, {"ID":"whole","Rewards":[{"Type":0,"A":2.0}]},
+        {"ID":"undated","Expiration":"tomorrow"}, {"ID":"dateless","Expiration":null},
+        {"ID":"empty","Title":null,"Body":null,"Rule":null,"Rewards":null},
+        {"ID":"last","REWARDS":[{"Type":6,"A":1,"CuT":"Paints"},{"Type":4,"A":2,"I":"Eggs","O":1}]}])";
+    // Every message but the two without a date has one.
+    for (std::size_t brace = list.find("{\"ID\""); brace != std::string::npos; brace = list.find("{\"ID\"", brace + 1)) {
+        if (list.compare(brace, 12, R"({"ID":"undat)") && list.compare(brace, 12, R"({"ID":"datel)"))
+            list.insert(brace + 1, R"("Expiration":"2099-01-01T00:00:00Z",)");
+    }
+    PlayerData::Messages().Initialize(list);
     std::vector<std::string> ids;
     std::vector<std::string> allowed;
     for (const auto& message : PlayerData::Messages().Get()) {
@@ -184,11 +194,13 @@ TEST_F(PlayerDataTest, TheInboxLeavesOutWhatItCannotReadAndRefusesWhatItCannotPa
         if (message->IsAllowed())
             allowed.push_back(message->ID);
     }
-    EXPECT_THAT(ids, testing::ElementsAre("first", "title", "negative", "kind", "untyped", "item", "tool", "last"));
-    EXPECT_THAT(allowed, testing::ElementsAre("first", "title", "last"));
+    EXPECT_THAT(ids, testing::ElementsAre("first", "title", "negative", "kind", "untyped", "item", "tool", "null",
+                                          "text", "fraction", "event", "whole", "empty", "last"));
+    // A null where a list or a record belongs reads as none.
+    EXPECT_THAT(allowed, testing::ElementsAre("first", "title", "whole", "empty", "last"));
     EXPECT_EQ(PlayerData::Messages().Get()[1]->Title, "5");
     EXPECT_THROW(PlayerData::Messages().Initialize(R"({"ID":"first"})"), JsonError);
-    EXPECT_EQ(PlayerData::Messages().Count(), 8);
+    EXPECT_EQ(PlayerData::Messages().Count(), 14);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/Assets.h"
@@ -11,6 +12,7 @@
 #include "engine/text/PhraseMarks.h"
 #include "engine/text/StringTables.h"
 #include "engine/text/TextLayout.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/TextReveal.h"
 
 namespace Korvel::Engine {
@@ -200,6 +202,49 @@ TEST_F(TextTest, ShortensOnlyBetweenWholeCharacters) {
                 << name << " in " << width << " became " << shortened;
         }
     }
+}
+
+TEST_F(TextTest, CleansWhatOthersWroteForOneLineOrForSeveral) {
+    const struct {
+        std::string Written;
+        std::string OneLine;
+        std::string Printable;
+    } cases[]{
+        {"\u202Eevil\u202C \u2067live\u2069", "evil live", "evil live"},
+        {std::string("nul\0bel\aesc\x1b[31mdel\x7f", 20), "nulbelesc[31mdel", "nulbelesc[31mdel"},
+        {"two\nlines\r\nand\rthree\tand a tab", "two lines and three and a tab", "two\nlines\nand\nthree and a tab"},
+        {"  spaced  \n\n out ", "spaced out", "  spaced  \n\n out "},
+        {"bad \xff\xfe bytes", "bad bytes", "bad  bytes"},
+    };
+    for (const auto& [written, line, printable] : cases) {
+        EXPECT_EQ(Utf8::OneLine(written), line);
+        EXPECT_EQ(Utf8::Printable(written), printable);
+    }
+}
+
+TEST_F(TextTest, ShortensAWrappedTextToItsBoxAndARunOfJoinedEmojiBetweenThem) {
+    const TextStyle style{.Size = 40, .MinSize = 32};
+    std::string paragraphs;
+    for (int line = 1; line <= 60; ++line)
+        paragraphs += fmt::format("Line {} of a long letter, which wraps in a narrow box.\n", line);
+    const Vector2 box{400, 600};
+    const std::string shortened = TextLayout::Shorten(paragraphs, style, box);
+    ASSERT_TRUE(shortened.ends_with("…"));
+    EXPECT_TRUE(paragraphs.starts_with(shortened.substr(0, shortened.size() - std::string_view("…").size())));
+    EXPECT_LE(TextLayout::Measure(shortened, style, box.X).Y, box.Y);
+    EXPECT_GT(TextLayout::Measure(shortened, style, box.X).Y, box.Y * 0.8f);
+    EXPECT_EQ(TextLayout::Shorten("A short letter.", style, box), "A short letter.");
+
+    // Two hundred emoji joined into one character have no font of their own, and show side by side.
+    std::string joined = "😀";
+    for (int emoji = 1; emoji < 200; ++emoji)
+        joined += "\u200d😀";
+    const std::string cut = TextLayout::Shorten(joined, style, 300);
+    ASSERT_TRUE(cut.ends_with("…"));
+    const std::string kept = cut.substr(0, cut.size() - std::string_view("…").size());
+    EXPECT_TRUE(kept.starts_with("😀") && kept.ends_with("😀")) << kept;
+    EXPECT_TRUE(joined.starts_with(kept));
+    EXPECT_LE(TextLayout::Measure(cut, {.Size = style.MinSize, .Wrap = false}).X, 300);
 }
 
 } // namespace

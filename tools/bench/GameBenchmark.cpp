@@ -1,6 +1,9 @@
 #include <fstream>
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include "app/WindowLoop.h"
@@ -21,7 +24,10 @@ const std::filesystem::path Data = VELMORA_BENCH_DATA;
 /// The real game, played by the driver and drawn as the window would draw it.
 class DrawnGame : public Object {
 public:
-    DrawnGame() : _painter(_window.BeginFrame()) {
+    /// With a backend file, which the benchmark may fill in beforehand.
+    explicit DrawnGame(std::filesystem::path backend = {})
+        : Player({.BackendFile = std::move(backend), .TablesDirectories = {Data / "../../tests/play/tables/quiet"}}),
+          _painter(_window.BeginFrame()) {
         _painter.Textures().SetAllowance(Merge::WindowLoop::RasterizingAllowance);
         Player.Launch();
         Frame::On(FramePhase::Input).Subscribe(this, [this] { _frameStart = std::chrono::steady_clock::now(); });
@@ -72,7 +78,7 @@ public:
     double TextureMegabytes() const { return static_cast<double>(_painter.Textures().Bytes()) / (1 << 20); }
     int Rasterizations() const { return _painter.Textures().Rasterizations(); }
 
-    Driver Player{{.TablesDirectories = {Data / "../../tests/play/tables/quiet"}}};
+    Driver Player;
     /// A long run draws only one frame in so many: enough to fill the caches as play would.
     int DrawsEvery = 1;
 
@@ -165,6 +171,88 @@ void Launch(benchmark::State& state) {
     }
 }
 BENCHMARK(Launch)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// The longest frame of the game's own work, drawing nothing, while a script runs.
+double LongestFrameOf(DrawnGame& game, const std::string& script) {
+    double longest = 0;
+    auto start = std::chrono::steady_clock::now();
+    Object timer;
+    Frame::On(FramePhase::Input).Subscribe(&timer, [&] {
+        const auto now = std::chrono::steady_clock::now();
+        longest = std::max(longest, std::chrono::duration<double, std::milli>(now - start).count());
+        start = now;
+    });
+    game.Play(script);
+    return longest;
+}
+
+/// Gives the one account of a backend file so many messages at once, as an operator would send them over the months.
+void SendMessages(const std::filesystem::path& backend, int count, const std::string& title) {
+    SQLite::Database database(backend.string(), SQLite::OPEN_READWRITE);
+    database.setBusyTimeout(5000);
+    const std::string account = database.execAndGet("SELECT id FROM accounts LIMIT 1").getString();
+    SQLite::Transaction transaction(database);
+    SQLite::Statement insert(database, "INSERT INTO entries(account, shelf, key, value) VALUES(?, 'messages', ?, ?)");
+    for (int message = 0; message < count; ++message) {
+        const std::string id = fmt::format("Sent{}-{}", title.size(), message);
+        const nlohmann::json record{{"ID", id},
+                                    {"IsRead", false},
+                                    {"IsClaimed", false},
+                                    {"Title", count == 1 ? title : fmt::format("{} {}", title, message)},
+                                    {"Body", "A little something."},
+                                    {"Expiration", "2099-01-01T00:00:00Z"},
+                                    {"Rewards", {{{"Type", 0}, {"A", 1}}}},
+                                    {"Rule", {{"Type", 0}}}};
+        insert.bind(1, account);
+        insert.bind(2, id);
+        insert.bind(3, record.dump());
+        insert.exec();
+        insert.reset();
+    }
+    transaction.commit();
+}
+
+/// An inbox of 10,000 messages, and one of them with a title of a megabyte: opening it, and claiming them all. The
+/// figures are the longest frame of each. That of a poll and of the answer to a claim hold the backend's work as well
+/// as the game's.
+void Inbox(benchmark::State& state) {
+    const std::filesystem::path backend =
+        std::filesystem::temp_directory_path() / fmt::format("velmora-inbox-{}.db", getpid());
+    DrawnGame game(backend);
+    game.DrawsEvery = std::numeric_limits<int>::max();
+    game.Play("set pref IntroCompleted 1");
+    for (const char* script : {"no-offers.inc", "home.inc"})
+        Script::FromFile(Data / "../../tests/play" / script).Run(game.Player);
+    // The first opening lays out and rasterises what any inbox shows.
+    game.Play("tap SettingsHeader\nuntil SettingsPage/InboxButton\ntap SettingsPage/InboxButton\n"
+              "until InboxPopup/CloseButton\nwait 1\ntap InboxPopup/CloseButton\nwait 1");
+    for ([[maybe_unused]] auto iteration : state) {
+        SendMessages(backend, 1, std::string(1 << 20, 'W'));
+        // Until a minute after a poll, so that the next one comes after the opening that is timed.
+        game.Play("wait 90");
+        // Drawn, since a label is laid out only when something measures or draws it.
+        game.DrawsEvery = 1;
+        // The first cut of a title also finds a font for its ellipsis.
+        for (const char* counter : {"open_with_huge_title_ms", "reopen_with_huge_title_ms"}) {
+            state.counters[counter] =
+                LongestFrameOf(game, "tap SettingsPage/InboxButton\nuntil InboxPopup/CloseButton\nwait 1");
+            game.Play("tap InboxPopup/CloseButton\nwait 1");
+        }
+        SendMessages(backend, 10'000, "Gift");
+        game.DrawsEvery = std::numeric_limits<int>::max();
+        state.counters["poll_ms"] = LongestFrameOf(game, "wait 90");
+        game.DrawsEvery = 1;
+        state.counters["open_ms"] =
+            LongestFrameOf(game, "tap SettingsPage/InboxButton\nuntil InboxPopup/CloseButton\nwait 1");
+        // The backend's answer comes later than the tap, so that the frame of the tap holds the game's work alone.
+        game.Play("delay ReadAndClaimAllMessages 2");
+        state.counters["claim_all_ms"] = LongestFrameOf(game, "tap ReadAllButton\nwait 1");
+        state.counters["claim_all_answer_ms"] = LongestFrameOf(game, "wait 3");
+    }
+    for (const char* end : {"", "-wal", "-shm"})
+        std::filesystem::remove(backend.string() + end);
+}
+BENCHMARK(Inbox)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 /// Run it alone, so that no other benchmark's memory is counted.
 void Memory(benchmark::State& state) {

@@ -26,6 +26,10 @@ const CurrencyVisualData& CurrencyVisualDataManager::GetData(const std::string& 
     return pairs->At(type);
 }
 
+const CurrencyVisualData* CurrencyVisualDataManager::Find(const std::string& type) {
+    return pairs->Find(type);
+}
+
 int CurrencyVisualDataManager::Count() {
     return static_cast<int>(pairs->size());
 }

@@ -26,6 +26,8 @@ namespace CurrencyVisualDataManager {
 void Initialize(std::string_view view);
 /// Throws for an unknown currency.
 const CurrencyVisualData& GetData(const std::string& type);
+/// Null for an unknown currency.
+const CurrencyVisualData* Find(const std::string& type);
 int Count();
 
 } // namespace CurrencyVisualDataManager

@@ -29,7 +29,13 @@ const JsonValue* Member(const JsonValue& object, std::string_view name) {
     return nullptr;
 }
 
-/// The serializer reads a reward of an unknown kind as money, which is not what the sender meant.
+bool IsWholeNumber(const JsonValue& value) {
+    const double* number = value.As<double>();
+    return number && std::trunc(*number) == *number;
+}
+
+/// The serializer is lenient where the sender was not: it reads a reward of an unknown kind as money, an amount given as
+/// a text as that number, and rounds a fraction. Neither is what the sender meant, so such a reward cannot be paid.
 bool HasUnknownReward(const JsonValue& message) {
     const JsonValue* rewards = Member(message, "Rewards");
     const auto* list = rewards ? rewards->As<std::shared_ptr<JsonList>>() : nullptr;
@@ -38,8 +44,13 @@ bool HasUnknownReward(const JsonValue& message) {
     return std::ranges::any_of(**list, [](const JsonValue& reward) {
         const JsonValue* type = Member(reward, "Type");
         const double* number = type ? type->As<double>() : nullptr;
-        return number && (std::abs(*number) > 1000 || std::trunc(*number) != *number ||
-                          !Reward::Kinds().Has(static_cast<int>(*number)));
+        const bool isUnknownKind = number && (std::abs(*number) > 1000 || std::trunc(*number) != *number ||
+                                              !Reward::Kinds().Has(static_cast<int>(*number)));
+        const auto isOddAmount = [&reward](std::string_view key) {
+            const JsonValue* amount = Member(reward, key);
+            return amount && !IsWholeNumber(*amount);
+        };
+        return isUnknownKind || isOddAmount("A") || isOddAmount("Amount");
     });
 }
 
@@ -47,8 +58,11 @@ bool HasUnknownReward(const JsonValue& message) {
 
 std::shared_ptr<MessageData> MessageData::FromJson(std::string_view json) {
     auto message = CacheSystem::Serializer().Deserialize<MessageData>(json);
-    if (message)
-        message->_hasUnknownReward = HasUnknownReward(JsonValue::Parse(json));
+    if (!message)
+        return nullptr;
+    // Without a date, the inbox could tell the player neither how long it lasts nor when it is gone.
+    DateTimeParser::From(message->Expiration);
+    message->_hasUnknownReward = HasUnknownReward(JsonValue::Parse(json));
     return message;
 }
 

@@ -77,6 +77,27 @@ void PlayerMessages::Update(std::function<void(bool)> callback) {
     }));
 }
 
+void PlayerMessages::ChangeTogether(const std::function<void()>& change) {
+    struct Depth {
+        explicit Depth(int& depth) : Count(++depth) {}
+        ~Depth() { --Count; }
+        int& Count;
+    };
+    {
+        const Depth depth(_togetherDepth);
+        change();
+    }
+    if (_togetherDepth == 0 && std::exchange(_hasChangedTogether, false))
+        Publish({_datas});
+}
+
+void PlayerMessages::Message_Changed() {
+    if (_togetherDepth > 0)
+        _hasChangedTogether = true;
+    else
+        Publish({_datas});
+}
+
 int PlayerMessages::NonInteractionCount() const {
     const auto waits = [](const auto& message) { return !message->IsSettled(); };
     return static_cast<int>(std::ranges::count_if(_datas, waits));

@@ -29,15 +29,21 @@ public:
     /// Fetches the messages again, and tells whether the list is up to date.
     void Update(std::function<void(bool)> callback);
 
+    /// Runs a change of many messages, after which the list is published once rather than once for each change.
+    void ChangeTogether(const std::function<void()>& change);
+
     const MessageList& Get() const { return _datas; }
     int Count() const { return static_cast<int>(_datas.size()); }
     /// The messages that are unread or unclaimed.
     int NonInteractionCount() const;
 
 private:
-    void Message_Changed() { Publish({_datas}); }
+    void Message_Changed();
 
     MessageList _datas;
+    /// How many changes together are running, and whether a message has changed in them.
+    int _togetherDepth = 0;
+    bool _hasChangedTogether = false;
     /// The messages that the backend's list shows as claimed, those that have expired too.
     std::set<std::string> _claimed;
 };

@@ -55,6 +55,11 @@ Sprite Reward::GetIcon() const {
     return CurrencyVisualDataManager::GetData(Currency()).Sprite;
 }
 
+Sprite DynamicCurrencyReward::GetIcon() const {
+    const CurrencyVisualData* visual = CurrencyVisualDataManager::Find(Currency());
+    return visual ? visual->Sprite : Sprite();
+}
+
 void Reward::Move(Vector2 start, std::string name, std::function<void(Reward&)> callback) {
     Fly(start, std::move(name), Delay, std::move(callback));
 }

@@ -78,6 +78,10 @@ class DynamicCurrencyReward : public Reward, public ICurrencyReward {
 public:
     using Reward::Reward;
     RewardType Type() const override { return RewardType::DynamicCurrency; }
+    /// Outside its event nobody counts it, so on its own it pays nothing.
+    bool IsPayable() const override { return false; }
+    /// That of its currency, or none for a currency that the game does not picture.
+    Sprite GetIcon() const override;
 };
 
 } // namespace Korvel::Merge

@@ -167,6 +167,48 @@ std::vector<std::size_t> CharacterBounds(const std::string& text) {
     return bounds;
 }
 
+/// The text itself if it fits, or else as many of its first characters as fit with an ellipsis after them. Where not even
+/// the first character does, as with a long run of emoji joined into one, the cut falls between the code points.
+std::string Cut(const std::string& text, const std::function<bool(const std::string&)>& fits) {
+    if (fits(text))
+        return text;
+
+    std::string valid;
+    for (const char32_t character : Utf8::Decode(text))
+        valid += Utf8::Encode(character);
+    const auto cutAt = [&](std::size_t bytes) {
+        std::string shortened = valid.substr(0, bytes);
+        // Spaces, marks between phrases and joiners with nothing after them to join or mark.
+        const auto dangles = [&](std::string_view ending) {
+            if (!shortened.ends_with(ending))
+                return false;
+            shortened.resize(shortened.size() - ending.size());
+            return true;
+        };
+        while (dangles(" ") || dangles(PhraseMarks::Mark) || dangles("\u200d")) {
+        }
+        return shortened + "…";
+    };
+    const auto longest = [&](const std::vector<std::size_t>& bounds) {
+        std::size_t fitting = 0;
+        for (std::size_t tooMany = bounds.size() - 1; tooMany - fitting > 1;) {
+            const std::size_t count = (fitting + tooMany) / 2;
+            (fits(cutAt(bounds[count])) ? fitting : tooMany) = count;
+        }
+        return fitting;
+    };
+    const std::vector<std::size_t> characters = CharacterBounds(valid);
+    if (characters.size() < 2)
+        return cutAt(0);
+    if (const std::size_t fitting = longest(characters); fitting > 0)
+        return cutAt(characters[fitting]);
+    std::vector<std::size_t> codePoints;
+    for (std::size_t offset = 0; offset < characters[1]; offset = Utf8::Next(valid, offset))
+        codePoints.push_back(offset);
+    codePoints.push_back(characters[1]);
+    return cutAt(codePoints[longest(codePoints)]);
+}
+
 } // namespace
 
 std::shared_ptr<const TextLayout> TextLayout::Of(const std::string& text, const TextStyle& style, Vector2 box) {
@@ -198,28 +240,15 @@ std::string TextLayout::Shorten(const std::string& text, const TextStyle& style,
     TextStyle smallest = style;
     smallest.Size = style.MinSize > 0 ? std::min(style.MinSize, style.Size) : style.Size;
     smallest.Wrap = false;
-    const auto fits = [&](const std::string& candidate) { return Measure(candidate, smallest).X <= width; };
-    // On one line the marks between phrases serve nothing, and a cut could leave one before the ellipsis.
-    const std::string unmarked = PhraseMarks::Without(text);
-    if (fits(unmarked))
-        return unmarked;
+    // On one line the marks between phrases serve nothing.
+    return Cut(PhraseMarks::Without(text),
+               [&](const std::string& candidate) { return Measure(candidate, smallest).X <= width; });
+}
 
-    std::string valid;
-    for (const char32_t character : Utf8::Decode(unmarked))
-        valid += Utf8::Encode(character);
-    const std::vector<std::size_t> bounds = CharacterBounds(valid);
-    const auto cut = [&](std::size_t count) {
-        std::string shortened = valid.substr(0, bounds[count]);
-        while (!shortened.empty() && shortened.back() == ' ')
-            shortened.pop_back();
-        return shortened + "…";
-    };
-    std::size_t fitting = 0;
-    for (std::size_t tooMany = bounds.size() - 1; tooMany - fitting > 1;) {
-        const std::size_t count = (fitting + tooMany) / 2;
-        (fits(cut(count)) ? fitting : tooMany) = count;
-    }
-    return cut(fitting);
+std::string TextLayout::Shorten(const std::string& text, const TextStyle& style, Vector2 box) {
+    TextStyle wrapped = style;
+    wrapped.Wrap = true;
+    return Cut(text, [&](const std::string& candidate) { return Measure(candidate, wrapped, box.X).Y <= box.Y; });
 }
 
 TextLayout::TextLayout(const std::string& text, const TextStyle& style, Vector2 box)

@@ -46,6 +46,8 @@ public:
     /// The text itself if it fits on one line of that width at the style's smallest size, or else as many of its first
     /// characters as leave room for an ellipsis after them.
     static std::string Shorten(const std::string& text, const TextStyle& style, float width);
+    /// The same for a text wrapped to the box's width at the style's size, which must not grow past the box's height.
+    static std::string Shorten(const std::string& text, const TextStyle& style, Vector2 box);
 
     TextLayout(const std::string& text, const TextStyle& style, Vector2 box);
 

@@ -64,6 +64,24 @@ std::string OneLine(std::string_view text) {
     return line;
 }
 
+std::string Printable(std::string_view text) {
+    std::string printable;
+    const std::u32string characters = Decode(text);
+    for (std::size_t index = 0; index < characters.size(); ++index) {
+        const char32_t character = characters[index];
+        if (character == U'\r') {
+            // A carriage return ends a line unless a line feed does that just after it.
+            if (index + 1 == characters.size() || characters[index + 1] != U'\n')
+                printable += '\n';
+        } else if (character == U'\n' || character == U'\t') {
+            printable += character == U'\n' ? '\n' : ' ';
+        } else if (g_unichar_type(character) != G_UNICODE_CONTROL && !TurnsDirection(character)) {
+            printable += Encode(character);
+        }
+    }
+    return printable;
+}
+
 bool IsLetter(char32_t character) {
     return g_unichar_isalpha(character);
 }

@@ -18,6 +18,9 @@ std::size_t Next(std::string_view text, std::size_t offset);
 /// What someone else wrote, made fit for one line: each run of spaces, tabs and line breaks becomes one space, and
 /// control characters and those that turn the direction of the text are left out.
 std::string OneLine(std::string_view text);
+/// The same for a text that may run over several lines: its line breaks stay, a tab becomes a space, and control
+/// characters and those that turn the direction are left out.
+std::string Printable(std::string_view text);
 
 /// In any script.
 bool IsLetter(char32_t character);

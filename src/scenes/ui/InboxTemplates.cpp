@@ -1,5 +1,7 @@
 #include "scenes/ui/PlayerPopupTemplates.h"
 
+#include <cmath>
+
 #include "scenes/widgets/PopupFrame.h"
 #include "scenes/widgets/RewardTemplates.h"
 #include "ui/player/inbox/InboxItem.h"
@@ -13,6 +15,13 @@ using namespace Theme;
 
 namespace {
 
+/// A title comes from outside the game: one too long for its line shrinks only a little before it ends in an ellipsis.
+TextStyle TitleStyle(float size, TextAlign align) {
+    TextStyle style = Plain(OneLine(Body(size, Ink, align)));
+    style.MinSize = std::ceil(size * 0.8f);
+    return style;
+}
+
 Ref<InboxItem> BuildInboxItem(Node& parent) {
     const ButtonParts row = PictureButton(parent, "InboxItem", Sized(788, 190), "ui/card-gold");
     Clickable(row);
@@ -21,8 +30,8 @@ Ref<InboxItem> BuildInboxItem(Node& parent) {
     const Placement mark = Placement::At(Anchor::Left, {84, 4}, {104, 104});
     Icon(face, "Clock", Placement::At(Anchor::Left, {184, -40}, {44, 44}), "⏰");
     return row.Root->Add<InboxItem>({
-        .HeaderText = Label(face, "HeaderText", Placement::Fill({160, 16, 30, 106}), {},
-                            Plain(OneLine(Body(44, Ink, TextAlign::Left)))),
+        .HeaderText =
+            Label(face, "HeaderText", Placement::Fill({160, 16, 30, 106}), {}, TitleStyle(44, TextAlign::Left)),
         .ExpiresText = Label(face, "ExpiresText", Placement::Docked(Anchor::Left, {216, -40}, {200, 50}), {},
                              OneLine(Body(34, SoftInk, TextAlign::Left))),
         .Rewards = BuildRewardsRow(face, "Rewards", Placement::Docked(Anchor::Right, {-24, -32}, {300, 100}), 8),
@@ -43,16 +52,19 @@ Ref<InboxPopup> BuildInboxPopup(Node& parent) {
         .CloseButton = popup.CloseButton,
         .ReadAllButton = ActionButton(popup.Body, "ReadAllButton", WideButton, "Popup/Inbox/ReadAll"),
         .EmptyInbox = empty,
-        .Scroll = scroll->GetNode(),
-        .Container = scroll->Content(),
+        .Scroll = scroll,
+        .Container = scroll->Content().Get<LinearLayout>(),
         .Prefab = BuildInboxItem,
     });
 }
 
 Ref<InboxItemDetailsPopup> BuildDetailsPopup(Node& parent) {
     constexpr float RewardScale = 1.5f;
+    // Some fifty lines, which are a long read on a phone.
+    constexpr float LongestLetter = 2400;
     const PopupParts popup = Popup(parent, "InboxItemDetailsPopup", "Popup/Inbox/Message", {.Width = 820});
-    const auto header = Label(popup.Body, "HeaderText", Sized(popup.BodyWidth, 120), {}, Plain(Body(52)));
+    const auto header =
+        Label(popup.Body, "HeaderText", Sized(popup.BodyWidth, 120), {}, TitleStyle(52, TextAlign::Center));
     const auto scroll = ScrollList(Inset(popup.Body, "Letter", Sized(popup.BodyWidth, 360)), "Scroll",
                                    Placement::Fill({0, 12, 0, 12}), 0, {32, 16, 32, 16});
     const auto body = Paragraph(scroll->Content(), "DescriptionText", popup.BodyWidth - 64, {}, Plain(Body(40)));
@@ -67,6 +79,7 @@ Ref<InboxItemDetailsPopup> BuildDetailsPopup(Node& parent) {
         .Rewards = rewards,
         .CollectButton =
             ActionButton(popup.Body->AddChild("ButtonArea", WideButton), "CollectButton", WideButton, "Claim"),
+        .LongestDescription = LongestLetter,
     });
 }
 

@@ -17,11 +17,14 @@ public:
     Ref<Node> Parent() const { return _parent; }
     const std::vector<Ref<RewardComponent>>& Rewards() const { return _rewards; }
 
-    /// Appends a view for each reward, in the look of a place: `Add<EnumToShopRewardAttribute>(rewards)`.
+    /// Appends a view for each reward, in the look of a place: `Add<EnumToShopRewardAttribute>(rewards)`. A list that
+    /// came from outside may hold a null, which has nothing to show.
     template <class Context>
     void Add(const std::vector<std::shared_ptr<Reward>>& rewards) {
-        for (const auto& reward : rewards)
-            Add(Context(reward->Type()), reward);
+        for (const auto& reward : rewards) {
+            if (reward)
+                Add(Context(reward->Type()), reward);
+        }
     }
     /// Destroys every child of the parent at once.
     void Clear();

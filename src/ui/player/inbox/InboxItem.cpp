@@ -7,6 +7,7 @@
 #include "framework/time/TimerController.h"
 #include "widgets/buttons/UIButton.h"
 #include "widgets/popups/RewardsContainer.h"
+#include "widgets/texts/ForeignText.h"
 
 namespace Korvel::Merge {
 
@@ -25,7 +26,7 @@ void InboxItem::OnCreated() {
 
 void InboxItem::Initialize(std::shared_ptr<MessageData> message) {
     _data = std::move(message);
-    _wiring.HeaderText->SetText(_data->Title);
+    ForeignText::ShowLine(_wiring.HeaderText, _data->Title);
     UpdateTime();
     UpdateVisual();
 }
@@ -34,7 +35,7 @@ void InboxItem::UpdateVisual() {
     ShowMessageRewards(_wiring.Rewards, *_data);
     for (const auto& view : _wiring.Rewards->Rewards())
         view->IsTextShow(false);
-    _wiring.Rewards->GetNode().SetActive(!_data->Rewards.empty());
+    _wiring.Rewards->GetNode().SetActive(!_wiring.Rewards->Rewards().empty());
     _wiring.Dark->SetActive(_data->IsRead());
     _wiring.IconRead->SetActive(_data->IsRead());
     _wiring.Icon->SetActive(!_data->IsRead());

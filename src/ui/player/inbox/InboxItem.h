@@ -34,6 +34,7 @@ public:
     explicit InboxItem(Wiring wiring) : _wiring(wiring) {}
 
     void Initialize(std::shared_ptr<MessageData> message);
+    const std::shared_ptr<MessageData>& Message() const { return _data; }
     void UpdateVisual();
     void UpdateTime();
 

@@ -5,6 +5,7 @@
 #include "ui/player/inbox/InboxItem.h"
 #include "widgets/buttons/UIButton.h"
 #include "widgets/popups/RewardsContainer.h"
+#include "widgets/texts/ForeignText.h"
 
 namespace Korvel::Merge {
 
@@ -15,8 +16,8 @@ void InboxItemDetailsPopup::OnCreated() {
 
 void InboxItemDetailsPopup::Initialize(std::shared_ptr<MessageData> message) {
     _data = std::move(message);
-    _wiring.HeaderText->SetText(_data->Title);
-    _wiring.DescriptionText->SetText(_data->Body);
+    ForeignText::ShowLine(_wiring.HeaderText, _data->Title);
+    ForeignText::ShowParagraph(_wiring.DescriptionText, _data->Body, _wiring.LongestDescription);
 }
 
 void InboxItemDetailsPopup::UpdateVisual() {

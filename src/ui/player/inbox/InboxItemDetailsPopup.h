@@ -23,6 +23,8 @@ public:
         /// Each of these two has a parent of its own, which is hidden with it.
         Ref<RewardsContainer> Rewards;
         Ref<UIButton> CollectButton;
+        /// The height past which the description is cut, which the player can still scroll through.
+        float LongestDescription = 0;
     };
 
     Event<InboxItemDetailsPopup&, std::shared_ptr<MessageData>> Claimed;

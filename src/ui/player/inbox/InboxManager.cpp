@@ -116,15 +116,17 @@ void InboxManager::Popup_ReadAndClaimAllClick() {
     std::vector<FormerFlags> former;
     std::vector<std::string> ids;
     std::vector<std::shared_ptr<Reward>> rewards;
-    for (const auto& message : Messages()) {
-        former.push_back({message, message->IsRead(), message->IsClaimed()});
-        message->SetRead(true);
-        if (message->IsClaimed() || !message->IsAllowed())
-            continue;
-        message->SetClaimed(true);
-        ids.push_back(message->ID);
-        rewards.insert(rewards.end(), message->Rewards.begin(), message->Rewards.end());
-    }
+    PlayerData::Messages().ChangeTogether([&] {
+        for (const auto& message : Messages()) {
+            former.push_back({message, message->IsRead(), message->IsClaimed()});
+            message->SetRead(true);
+            if (message->IsClaimed() || !message->IsAllowed())
+                continue;
+            message->SetClaimed(true);
+            ids.push_back(message->ID);
+            rewards.insert(rewards.end(), message->Rewards.begin(), message->Rewards.end());
+        }
+    });
 
     const auto merged = RewardManager::Concat(rewards);
     const int pending = PendingClaims::Add(ClaimKind::Messages, ids, merged);
@@ -133,8 +135,10 @@ void InboxManager::Popup_ReadAndClaimAllClick() {
         PendingClaims::Remove(pending);
         if (response.HasErrors()) {
             Debugger::LogError("Failed to read all messages. " + response.Errors->Message);
-            for (const FormerFlags& flags : former)
-                flags.Restore();
+            PlayerData::Messages().ChangeTogether([&former] {
+                for (const FormerFlags& flags : former)
+                    flags.Restore();
+            });
         } else {
             Pay(merged);
         }
