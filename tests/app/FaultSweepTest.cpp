@@ -72,6 +72,47 @@ void CollectMembers(const Json& value, const Path& path, int depth, std::vector<
         }
     } else if (value.is_array() && !value.empty()) {
         visit("0", value[0]);
+    } else if (path.empty() && value.is_string()) {
+        // An answer that is a text of JSON, as the inbox's own fetch is.
+        const Json inner = Json::parse(value.get<std::string>(), nullptr, false);
+        if (!inner.is_discarded() && inner.is_structured())
+            CollectMembers(inner, {"#"}, depth, members, nestedEntries);
+    }
+}
+
+/// Every list in a value, at any depth, reached through the first entry of each list before it: the sweep puts a null
+/// at the front of each.
+void CollectLists(const Json& value, const Path& path, std::vector<Path>& lists) {
+    const auto visit = [&](const std::string& step, const Json& member) {
+        Path next = path;
+        next.push_back(step);
+        if (member.is_array())
+            lists.push_back(next);
+        if (member.is_structured()) {
+            CollectLists(member, next, lists);
+        } else if (member.is_string()) {
+            const Json inner = Json::parse(member.get<std::string>(), nullptr, false);
+            if (!inner.is_discarded() && inner.is_structured()) {
+                next.push_back("#");
+                if (inner.is_array())
+                    lists.push_back(next);
+                CollectLists(inner, next, lists);
+            }
+        }
+    };
+    if (value.is_object()) {
+        for (const auto& [key, member] : value.items())
+            visit(key, member);
+    } else if (value.is_array() && !value.empty()) {
+        visit("0", value[0]);
+    } else if (path.empty() && value.is_string()) {
+        // An answer that is a text of JSON, as the inbox's own fetch is.
+        const Json inner = Json::parse(value.get<std::string>(), nullptr, false);
+        if (!inner.is_discarded() && inner.is_structured()) {
+            if (inner.is_array())
+                lists.push_back({"#"});
+            CollectLists(inner, {"#"}, lists);
+        }
     }
 }
 
@@ -152,6 +193,7 @@ protected:
         _saved = Now();
         Restore();
         LagTheBackend();
+        SendMessage();
         Launch();
         ASSERT_TRUE(ReachHome());
         _ahead = Now();
@@ -159,6 +201,17 @@ protected:
         for (const std::string& key : Preferences::Keys())
             _stored.push_back(key);
         Restore();
+    }
+
+    /// From here on the backend holds a message with rewards that the player has not claimed, so that the inbox
+    /// shows them and the answers that bring it can be garbled.
+    void SendMessage() {
+        Launch();
+        Play(R"(account message {"ID":"Gift","Title":"A gift","Body":"For the house.",)"
+             R"("Expiration":"2027-06-01T00:00:00Z","Rewards":[{"Type":0,"A":5},{"Type":2,"A":1}]})");
+        _driver.reset();
+        fs::remove_all(_save);
+        fs::copy(Data(), _save, fs::copy_options::recursive);
     }
 
     /// Launches with the records of `changes` written and those of `deleted` gone, and notes which records of the
@@ -233,6 +286,11 @@ protected:
                 isAnyLost = true;
             }
             _tally.Lost += isAnyLost;
+            // The inbox shows every message that the answers brought, rewards and all.
+            Play("tap SettingsHeader\nuntil SettingsPage/InboxButton\ntap SettingsPage/InboxButton\n"
+                 "until InboxPopup/CloseButton\nwait 0.5\ntap InboxPopup/CloseButton\nwait 1\ntap HomeHeader\n"
+                 "until HomePage/PlayButton");
+            _driver->CheckExceptions();
             if (!PlayBoard())
                 faults.push_back("the board did not play");
             _driver->CheckExceptions();
@@ -315,6 +373,22 @@ protected:
                                 Judge(what, isDownload ? Merge::AccountDetails::DownloadPrefix + member[0] : "",
                                       isDownload && record != DownloadedRecords.end() ? record->second : "", keys);
                             });
+            // A null among the entries of a list costs that entry alone. The short form tries the lists of the
+            // answers that the player's own data comes in, the long one those of the title's tables too.
+            if (!IsLong() && function == "GetDatas2")
+                continue;
+            const Json answer = Json::parse(text);
+            std::vector<Path> lists;
+            CollectLists(answer, {}, lists);
+            for (const Path& list : lists) {
+                Json entries = *Leaf(answer, list);
+                entries.insert(entries.begin(), nullptr);
+                const std::string what = fmt::format("{} /{} = a null first", function, fmt::join(list, "/"));
+                if (!IsChosen(what))
+                    continue;
+                launch([&](Backend::Faults& faults) { faults.Garble(function, {list, entries.dump()}); });
+                Judge(what, "", "", keys);
+            }
         }
     }
 
