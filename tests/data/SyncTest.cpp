@@ -151,6 +151,7 @@ TEST_F(StartUp, ADownloadSetsAsideWhatItCannotRead) {
     const nlohmann::json played = Progress();
     Operator().SetData("Currencies", R"({"MO":500,"EN":100})");
     Operator().SetData("Map", R"({"QuestIndex":4,"MapIndex":1})");
+    Operator().SetData("Customers", R"({"2":[{"L":2,"O":0,"In":0}]})");
 
     const std::tuple<const char*, const char*, const char*> malformed[]{
         {"Collections", R"({"Eggs":[39]})", "{}"},
@@ -158,6 +159,8 @@ TEST_F(StartUp, ADownloadSetsAsideWhatItCannotRead) {
         {"Board", R"({"0-0":{}})", "{}"},
         {"Map", R"({"QuestIndex":-7,"MapIndex":1})", R"({"QuestIndex":4,"MapIndex":1})"},
         {"Map", R"({"Quests":[4],"MapIndex":-7})", R"({"QuestIndex":4,"MapIndex":1})"},
+        {"Customers", R"({"2":[{"L":3,"O":0,"In":0}]})", R"({"2":[{"L":2,"O":0,"In":0}]})"},
+        {"ExtraCustomers", R"({"5":[{"L":1,"O":0,"In":0}]})", "{}"},
     };
     for (const auto& [key, bad, good] : malformed) {
         // The first download takes the backend's other records, which the play above has not reached.

@@ -57,6 +57,18 @@ void AccountDetails::ReadOrDelete(const std::optional<std::string>& text, void (
 }
 
 template <class T>
+void AccountDetails::ReadCustomers(const char* key) {
+    const auto text = Text(key);
+    // The slots are checked as the stored record would be, so that a download brings no customer that the next start
+    // would refuse, only for the download after it to bring the customer back.
+    if (text) {
+        T trial;
+        StoredRecords::Parse(JsonValue(JsonMap{{"Items", JsonValue::Parse(*text)}}).JSON(), trial);
+    }
+    ReadOrDelete<T>(text, &CustomersData::SetItems);
+}
+
+template <class T>
 void AccountDetails::Delete() {
     _steps.push_back([] {
         CacheSystem::Delete<T>();
@@ -89,15 +101,14 @@ AccountDetails::AccountDetails(const JsonData& answer) : _answer(answer) {
         CheckCollections(collections.value_or(""));
         ReadOrDelete<ItemCollectionData>(collections, &ItemCollectionData::Initialize);
     });
-    Read("Customers", [&] { ReadOrDelete<CustomersLevelData>(Text("Customers"), &CustomersData::SetItems); });
+    Read("Customers", [&] { ReadCustomers<CustomersLevelData>("Customers"); });
     Read("Common", [&] {
         if (const auto common = Text("Common"))
             _steps.push_back([json = *common] { CacheSystem::Read<PlayerCommon>()->Initialize(json); });
         else
             Delete<PlayerCommon>();
     });
-    Read("ExtraCustomers",
-         [&] { ReadOrDelete<CustomersExtraData>(Text("ExtraCustomers"), &CustomersData::SetItems); });
+    Read("ExtraCustomers", [&] { ReadCustomers<CustomersExtraData>("ExtraCustomers"); });
     Read("Earned", [&] { ReadOrDelete<EarnedItemsPlayerData>(Text("Earned"), &EarnedItemsPlayerData::SetItems); });
     Read("Tutorials", [&] { ReadOrDelete<TutorialsData>(Text("Tutorials"), &TutorialsData::Initialize); });
     Read("Store", [&] {
