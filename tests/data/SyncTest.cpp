@@ -14,6 +14,7 @@
 #include "data/player/SettingsData.h"
 #include "data/player/StoragePlayerData.h"
 #include "data/player/TutorialsData.h"
+#include "data/shop/PlayerStoreData.h"
 #include "data/sync/SaveDocument.h"
 #include "engine/device/Device.h"
 
@@ -184,6 +185,23 @@ TEST_F(StartUp, ADownloadSetsAsideWhatItCannotRead) {
     EXPECT_THAT(map->GetIndexes(), ElementsAre(4));
     EXPECT_FALSE(CacheSystem::HasData<ToolsCacheData>());
     EXPECT_FALSE(CacheSystem::Read<TutorialsData>()->Contains("Merge"));
+}
+
+TEST_F(StartUp, AStoreSavedEmptyDownloadsAsNone) {
+    Start();
+    // A store record with no shop in it yet is valid, and saved as an empty text.
+    CacheSystem::Read<PlayerStoreData>()->SetJSON("");
+    EXPECT_THAT(Save(), testing::Contains("Store"));
+    Operator().SetData("Earned", "[]");
+
+    Launch();
+    std::vector<std::string> log;
+    Log::Received().Subscribe([&](const LogEntry& entry) { log.push_back(entry.Message); });
+    ASSERT_EQ(Start(), "completed");
+    EXPECT_THAT(Requests("GetAccountDetails"), testing::SizeIs(1));
+    EXPECT_FALSE(Preferences::HasKey("Malformed.Download.Store"));
+    EXPECT_FALSE(CacheSystem::HasData<PlayerStoreData>());
+    EXPECT_THAT(log, testing::Contains(testing::HasSubstr("Store")).Times(1));
 }
 
 TEST_F(StartUp, ADamagedRecordIsSetAsideAndTheGameDownloaded) {

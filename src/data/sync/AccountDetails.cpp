@@ -112,7 +112,11 @@ AccountDetails::AccountDetails(const JsonData& answer) : _answer(answer) {
     Read("Earned", [&] { ReadOrDelete<EarnedItemsPlayerData>(Text("Earned"), &EarnedItemsPlayerData::SetItems); });
     Read("Tutorials", [&] { ReadOrDelete<TutorialsData>(Text("Tutorials"), &TutorialsData::Initialize); });
     Read("Store", [&] {
-        if (const auto store = Object("Store")) {
+        // A store record that holds no shop yet is saved as an empty text: it means no more than no record at all.
+        if (_answer.GetString("Store") == std::string()) {
+            Log::Info("The download's Store is empty, and is read as none");
+            Delete<PlayerStoreData>();
+        } else if (const auto store = Object("Store")) {
             PlayerStoreData trial;
             StoredRecords::Parse(JsonValue(JsonMap{{"JSON", store->JSON()}}).JSON(), trial);
             _steps.push_back([json = store->JSON()] { CacheSystem::Read<PlayerStoreData>()->SetJSON(json); });
