@@ -58,7 +58,12 @@ SignInResult SignIn(Account& account) {
 }
 
 void AddValueToDate(Account& account, int hundredths) {
-    account.Set(Shelf::Profile, ValueToDate, std::to_string(GetValueToDate(account) + hundredths));
+    // The sum tells the next sign-in whether a purchase went through, which a sum stuck at its largest could not:
+    // a purchase that it cannot hold is refused rather than booked.
+    const std::int64_t value = GetValueToDate(account);
+    if (hundredths > 0 && value > std::numeric_limits<std::int64_t>::max() - hundredths)
+        throw RequestError(fmt::format("The value to date, {}, cannot take {} more", value, hundredths));
+    account.Set(Shelf::Profile, ValueToDate, std::to_string(value + hundredths));
 }
 
 Json GetPlayerProfile(Account& account, const Json&) {

@@ -19,7 +19,8 @@ inline constexpr char Suspect[] = "Suspect";
 /// Notes the time and the country, and tells the game what it needs in order to start.
 SignInResult SignIn(Account& account);
 
-/// Counts a purchase towards the sum of all that the account has bought.
+/// Counts a purchase towards the sum of all that the account has bought. Throws RequestError for one past the largest
+/// sum that the account can keep.
 void AddValueToDate(Account& account, int hundredths);
 
 Json GetPlayerProfile(Account& account, const Json& parameters);

@@ -8,6 +8,7 @@
 #include "backend/EmbeddedBackend.h"
 #include "backend/Operator.h"
 #include "backend/Store.h"
+#include "backend/standins/LocalStore.h"
 #include "engine/core/Assets.h"
 #include "engine/core/LogHook.h"
 #include "engine/core/Time.h"
@@ -277,6 +278,32 @@ TEST_F(Server, AValueOfTheFileThatCannotBeReadIsLoggedAndLeftOut) {
         EXPECT_EQ(column == std::string("created") ? result.Created : result.DataVersion, 0);
         EXPECT_TRUE(Call("GetPlayerProfile").is_object());
         EXPECT_TRUE(logged(fmt::format("account file's {} is no", column)));
+    }
+}
+
+TEST_F(Server, AStoreBooksAPurchaseOnlyWhileTheValueToDateCanHoldIt) {
+    std::vector<LogType> log;
+    Log::Received().Subscribe(&Client, [&](const LogEntry& entry) { log.push_back(entry.Type); });
+    LocalStore store(std::shared_ptr<EmbeddedBackend>(std::shared_ptr<void>(), &Client));
+    const auto buy = [&] {
+        std::optional<bool> bought;
+        store.Purchase("diamond_1", [&](bool isBought) { bought = isBought; });
+        App.Step();
+        return bought;
+    };
+    constexpr std::int64_t Largest = std::numeric_limits<std::int64_t>::max();
+    const std::tuple<std::int64_t, bool, std::int64_t> cases[]{
+        {Largest - 100, true, Largest - 1},
+        {Largest - 98, false, Largest - 98},
+        {Largest, false, Largest},
+    };
+    for (const auto& [before, isBought, after] : cases) {
+        SCOPED_TRACE(before);
+        Client.SignedInAccount().Set(Shelf::Profile, "ValueToDate", std::to_string(before));
+        log.clear();
+        EXPECT_EQ(buy(), isBought);
+        EXPECT_EQ(SignIn("phone").Profile->TotalValueToDateInUSD, after);
+        EXPECT_EQ(log.size(), isBought ? 0u : 1u);
     }
 }
 

@@ -43,6 +43,27 @@ TEST_F(Client, AThemeAppliesToTheVersionsThatItNames) {
     }
 }
 
+TEST_F(Client, ASignInLogsWhatItCannotReadAndReadsTheRest) {
+    std::vector<std::string> log;
+    Log::Received().Subscribe([&](const LogEntry& entry) { log.push_back(entry.Message); });
+    const std::pair<SignInResult, const char*> cases[]{
+        {{.ReadOnlyData = {{"Settings", "{"}}}, "Settings"},
+        {{.ReadOnlyData = {{"Settings", "[true]"}}}, "Settings"},
+        {{.UserData = {{"Common", "[1,"}}, .ReadOnlyData = {{"Settings", R"({"Maintenance":true})"}}}, "Common"},
+        {{.ReadOnlyData = {{"Settings", R"({"Maintenance":true})"}}, .TitleData = {{"GameSettings", ""}}},
+         "GameSettings"},
+    };
+    for (const auto& [result, unread] : cases) {
+        log.clear();
+        const auto player = ReadPlayerInfo(result);
+        EXPECT_EQ(player->IsMaintenance, std::string(unread) != "Settings") << unread;
+        EXPECT_THAT(log, testing::ElementsAre(testing::HasSubstr(unread))) << unread;
+    }
+    log.clear();
+    ReadPlayerInfo({});
+    EXPECT_THAT(log, testing::IsEmpty());
+}
+
 TEST_F(Client, AnswersComeTypedAndFailuresAsErrors) {
     Start();
     INetwork& network = NetworkManager::Current();

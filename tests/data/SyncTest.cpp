@@ -14,6 +14,7 @@
 #include "data/player/SettingsData.h"
 #include "data/player/StoragePlayerData.h"
 #include "data/player/TutorialsData.h"
+#include "data/shop/PlayerStoreData.h"
 #include "data/sync/SaveDocument.h"
 #include "engine/device/Device.h"
 
@@ -151,6 +152,7 @@ TEST_F(StartUp, ADownloadSetsAsideWhatItCannotRead) {
     const nlohmann::json played = Progress();
     Operator().SetData("Currencies", R"({"MO":500,"EN":100})");
     Operator().SetData("Map", R"({"QuestIndex":4,"MapIndex":1})");
+    Operator().SetData("Customers", R"({"2":[{"L":2,"O":0,"In":0}]})");
 
     const std::tuple<const char*, const char*, const char*> malformed[]{
         {"Collections", R"({"Eggs":[39]})", "{}"},
@@ -158,6 +160,8 @@ TEST_F(StartUp, ADownloadSetsAsideWhatItCannotRead) {
         {"Board", R"({"0-0":{}})", "{}"},
         {"Map", R"({"QuestIndex":-7,"MapIndex":1})", R"({"QuestIndex":4,"MapIndex":1})"},
         {"Map", R"({"Quests":[4],"MapIndex":-7})", R"({"QuestIndex":4,"MapIndex":1})"},
+        {"Customers", R"({"2":[{"L":3,"O":0,"In":0}]})", R"({"2":[{"L":2,"O":0,"In":0}]})"},
+        {"ExtraCustomers", R"({"5":[{"L":1,"O":0,"In":0}]})", "{}"},
     };
     for (const auto& [key, bad, good] : malformed) {
         // The first download takes the backend's other records, which the play above has not reached.
@@ -181,6 +185,23 @@ TEST_F(StartUp, ADownloadSetsAsideWhatItCannotRead) {
     EXPECT_THAT(map->GetIndexes(), ElementsAre(4));
     EXPECT_FALSE(CacheSystem::HasData<ToolsCacheData>());
     EXPECT_FALSE(CacheSystem::Read<TutorialsData>()->Contains("Merge"));
+}
+
+TEST_F(StartUp, AStoreSavedEmptyDownloadsAsNone) {
+    Start();
+    // A store record with no shop in it yet is valid, and saved as an empty text.
+    CacheSystem::Read<PlayerStoreData>()->SetJSON("");
+    EXPECT_THAT(Save(), testing::Contains("Store"));
+    Operator().SetData("Earned", "[]");
+
+    Launch();
+    std::vector<std::string> log;
+    Log::Received().Subscribe([&](const LogEntry& entry) { log.push_back(entry.Message); });
+    ASSERT_EQ(Start(), "completed");
+    EXPECT_THAT(Requests("GetAccountDetails"), testing::SizeIs(1));
+    EXPECT_FALSE(Preferences::HasKey("Malformed.Download.Store"));
+    EXPECT_FALSE(CacheSystem::HasData<PlayerStoreData>());
+    EXPECT_THAT(log, testing::Contains(testing::HasSubstr("Store")).Times(1));
 }
 
 TEST_F(StartUp, ADamagedRecordIsSetAsideAndTheBackendsCopyTakesItsPlace) {

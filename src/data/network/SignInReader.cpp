@@ -2,18 +2,27 @@
 
 #include "data/network/Comparators.h"
 #include "data/player/PlayerInfo.h"
+#include "engine/core/Log.h"
 #include "engine/device/Device.h"
-#include "framework/json/JsonEditableData.h"
 #include "framework/json/JsonText.h"
+#include "framework/json/JsonValue.h"
 
 namespace Korvel::Merge {
 
 namespace {
 
+/// The object under the key, or an empty one when the key is absent or its text cannot be read, which is logged.
 JsonData ObjectUnder(const SignInResult::Entries& entries, const std::string& key) {
+    const auto entry = entries.find(key);
+    if (entry == entries.end())
+        return {};
     try {
-        return JsonEditableData(entries.contains(key) ? entries.at(key) : "");
-    } catch (const JsonError&) {
+        const JsonValue value = JsonValue::Parse(entry->second);
+        if (const auto* object = value.As<std::shared_ptr<JsonMap>>())
+            return JsonData(**object);
+        throw JsonError("It is not an object");
+    } catch (const JsonError& error) {
+        Log::Warning(fmt::format("The sign-in's {} cannot be read, and is left out: {}", key, error.what()));
         return {};
     }
 }

@@ -79,6 +79,18 @@ void AccountDetails::ReadOrDelete(const std::optional<std::string>& text, void (
 }
 
 template <class T>
+void AccountDetails::ReadCustomers(const char* key) {
+    const auto text = Text(key);
+    // The slots are checked as the stored record would be, so that a download brings no customer that the next start
+    // would refuse, only for the download after it to bring the customer back.
+    if (text) {
+        T trial;
+        StoredRecords::Parse(JsonValue(JsonMap{{"Items", JsonValue::Parse(*text)}}).JSON(), trial);
+    }
+    ReadOrDelete<T>(text, &CustomersData::SetItems);
+}
+
+template <class T>
 void AccountDetails::Delete() {
     _steps.push_back([] {
         CacheSystem::Delete<T>();
@@ -125,19 +137,22 @@ void AccountDetails::ReadAll() {
         CheckCollections(collections.value_or(""));
         ReadOrDelete<ItemCollectionData>(collections, &ItemCollectionData::Initialize);
     });
-    Read("Customers", [&] { ReadOrDelete<CustomersLevelData>(Text("Customers"), &CustomersData::SetItems); });
+    Read("Customers", [&] { ReadCustomers<CustomersLevelData>("Customers"); });
     Read("Common", [&] {
         if (const auto common = Text("Common"))
             _steps.push_back([json = *common] { CacheSystem::Read<PlayerCommon>()->Initialize(json); });
         else
             Delete<PlayerCommon>();
     });
-    Read("ExtraCustomers",
-         [&] { ReadOrDelete<CustomersExtraData>(Text("ExtraCustomers"), &CustomersData::SetItems); });
+    Read("ExtraCustomers", [&] { ReadCustomers<CustomersExtraData>("ExtraCustomers"); });
     Read("Earned", [&] { ReadOrDelete<EarnedItemsPlayerData>(Text("Earned"), &EarnedItemsPlayerData::SetItems); });
     Read("Tutorials", [&] { ReadOrDelete<TutorialsData>(Text("Tutorials"), &TutorialsData::Initialize); });
     Read("Store", [&] {
-        if (const auto store = Object("Store")) {
+        // A store record that holds no shop yet is saved as an empty text: it means no more than no record at all.
+        if (_answer.GetString("Store") == std::string()) {
+            Log::Info("The download's Store is empty, and is read as none");
+            Delete<PlayerStoreData>();
+        } else if (const auto store = Object("Store")) {
             PlayerStoreData trial;
             StoredRecords::Parse(JsonValue(JsonMap{{"JSON", store->JSON()}}).JSON(), trial);
             _steps.push_back([json = store->JSON()] { CacheSystem::Read<PlayerStoreData>()->SetJSON(json); });

@@ -47,6 +47,9 @@ private:
     void ReadWhole(const JsonData& object);
     template <class T, class Owner, class Value>
     void ReadOrDelete(const std::optional<std::string>& text, void (Owner::*set)(Value));
+    /// Reads the slots of a kind of customers through the field table and the check of their record.
+    template <class T>
+    void ReadCustomers(const char* key);
     template <class T>
     void Delete();
 
