@@ -286,10 +286,12 @@ protected:
                 isAnyLost = true;
             }
             _tally.Lost += isAnyLost;
-            // The inbox shows every message that the answers brought, rewards and all.
-            Play("tap SettingsHeader\nuntil SettingsPage/InboxButton\ntap SettingsPage/InboxButton\n"
-                 "until InboxPopup/CloseButton\nwait 0.5\ntap InboxPopup/CloseButton\nwait 1\ntap HomeHeader\n"
-                 "until HomePage/PlayButton");
+            // The inbox shows every message that the answers brought, rewards and all. Elsewhere a garbled record of
+            // the lessons had may rightly teach them again, with the rest of the screen out of reach meanwhile.
+            if (_opensInbox)
+                Play("tap SettingsHeader\nuntil SettingsPage/InboxButton\ntap SettingsPage/InboxButton\n"
+                     "until InboxPopup/CloseButton\nwait 0.5\ntap InboxPopup/CloseButton\nwait 1\ntap HomeHeader\n"
+                     "until HomePage/PlayButton");
             _driver->CheckExceptions();
             if (!PlayBoard())
                 faults.push_back("the board did not play");
@@ -347,6 +349,7 @@ protected:
     /// Garbles each member of each answer that a start, with some play, was given. With `isDownload` the device has
     /// forgotten its data version, so that it downloads the player's game.
     void SweepAnswers(bool isDownload) {
+        _opensInbox = !isDownload;
         std::vector<std::string> keys;
         for (const auto& [key, text] : Records())
             keys.push_back(key);
@@ -400,6 +403,7 @@ protected:
     std::vector<std::string> _lostAtStart;
     Tally _tally;
     std::size_t _turn = 0;
+    bool _opensInbox = false;
 };
 
 TEST_F(FaultSweepTest, EveryMemberOfEveryStoredRecord) {
