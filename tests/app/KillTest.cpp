@@ -307,6 +307,35 @@ TEST(Kill, AMessageClaimCutShortIsJudgedAfterTheMessageHasExpired) {
     }
 }
 
+/// A purchase that would carry the account's value to date past what it can hold is refused by the store, and one that
+/// a kill cut short is then not granted at the next start.
+TEST(Kill, APurchaseThatTheStoreCouldNotBookIsNotGranted) {
+    const TemporaryFolder folder;
+    Driver driver({.DataDirectory = folder.Path / "data",
+                   .TablesDirectories = {fs::path(VELMORA_PLAY_SCRIPTS "/tables") / "quiet"}});
+    const auto play = [&](const std::string& script) { Script::FromText(script).Run(driver); };
+    driver.Launch();
+    play("set pref IntroCompleted 1\nuntil HomePage/PlayButton");
+    driver.Quit();
+    {
+        SQLite::Database backend((folder.Path / "data/backend.db").string(), SQLite::OPEN_READWRITE);
+        backend.exec("INSERT OR REPLACE INTO entries(account, shelf, key, value) "
+                     "SELECT id, 'profile', 'ValueToDate', '9223372036854775800' FROM accounts");
+    }
+    driver.Launch();
+    play("until HomePage/PlayButton\nuntil TopBar/ShopButton\ntap TopBar/ShopButton\nuntil ShopPopup/CloseButton\n"
+         "wait 0.5\ntap DiamondShopItem#3/BuyButton\nuntil PurchasePopup/ConfirmButton\ntap PurchasePopup/ConfirmButton");
+    const int before = PlayerData::Currencies().Diamond.Value();
+    ASSERT_TRUE(CacheSystem::HasData<PendingClaimsData>());
+    driver.Kill();
+
+    driver.Launch();
+    play("until HomePage/PlayButton\nwait 5");
+    EXPECT_EQ(PlayerData::Currencies().Diamond.Value(), before);
+    EXPECT_FALSE(CacheSystem::HasData<PendingClaimsData>());
+    driver.Quit();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Kill, KillingAClaim,
     testing::Values(

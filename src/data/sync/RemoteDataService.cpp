@@ -1,5 +1,7 @@
 #include "data/sync/RemoteDataService.h"
 
+#include <charconv>
+
 #include "data/config/BoardJsonCreator.h"
 #include "data/events/PlayerEvents.h"
 #include "data/events/PlayerEventsData.h"
@@ -82,7 +84,11 @@ void JudgePurchases(const PlayerInfo& player) {
     PendingClaims::Judge(ClaimKind::Purchase, [&](const PendingClaim& claim) -> std::optional<bool> {
         if (claim.Keys.size() != 2)
             return false;
-        return player.ValueToDate >= std::atoll(claim.Keys[1].c_str());
+        // No number, as for a price that the store could not book, is a purchase never made.
+        const std::string& text = claim.Keys[1];
+        std::int64_t booked = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), booked);
+        return error == std::errc() && end == text.data() + text.size() && player.ValueToDate >= booked;
     });
 }
 

@@ -1,5 +1,7 @@
 #include "meta/shop/IAPStoreListenerEx.h"
 
+#include <limits>
+
 #include "data/analytics/AnalyticsTracker.h"
 #include "data/counters/StatisticsData.h"
 #include "data/network/TelemetryEventWriter.h"
@@ -34,7 +36,9 @@ void IAPStoreListenerEx::Purchase(const StoreProduct& product) {
     App::DisabledEventSystem(LockKey);
     // The store books the price before it answers: what it has booked by the next start tells whether this was bought.
     PlayerInfo& player = PlayerData::Info();
-    const std::string booked = std::to_string(player.ValueToDate + product.PriceInHundredths);
+    // A sum past what the store can hold it refuses to book, and so such a purchase is never found booked.
+    const bool isBookable = player.ValueToDate <= std::numeric_limits<std::int64_t>::max() - product.PriceInHundredths;
+    const std::string booked = isBookable ? std::to_string(player.ValueToDate + product.PriceInHundredths) : "";
     const int pending =
         PendingClaims::Add(ClaimKind::Purchase, {product.ID, booked}, StoreManager::GetRewards(product.ID));
     Sdk::Get<IStoreService>().Purchase(product.ID, [self = Ref(this), product, pending](bool isBought) {
