@@ -183,8 +183,9 @@ const std::map<std::string, std::string> DownloadedRecords{
 
 /// Each case launches a game that is ahead of its backend, as one is while its saves fail, with one thing damaged. It
 /// must reach the home screen, play the board, keep every other record, name in the log whatever it set aside, and
-/// end behind the device's own progress only where the damaged record stood, or where it told the player that the
-/// game was restored from the backend's last save.
+/// end behind the device's own progress only where the damaged record stood, or, where the store had lost the whole
+/// game, once it has told the player that the game was restored from the backend's last save. A store that still
+/// held a game tells nothing of the kind, and one that had lost it plays no intro.
 class FaultSweepTest : public SavedGameTest {
 protected:
     void SetUp() override {
@@ -214,13 +215,14 @@ protected:
         fs::copy(Data(), _save, fs::copy_options::recursive);
     }
 
-    /// Launches with the records of `changes` written and those of `deleted` gone, and notes which records of the
-    /// game the start found missing.
+    /// Launches with the records of `changes` written and those of `deleted` gone, and notes whether the store still
+    /// held a game and which records of it the start found missing.
     void Start(const std::map<std::string, std::string>& changes = Unsaved, const std::vector<std::string>& deleted = {},
                const std::function<void(Backend::Faults&)>& prepare = {}) {
         Launch(changes, prepare);
         for (const std::string& key : deleted)
             Preferences::DeleteKey(key);
+        _isGameHeld = Preferences::HasKey("DataVersion");
         _lostAtStart.clear();
         for (const auto& [record, part] : _ahead) {
             if (!Preferences::HasKey(record))
@@ -265,6 +267,12 @@ protected:
             _tally.Told += isTold;
             if (isChangedSetAside && !Logged(changed))
                 faults.push_back("nothing in the log names it");
+            // A store that still holds a game keeps it, and has nothing to be restored from; a player whose game is
+            // restored has seen the intro.
+            if (isTold && _isGameHeld)
+                faults.push_back("told of a restored game, though the store held one");
+            if (_isIntroShown && !_isGameHeld)
+                faults.push_back("the intro played again");
             bool isAnyLost = false;
             for (const std::string& key : keys) {
                 if (key != record && (!Preferences::HasKey(key) || std::ranges::count(setAside, key))) {
@@ -278,11 +286,14 @@ protected:
                     continue;
                 const bool isDamaged = part == record || std::ranges::count(_lostAtStart, part) > 0 ||
                                        std::ranges::count(setAside, part) > 0;
-                if (value == _saved.at(part) && (isDamaged || isTold))
+                // Where the whole game was lost, the player must have been told that it was restored.
+                if (value == _saved.at(part) && (_isGameHeld ? isDamaged : isTold))
                     continue;
+                const char* whose = value != _saved.at(part) ? ""
+                                    : _isGameHeld                ? ", the backend's"
+                                                                 : ", the backend's, untold";
                 faults.push_back(fmt::format("{} went from {} to {}{}", part, _ahead.at(part).substr(0, 60),
-                                             value.substr(0, 60),
-                                             value == _saved.at(part) ? ", the backend's, untold" : ""));
+                                             value.substr(0, 60), whose));
                 isAnyLost = true;
             }
             _tally.Lost += isAnyLost;
@@ -399,7 +410,8 @@ protected:
     Standing _saved, _ahead;
     /// The keys of the device's store.
     std::vector<std::string> _stored;
-    /// The records of the progress that the last start found missing.
+    /// Whether the last start found a game in the store, and which records of the progress it found missing.
+    bool _isGameHeld = true;
     std::vector<std::string> _lostAtStart;
     Tally _tally;
     std::size_t _turn = 0;

@@ -112,7 +112,8 @@ TEST_F(LaggingBackendTest, ALostStoreIsRestoredFromTheLastSaveAndThePlayerIsTold
         EXPECT_EQ(Merge::PlayerData::Currencies().Money.Value(), SavedMoney);
         EXPECT_FALSE(_isIntroShown);
         ASSERT_EQ(_told.size(), 1U);
-        EXPECT_THAT(_told[0], HasSubstr("restored from its last save"));
+        // The time of the last save that reached the backend, before the device played on.
+        EXPECT_THAT(_told[0], HasSubstr("restored from its last save, made on 2026-01-05 at 12:10."));
         Play("wait 2");
         _driver->Quit();
 

@@ -23,6 +23,7 @@
 #include "engine/core/LogHook.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/Preferences.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -653,6 +654,8 @@ TEST_F(PlayerPagesTest, AResetKeepsEverythingIfItFailsAndNothingIfItSucceeds) {
     Drive::Script::FromFile(Scripts / "start.inc").Run(*Game);
     EXPECT_EQ(Diamonds(), fresh);
     EXPECT_FALSE(GameMode::Current()->GetBoard().GetItems().empty());
+    // The backend holds no save after a wipe, so there is nothing that the game was restored from.
+    EXPECT_FALSE(Engine::Preferences::HasKey("RestoredSave"));
 }
 
 TEST_F(PlayerPagesTest, ARatingLeadsToTheStore) {
