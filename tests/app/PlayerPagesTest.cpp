@@ -187,14 +187,17 @@ account message {"ID":"nulls","Title":"Nulls","Rewards":[null]}
 account message {"ID":"text","Title":"Text","Rewards":[{"Type":0,"A":"100"}]}
 account message {"ID":"fraction","Title":"Fraction","Rewards":[{"Type":0,"Amount":1.5}]}
 account message {"ID":"event","Title":"Event","Rewards":[{"Type":5,"A":10}]}
+account message {"ID":"currency","Title":"Currency","Rewards":[{"Type":0,"A":5,"CuT":"Pearls"}]}
 account message {"ID":"undated","Title":"Undated","Expiration":"tomorrow","Rewards":[{"Type":0,"A":7}]}
 wait 61)");
     std::vector<std::string> listed;
     for (const auto& message : PlayerData::Messages().Get()) {
         listed.push_back(message->ID);
-        EXPECT_EQ(message->IsAllowed(), message->ID == "Welcome") << message->ID;
+        // A currency that the game has no picture of is shown without one, and pays what its kind pays.
+        EXPECT_EQ(message->IsAllowed(), message->ID == "Welcome" || message->ID == "currency") << message->ID;
     }
-    EXPECT_THAT(listed, testing::UnorderedElementsAre("Welcome", "null", "nulls", "text", "fraction", "event"));
+    EXPECT_THAT(listed, testing::UnorderedElementsAre("Welcome", "null", "nulls", "text", "fraction", "event",
+                                                 "currency"));
 
     // Each opens with what can be shown of its rewards, and none can be collected.
     Show<InboxPopup>();
@@ -206,9 +209,9 @@ wait 61)");
              "tap InboxItemDetailsPopup/CloseButton\nwait 1");
     }
     Play("tap ReadAllButton\nwait 3\nwait 61");
-    EXPECT_EQ(PlayerData::Currencies().Money.Value(), money);
+    EXPECT_EQ(PlayerData::Currencies().Money.Value(), money + 5);
     for (const auto& message : PlayerData::Messages().Get())
-        EXPECT_EQ(message->IsClaimed(), message->ID == "Welcome") << message->ID;
+        EXPECT_EQ(message->IsClaimed(), message->ID == "Welcome" || message->ID == "currency") << message->ID;
 }
 
 TEST_F(PlayerPagesTest, AMessagesTitleKeepsToOneLineOfItsRowAndItsBodyToItsLetter) {
