@@ -239,26 +239,27 @@ TEST_F(PlayerPagesTest, AMessagesTitleKeepsToOneLineOfItsRowAndItsBodyToItsLette
     Play("wait 61");
     ASSERT_EQ(PlayerData::Messages().Count(), 6);
 
+    // The row's title and the message popup's show it alike.
+    const auto expectTitle = [](const Text& label, const std::string& shown) {
+        const std::string& text = label.GetText();
+        if (text.ends_with("…")) {
+            EXPECT_TRUE(text.starts_with(shown)) << text;
+            EXPECT_LT(text.size(), 400u);
+        } else {
+            EXPECT_EQ(text, shown);
+        }
+        TextStyle smallest = label.Style();
+        smallest.Size = smallest.MinSize;
+        EXPECT_LE(TextLayout::Measure(text, smallest).X, label.GetNode().Size().X);
+    };
     Show<InboxPopup>();
     std::set<std::string> seen;
     for (const float position : {1.0f, 0.0f}) {
         for (const Ref<InboxItem>& row : RowsScrolledTo(*Game, position)) {
             const std::string& id = row->Message()->ID;
             SCOPED_TRACE(id);
-            if (!titles.contains(id) || !seen.insert(id).second)
-                continue;
-            const std::string& shown = titles.at(id).second;
-            const Text& label = *row->GetNode().FindNode("HeaderText")->Get<Text>();
-            const std::string& text = label.GetText();
-            if (text.ends_with("…")) {
-                EXPECT_TRUE(text.starts_with(shown)) << text;
-                EXPECT_LT(text.size(), 400u);
-            } else {
-                EXPECT_EQ(text, shown);
-            }
-            TextStyle smallest = label.Style();
-            smallest.Size = smallest.MinSize;
-            EXPECT_LE(TextLayout::Measure(text, smallest).X, label.GetNode().Size().X);
+            if (titles.contains(id) && seen.insert(id).second)
+                expectTitle(*row->GetNode().FindNode("HeaderText")->Get<Text>(), titles.at(id).second);
         }
     }
     EXPECT_EQ(seen.size(), titles.size());
@@ -267,7 +268,10 @@ TEST_F(PlayerPagesTest, AMessagesTitleKeepsToOneLineOfItsRowAndItsBodyToItsLette
         SCOPED_TRACE(message->ID);
         OpenMessage(message);
         Play("until InboxItemDetailsPopup/CloseButton");
-        const Text& body = *Scene::Root().FindNode("InboxItemDetailsPopup")->FindNode("DescriptionText")->Get<Text>();
+        const Ref<Node> details = Scene::Root().FindNode("InboxItemDetailsPopup");
+        if (titles.contains(message->ID))
+            expectTitle(*details->FindNode("HeaderText")->Get<Text>(), titles.at(message->ID).second);
+        const Text& body = *details->FindNode("DescriptionText")->Get<Text>();
         EXPECT_EQ(body.GetText().find_first_of(std::string("\r\t\0\a\x1b\x7f", 6)), std::string::npos);
         EXPECT_EQ(body.GetText().find("\u202E"), std::string::npos);
         EXPECT_EQ(body.GetText().find("\u2067"), std::string::npos);
