@@ -126,8 +126,12 @@ Json ReadAndClaimAllMessages(Account& account, const Json& parameters) {
     // A player may claim thousands at once, so the messages are read in one go and each changed one is written once.
     const Json stored = account.GetAll(Shelf::Messages);
     std::unordered_map<std::string, Json> messages;
-    for (const auto& [id, text] : stored.items())
-        messages.emplace(id, Json::parse(text.get<std::string>()));
+    for (const auto& [id, text] : stored.items()) {
+        // One that cannot be read is not listed either, and stops no claim of the others.
+        std::optional<Json> read = ReadStored(text.get<std::string>(), "message " + id);
+        if (read && read->is_object())
+            messages.emplace(id, std::move(*read));
+    }
     std::set<std::string> changed;
     for (const std::string& id : parameters.at("IDs").get<std::vector<std::string>>()) {
         const auto found = messages.find(id);

@@ -188,14 +188,17 @@ account message {"ID":"nulls","Title":"Nulls","Rewards":[null]}
 account message {"ID":"text","Title":"Text","Rewards":[{"Type":0,"A":"100"}]}
 account message {"ID":"fraction","Title":"Fraction","Rewards":[{"Type":0,"Amount":1.5}]}
 account message {"ID":"event","Title":"Event","Rewards":[{"Type":5,"A":10}]}
+account message {"ID":"currency","Title":"Currency","Rewards":[{"Type":0,"A":5,"CuT":"Pearls"}]}
 account message {"ID":"undated","Title":"Undated","Expiration":"tomorrow","Rewards":[{"Type":0,"A":7}]}
 wait 61)");
     std::vector<std::string> listed;
     for (const auto& message : PlayerData::Messages().Get()) {
         listed.push_back(message->ID);
-        EXPECT_EQ(message->IsAllowed(), message->ID == "Welcome") << message->ID;
+        // A currency that the game has no picture of is shown without one, and pays what its kind pays.
+        EXPECT_EQ(message->IsAllowed(), message->ID == "Welcome" || message->ID == "currency") << message->ID;
     }
-    EXPECT_THAT(listed, testing::UnorderedElementsAre("Welcome", "null", "nulls", "text", "fraction", "event"));
+    EXPECT_THAT(listed, testing::UnorderedElementsAre("Welcome", "null", "nulls", "text", "fraction", "event",
+                                                 "currency"));
 
     // Each opens with what can be shown of its rewards, and none can be collected.
     Show<InboxPopup>();
@@ -207,9 +210,9 @@ wait 61)");
              "tap InboxItemDetailsPopup/CloseButton\nwait 1");
     }
     Play("tap ReadAllButton\nwait 3\nwait 61");
-    EXPECT_EQ(PlayerData::Currencies().Money.Value(), money);
+    EXPECT_EQ(PlayerData::Currencies().Money.Value(), money + 5);
     for (const auto& message : PlayerData::Messages().Get())
-        EXPECT_EQ(message->IsClaimed(), message->ID == "Welcome") << message->ID;
+        EXPECT_EQ(message->IsClaimed(), message->ID == "Welcome" || message->ID == "currency") << message->ID;
 }
 
 TEST_F(PlayerPagesTest, AMessagesTitleKeepsToOneLineOfItsRowAndItsBodyToItsLetter) {
@@ -237,26 +240,27 @@ TEST_F(PlayerPagesTest, AMessagesTitleKeepsToOneLineOfItsRowAndItsBodyToItsLette
     Play("wait 61");
     ASSERT_EQ(PlayerData::Messages().Count(), 6);
 
+    // The row's title and the message popup's show it alike.
+    const auto expectTitle = [](const Text& label, const std::string& shown) {
+        const std::string& text = label.GetText();
+        if (text.ends_with("…")) {
+            EXPECT_TRUE(text.starts_with(shown)) << text;
+            EXPECT_LT(text.size(), 400u);
+        } else {
+            EXPECT_EQ(text, shown);
+        }
+        TextStyle smallest = label.Style();
+        smallest.Size = smallest.MinSize;
+        EXPECT_LE(TextLayout::Measure(text, smallest).X, label.GetNode().Size().X);
+    };
     Show<InboxPopup>();
     std::set<std::string> seen;
     for (const float position : {1.0f, 0.0f}) {
         for (const Ref<InboxItem>& row : RowsScrolledTo(*Game, position)) {
             const std::string& id = row->Message()->ID;
             SCOPED_TRACE(id);
-            if (!titles.contains(id) || !seen.insert(id).second)
-                continue;
-            const std::string& shown = titles.at(id).second;
-            const Text& label = *row->GetNode().FindNode("HeaderText")->Get<Text>();
-            const std::string& text = label.GetText();
-            if (text.ends_with("…")) {
-                EXPECT_TRUE(text.starts_with(shown)) << text;
-                EXPECT_LT(text.size(), 400u);
-            } else {
-                EXPECT_EQ(text, shown);
-            }
-            TextStyle smallest = label.Style();
-            smallest.Size = smallest.MinSize;
-            EXPECT_LE(TextLayout::Measure(text, smallest).X, label.GetNode().Size().X);
+            if (titles.contains(id) && seen.insert(id).second)
+                expectTitle(*row->GetNode().FindNode("HeaderText")->Get<Text>(), titles.at(id).second);
         }
     }
     EXPECT_EQ(seen.size(), titles.size());
@@ -265,7 +269,10 @@ TEST_F(PlayerPagesTest, AMessagesTitleKeepsToOneLineOfItsRowAndItsBodyToItsLette
         SCOPED_TRACE(message->ID);
         OpenMessage(message);
         Play("until InboxItemDetailsPopup/CloseButton");
-        const Text& body = *Scene::Root().FindNode("InboxItemDetailsPopup")->FindNode("DescriptionText")->Get<Text>();
+        const Ref<Node> details = Scene::Root().FindNode("InboxItemDetailsPopup");
+        if (titles.contains(message->ID))
+            expectTitle(*details->FindNode("HeaderText")->Get<Text>(), titles.at(message->ID).second);
+        const Text& body = *details->FindNode("DescriptionText")->Get<Text>();
         EXPECT_EQ(body.GetText().find_first_of(std::string("\r\t\0\a\x1b\x7f", 6)), std::string::npos);
         EXPECT_EQ(body.GetText().find("\u202E"), std::string::npos);
         EXPECT_EQ(body.GetText().find("\u2067"), std::string::npos);

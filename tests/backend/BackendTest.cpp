@@ -250,6 +250,9 @@ TEST_F(Server, AValueOfTheFileThatCannotBeReadIsLoggedAndLeftOut) {
     EXPECT_TRUE(logged("message R3 cannot be read"));
     EXPECT_TRUE(logged("message R4 cannot be read"));
     EXPECT_TRUE(logged("message R5 is no object"));
+    // Nor can it stop the player claiming all the others.
+    EXPECT_EQ(Call("ReadAndClaimAllMessages", {{"IDs", Json::array({"Welcome"})}}), Json());
+    EXPECT_EQ(Messages()[0]["IsClaimed"], true);
 
     for (const char* value : {"many", "99999999999999999999", ""}) {
         SCOPED_TRACE(value);

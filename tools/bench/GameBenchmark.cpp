@@ -230,9 +230,10 @@ void Inbox(benchmark::State& state) {
         SendMessages(backend, 1, std::string(1 << 20, 'W'));
         // Until a minute after a poll, so that the next one comes after the opening that is timed.
         game.Play("wait 90");
-        // Drawn, since a label is laid out only when something measures or draws it.
+        // Drawn, since a label is laid out only when something measures or draws it. The first frame drawn after so
+        // many undrawn ones redraws the whole window, whatever it shows, so it comes before the opening that is timed.
         game.DrawsEvery = 1;
-        // The first cut of a title also finds a font for its ellipsis.
+        game.Play("wait 1");
         for (const char* counter : {"open_with_huge_title_ms", "reopen_with_huge_title_ms"}) {
             state.counters[counter] =
                 LongestFrameOf(game, "tap SettingsPage/InboxButton\nuntil InboxPopup/CloseButton\nwait 1");

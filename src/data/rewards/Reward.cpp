@@ -52,10 +52,7 @@ std::string Reward::Currency() const {
 }
 
 Sprite Reward::GetIcon() const {
-    return CurrencyVisualDataManager::GetData(Currency()).Sprite;
-}
-
-Sprite DynamicCurrencyReward::GetIcon() const {
+    // A reward sent from outside the game may name a currency that it has no picture of.
     const CurrencyVisualData* visual = CurrencyVisualDataManager::Find(Currency());
     return visual ? visual->Sprite : Sprite();
 }

@@ -30,6 +30,7 @@ public:
     std::string Name() const;
     /// CurrencyType, or the name of the type where that is empty.
     std::string Currency() const;
+    /// The picture of its currency, or none for a currency that the game does not picture.
     virtual Sprite GetIcon() const;
     /// How many icons fly.
     int Count() const { return std::min(Amount, MaxIcons); }
@@ -80,8 +81,6 @@ public:
     RewardType Type() const override { return RewardType::DynamicCurrency; }
     /// Outside its event nobody counts it, so on its own it pays nothing.
     bool IsPayable() const override { return false; }
-    /// That of its currency, or none for a currency that the game does not picture.
-    Sprite GetIcon() const override;
 };
 
 } // namespace Korvel::Merge
