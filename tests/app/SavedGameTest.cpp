@@ -124,6 +124,34 @@ TEST_F(SavedGameTest, AnInboxOrEventsAnswerThatCannotBeReadIsLeftOutAndTheGameSt
     }
 }
 
+/// A title table with an entry of the wrong kind, where the game reads its entries as records, is the shipped table
+/// this time, and says so; a start level past any that a player reaches keeps its feature shut.
+TEST_F(SavedGameTest, ATitleTableWithAnEntryThatDoesNotReadIsTheShippedOne) {
+    struct Case {
+        std::vector<std::string> Member;
+        const char* Value;
+        const char* Logged;
+    };
+    const Case cases[]{
+        {{"Title", "Events", "#", "CrackerHunt", "Type"}, R"("seven")", "Table Events: CrackerHunt"},
+        {{"Title", "Events", "#", "CrackerHunt", "Priority"}, "99999999999", "Table Events: CrackerHunt"},
+        {{"Title", "Stores", "#", "Bundles", "bundles_1"}, "-1", "Table Stores: Bundles"},
+        {{"Title", "Rules", "#", "Duplicates", "StartLevel"}, "99999999999", ""},
+    };
+    for (const auto& [member, value, logged] : cases) {
+        SCOPED_TRACE(fmt::format("/{} = {}", fmt::join(member, "/"), value));
+        Launch({}, [&](Backend::Faults& faults) { faults.Garble("GetDatas2", {member, value}); });
+        ASSERT_TRUE(ReachHome());
+        if (*logged) {
+            EXPECT_TRUE(Logged(logged));
+        }
+        EXPECT_EQ(Progress(), SavedProgress);
+        EXPECT_TRUE(PlayBoard());
+        EXPECT_NO_THROW(_driver->CheckExceptions());
+        Restore();
+    }
+}
+
 /// Events that cannot be read this time are no events that have ended: what the player has gathered for one stays.
 TEST_F(SavedGameTest, EventsThatCannotBeReadLeaveWhatWasGatheredForThem) {
     constexpr char Key[] = "KorvelMergeBoardPlayerData";

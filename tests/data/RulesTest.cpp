@@ -57,5 +57,15 @@ TEST_F(Rules, AFeatureNeedsItsSectionItsSwitchAndItsLevel) {
     EXPECT_FALSE(CommonShopRules::IsAvailable("BundlesShop"));
 }
 
+/// A start level is a level like any other, however far it is from the player's.
+TEST_F(Rules, AStartLevelOutOfRangeIsALevelLikeAnyOther) {
+    Tables->SetJson(Table::Rules, R"({"Shop":{"StartLevel":99999999999},"Duplicates":{"StartLevel":-1},
+        "BundlesShop":{"StartLevel":-99999999999}})");
+    PlayerData::Statistics().SetValue("Level", 3);
+    EXPECT_FALSE(CommonShopRules::IsAvailable("Shop"));
+    EXPECT_TRUE(CommonShopRules::IsAvailable("Duplicates"));
+    EXPECT_TRUE(CommonShopRules::IsAvailable("BundlesShop"));
+}
+
 } // namespace
 } // namespace Korvel::Merge

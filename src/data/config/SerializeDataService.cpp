@@ -4,6 +4,7 @@
 
 #include "data/config/BoardJsonCreator.h"
 #include "data/customers/CustomerData.h"
+#include "data/events/GameEventData.h"
 #include "data/items/CurrencyItemData.h"
 #include "data/items/InventorySlotData.h"
 #include "data/items/MergeData.h"
@@ -12,6 +13,7 @@
 #include "data/producers/ProducerData.h"
 #include "data/producers/ProducerItemData.h"
 #include "data/rewards/Reward.h"
+#include "data/shop/PlayerStore.h"
 #include "framework/cache/CacheSystem.h"
 #include "framework/json/JsonValue.h"
 #include "framework/serialization/ISerializer.h"
@@ -114,6 +116,30 @@ void RequireRows(Table table, const std::shared_ptr<const ItemTable<std::shared_
     }
 }
 
+/// Throws for a value that does not read as a `T`, naming `place`.
+template <class T>
+void Require(const JsonData& value, std::string_view place) {
+    try {
+        CacheSystem::Serializer().Deserialize<T>(value.JSON());
+    } catch (const JsonError& error) {
+        throw JsonError(fmt::format("{}: {}", place, error.what()));
+    }
+}
+
+/// The events' start builds each definition as its kind; a member that is no object defines no event.
+void RequireEvents(const JsonData& events) {
+    for (const std::string& name : events.Keys()) {
+        if (const std::optional<JsonData> definition = events.GetData(name))
+            Require<GameEventData>(*definition, fmt::format("Table Events: {}", name));
+    }
+}
+
+/// The shop takes the bundles as they stand, all of them at once.
+void RequireBundles(const JsonData& stores) {
+    if (const std::optional<JsonData> bundles = stores.GetData("Bundles"))
+        Require<decltype(PlayerStore::BundlesShop)>(*bundles, "Table Stores: Bundles");
+}
+
 } // namespace
 
 void SerializeDataService::ReadTable(Table table) {
@@ -139,6 +165,8 @@ void SerializeDataService::ReadTable(Table table) {
                 throw JsonError(fmt::format("Table Names: {}: expected a list of names", key));
         }
         break;
+    case Table::Events: RequireEvents(GetEvents()); break;
+    case Table::Stores: RequireBundles(GetStores()); break;
     default: GetView(table);
     }
 }

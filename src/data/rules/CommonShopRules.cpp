@@ -9,7 +9,8 @@ bool CommonShopRules::IsAvailable(const std::string& key) {
     const RuleSection section = GetData(key);
     if (!section || !section->GetBoolean("Enabled").value_or(true))
         return false;
-    const auto startLevel = section->GetInt("StartLevel");
+    // A level past any that a player reaches is a feature that never opens, not a fault.
+    const std::optional<std::int64_t> startLevel = section->GetLong("StartLevel");
     return !startLevel || PlayerData::Statistics().Level.Value() >= *startLevel;
 }
 
