@@ -26,6 +26,15 @@ TEST(Producer, DrawsEvenlyWhenNothingHasWeight) {
     EXPECT_THAT(drawn, testing::ElementsAre(0, 1));
 }
 
+TEST(Producer, DrawsNoEntryThatNamesNoItem) {
+    // A null entry of a damaged table reads as a product of no chain.
+    Producer producer({ProductData(), ProductData({"Money", 0})});
+    for (int draw = 0; draw < 50; ++draw)
+        EXPECT_EQ(producer.GetRandomData().ID, "Money");
+    EXPECT_THAT(producer.Products(), testing::SizeIs(1));
+    EXPECT_TRUE(Producer({ProductData()}).Products().empty());
+}
+
 TEST(Producer, AForcedProductIsUsedOnce) {
     Producer producer({ProductData({"Eggs", 0})});
     producer.Next = Product("Fish", 2);

@@ -88,8 +88,9 @@ void BubbleObstacle::OnItemDestructed() {
 void BubbleObstacle::Elapsed() {
     AnalyticsTracker::Current().OnDuplicateElapsed(GetItem(), *GetConsumer());
     const auto rule = DataService::Current().GetDuplicateData(GetItem());
-    if (rule && !rule->Products.empty())
-        Replace(Producer(rule->Products).GetRandomData());
+    Producer products(rule ? rule->Products : std::vector<ProductData>{});
+    if (!products.Products().empty())
+        Replace(products.GetRandomData());
     else
         Replace(std::nullopt);
 }

@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <utility>
 
-
 namespace Korvel::Merge {
 
 namespace {
@@ -20,10 +19,16 @@ std::vector<ProportionalRandom<Product>::Entry> ToOdds(const std::vector<Product
     return entries;
 }
 
+/// An entry that names no chain, as a null one of a damaged table reads, is no product to make.
+std::vector<ProductData> Named(std::vector<ProductData> products) {
+    std::erase_if(products, [](const ProductData& row) { return row.Product.ID.empty(); });
+    return products;
+}
+
 } // namespace
 
 Producer::Producer(std::vector<ProductData> products)
-    : _products(std::move(products)), _proportionalRandom(ToOdds(_products)) {}
+    : _products(Named(std::move(products))), _proportionalRandom(ToOdds(_products)) {}
 
 Product Producer::GetRandomData() {
     const std::optional<Product> product = Next ? std::exchange(Next, std::nullopt) : _proportionalRandom.Get();
