@@ -137,6 +137,11 @@ TEST_F(SavedGameTest, ATitleTableWithAnEntryThatDoesNotReadIsTheShippedOne) {
         {{"Title", "Events", "#", "CrackerHunt", "Priority"}, "99999999999", "Table Events: CrackerHunt"},
         {{"Title", "Stores", "#", "Bundles", "bundles_1"}, "-1", "Table Stores: Bundles"},
         {{"Title", "Rules", "#", "Duplicates", "StartLevel"}, "99999999999", ""},
+        {{"Title", "Rules", "#", "RewardedVideos", "StartLevel"}, "99999999999", ""},
+        {{"Title", "Rules", "#", "RateUs", "StartLevel"}, "99999999999", ""},
+        {{"Title", "Rules", "#", "Books", "StickerStartLevel"}, "99999999999", ""},
+        {{"Title", "Rules", "#", "Tutorials", "Shop", "StartLevel"}, "99999999999", ""},
+        {{"Title", "Rules", "#", "Tutorials", "Hint", "StopLevel"}, "99999999999", ""},
     };
     for (const auto& [member, value, logged] : cases) {
         SCOPED_TRACE(fmt::format("/{} = {}", fmt::join(member, "/"), value));

@@ -60,11 +60,16 @@ TEST_F(Rules, AFeatureNeedsItsSectionItsSwitchAndItsLevel) {
 /// A start level is a level like any other, however far it is from the player's.
 TEST_F(Rules, AStartLevelOutOfRangeIsALevelLikeAnyOther) {
     Tables->SetJson(Table::Rules, R"({"Shop":{"StartLevel":99999999999},"Duplicates":{"StartLevel":-1},
-        "BundlesShop":{"StartLevel":-99999999999}})");
+        "BundlesShop":{"StartLevel":-99999999999},"RewardedVideos":{"StartLevel":99999999999},
+        "RateUs":{"StartLevel":-99999999999},"Books":{"StickerStartLevel":99999999999}})");
     PlayerData::Statistics().SetValue("Level", 3);
     EXPECT_FALSE(CommonShopRules::IsAvailable("Shop"));
     EXPECT_TRUE(CommonShopRules::IsAvailable("Duplicates"));
     EXPECT_TRUE(CommonShopRules::IsAvailable("BundlesShop"));
+
+    EXPECT_EQ(RewardedVideosRule::GetStartLevel(), 99999999999);
+    EXPECT_EQ(RateUsRule::GetStartLevel(), -99999999999);
+    EXPECT_EQ(BooksRule::GetStickerStartLevel(), 99999999999);
 }
 
 } // namespace

@@ -10,8 +10,8 @@ namespace BooksRule {
 inline RuleSection Data() {
     return RuleSections::Get("Books");
 }
-inline int GetStickerStartLevel() {
-    return RuleSections::IntOr(Data(), "StickerStartLevel", 1);
+inline std::int64_t GetStickerStartLevel() {
+    return RuleSections::LevelOr(Data(), "StickerStartLevel", 1);
 }
 
 } // namespace BooksRule
@@ -40,8 +40,8 @@ namespace RateUsRule {
 inline RuleSection Data() {
     return RuleSections::Get("RateUs");
 }
-inline int GetStartLevel() {
-    return RuleSections::IntOr(Data(), "StartLevel", 5);
+inline std::int64_t GetStartLevel() {
+    return RuleSections::LevelOr(Data(), "StartLevel", 5);
 }
 /// The lowest rating that leads on to the store.
 inline int GetMinRate() {

@@ -11,8 +11,8 @@ RuleSection RewardedVideosRule::Data() {
     return RuleSections::Get("RewardedVideos");
 }
 
-int RewardedVideosRule::GetStartLevel() {
-    return IntOr(Data(), "StartLevel", 1);
+std::int64_t RewardedVideosRule::GetStartLevel() {
+    return RuleSections::LevelOr(Data(), "StartLevel", 1);
 }
 
 RuleSection RewardedVideosRule::GetOutOfEnergyData() {

@@ -8,7 +8,7 @@ namespace Korvel::Merge {
 namespace RewardedVideosRule {
 
 RuleSection Data();
-int GetStartLevel();
+std::int64_t GetStartLevel();
 
 RuleSection GetOutOfEnergyData();
 RuleSection GetFlashSalesData();

@@ -26,4 +26,8 @@ int RuleSections::IntOr(const RuleSection& section, std::string_view key, int fa
     return section ? section->GetInt(key).value_or(fallback) : fallback;
 }
 
+std::int64_t RuleSections::LevelOr(const RuleSection& section, std::string_view key, std::int64_t fallback) {
+    return section ? section->GetLong(key).value_or(fallback) : fallback;
+}
+
 } // namespace Korvel::Merge

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,8 @@ RuleSection Get(const std::string& key);
 /// These let a missing section count as an empty one.
 RuleSection Child(const RuleSection& section, std::string_view key);
 int IntOr(const RuleSection& section, std::string_view key, int fallback);
+/// A level, which the table may set past any that a player reaches to keep a feature shut.
+std::int64_t LevelOr(const RuleSection& section, std::string_view key, std::int64_t fallback);
 
 } // namespace RuleSections
 

@@ -26,19 +26,20 @@
 namespace Korvel::Merge {
 namespace {
 
-std::optional<int> GateLevel(std::string_view tutorial, std::string_view key) {
+/// A gate may stand past any level that a player reaches.
+std::optional<std::int64_t> GateLevel(std::string_view tutorial, std::string_view key) {
     const auto tutorials = DataService::Current().GetRules().GetData("Tutorials");
     const auto entry = tutorials ? tutorials->GetData(tutorial) : std::nullopt;
-    return entry ? entry->GetInt(key) : std::nullopt;
+    return entry ? entry->GetLong(key) : std::nullopt;
 }
 
 bool HasStarted(std::string_view tutorial) {
-    const std::optional<int> start = GateLevel(tutorial, "StartLevel");
+    const std::optional<std::int64_t> start = GateLevel(tutorial, "StartLevel");
     return start && PlayerData::Statistics().Level.Value() >= *start;
 }
 
 bool IsBeginner() {
-    const std::optional<int> stop = GateLevel("Hint", "StopLevel");
+    const std::optional<std::int64_t> stop = GateLevel("Hint", "StopLevel");
     return stop && PlayerData::Statistics().Level.Value() <= *stop;
 }
 
