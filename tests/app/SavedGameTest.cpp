@@ -227,7 +227,26 @@ TEST(StoredRecordTest, EachClassOfRecordKeepsItsKey) {
     EXPECT_EQ(keys, contract);
 }
 
-TEST_F(SavedGameTest, ARecordThatTheGameCouldNotUseIsSetAsideAndTheGameStarts) {
+/// Launches with each record of `cases` in turn, which must be set aside alone, named in the log and leave the
+/// player's progress as it was, and then plays `script`.
+class SetAsideAlone : public SavedGameTest {
+protected:
+    template <std::size_t Count>
+    void ExpectEachSetAsideAlone(const std::pair<const char*, const char*> (&cases)[Count], const std::string& script) {
+        for (const auto& [key, text] : cases) {
+            SCOPED_TRACE(fmt::format("{} = {}", key, text));
+            Launch({{key, text}});
+            ASSERT_TRUE(ReachHome());
+            EXPECT_THAT(SetAside(), testing::ElementsAre(key));
+            EXPECT_TRUE(Logged(fmt::format("The record {} has been set aside", key)));
+            EXPECT_EQ(Progress(), SavedProgress);
+            Play(script);
+            Restore();
+        }
+    }
+};
+
+TEST_F(SetAsideAlone, ARecordThatTheGameCouldNotUseIsSetAsideAndTheGameStarts) {
     const std::pair<const char*, const char*> cases[]{
         {"KorvelMergeLoggedInOfferData", R"({"CreatedTime":"yesterday"})"},
         {"KorvelMergeOutOfEnergyData", R"({"Time":"","Cost":"ten"})"},
@@ -235,21 +254,13 @@ TEST_F(SavedGameTest, ARecordThatTheGameCouldNotUseIsSetAsideAndTheGameStarts) {
         {"KorvelMergeRewardedVideosEnergyRuleData", R"({"Time":"soon","Limit":2})"},
         {"KorvelMergeEventsShowData", R"({"Items":{"CrackerHunt":{"Start":"Monday"}}})"},
     };
-    for (const auto& [key, text] : cases) {
-        SCOPED_TRACE(fmt::format("{} = {}", key, text));
-        Launch({{key, text}});
-        ASSERT_TRUE(ReachHome());
-        EXPECT_THAT(SetAside(), testing::ElementsAre(key));
-        EXPECT_TRUE(Logged(fmt::format("The record {} has been set aside", key)));
-        EXPECT_EQ(Progress(), SavedProgress);
-        // The price is today's first again.
-        Play("tap HomePage/PlayButton\nuntil BackButton\ntap EnergyCollector\nuntil EnergyPopup/BuyButton\n"
-             "expect text EnergyPopup/BuyButton 10\ntap EnergyPopup/CloseButton\nwait 1");
-        Restore();
-    }
+    // The price is today's first again.
+    ExpectEachSetAsideAlone(cases, "tap HomePage/PlayButton\nuntil BackButton\ntap EnergyCollector\n"
+                                   "until EnergyPopup/BuyButton\nexpect text EnergyPopup/BuyButton 10\n"
+                                   "tap EnergyPopup/CloseButton\nwait 1");
 }
 
-TEST_F(SavedGameTest, ACountOrIndexBelowZeroIsSetAsideAndTheGameIsDownloadedAgain) {
+TEST_F(SetAsideAlone, ACountOrIndexBelowZeroIsSetAsideAndTheGameIsDownloadedAgain) {
     const std::pair<const char*, const char*> cases[]{
         {"KorvelMergeCurrencyCacheData", R"({"Money":-7,"Diamond":39,"Energy":198})"},
         {"KorvelMergeCurrencyCacheData", R"({"Money":127,"Diamond":-7,"Energy":198})"},
@@ -263,17 +274,8 @@ TEST_F(SavedGameTest, ACountOrIndexBelowZeroIsSetAsideAndTheGameIsDownloadedAgai
         // A null list would read as an empty one, which closes the open quest for good.
         {"KorvelMergeMapPlayerData", R"({"EQuests":[1],"Quests":null,"Introduction":true,"MapIndex":1})"},
     };
-    for (const auto& [key, text] : cases) {
-        SCOPED_TRACE(fmt::format("{} = {}", key, text));
-        Launch({{key, text}});
-        ASSERT_TRUE(ReachHome());
-        EXPECT_THAT(SetAside(), testing::ElementsAre(key));
-        EXPECT_TRUE(Logged(fmt::format("The record {} has been set aside", key)));
-        EXPECT_EQ(Progress(), SavedProgress);
-        Play("expect text XPCollector/Level 6\nexpect text DiamondCollector/Counter 39\n"
-             "expect text EnergyCollector/Counter 198");
-        Restore();
-    }
+    ExpectEachSetAsideAlone(cases, "expect text XPCollector/Level 6\nexpect text DiamondCollector/Counter 39\n"
+                                   "expect text EnergyCollector/Counter 198");
 }
 
 } // namespace
