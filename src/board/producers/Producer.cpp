@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "framework/core/Debugger.h"
+
 namespace Korvel::Merge {
 
 namespace {
@@ -21,7 +23,8 @@ std::vector<ProportionalRandom<Product>::Entry> ToOdds(const std::vector<Product
 
 /// An entry that names no chain, as a null one of a damaged table reads, is no product to make.
 std::vector<ProductData> Named(std::vector<ProductData> products) {
-    std::erase_if(products, [](const ProductData& row) { return row.Product.ID.empty(); });
+    if (std::erase_if(products, [](const ProductData& row) { return row.Product.ID.empty(); }) > 0)
+        Debugger::LogWarning("A list of products holds an entry that names no item, which is left out.");
     return products;
 }
 
