@@ -7,6 +7,7 @@
 #include "data/player/PlayerData.h"
 #include "data/prices/Consumer.h"
 #include "data/producers/ProducerRule.h"
+#include "engine/core/LogHook.h"
 
 namespace Korvel::Merge {
 namespace {
@@ -28,7 +29,10 @@ TEST(Producer, DrawsEvenlyWhenNothingHasWeight) {
 
 TEST(Producer, DrawsNoEntryThatNamesNoItem) {
     // A null entry of a damaged table reads as a product of no chain.
+    std::vector<std::string> log;
+    Log::Received().Subscribe([&](const LogEntry& entry) { log.push_back(entry.Message); });
     Producer producer({ProductData(), ProductData({"Money", 0})});
+    EXPECT_THAT(log, testing::Contains(testing::HasSubstr("names no item")));
     for (int draw = 0; draw < 50; ++draw)
         EXPECT_EQ(producer.GetRandomData().ID, "Money");
     EXPECT_THAT(producer.Products(), testing::SizeIs(1));
