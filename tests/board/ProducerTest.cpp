@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "board/merging/DuplicatesAndRewardsFactory.h"
 #include "data/TestTables.h"
 #include "data/player/ItemCollectionData.h"
 #include "data/player/PlayerData.h"
@@ -47,6 +48,13 @@ TEST(Producer, AForcedProductIsUsedOnce) {
 }
 
 using ProducerRules = WithTables;
+
+TEST_F(ProducerRules, AMergeRewardListOfNullEntriesGivesNoReward) {
+    Tables->SetJson(Table::MergeRewards, R"({"Coffees": [{"Fr": 1, "To": 1, "Prs": [null]},
+                                                        {"Fr": 2, "To": 2, "Prs": [null, {"Pr": {"I": "Money"}}]}]})");
+    EXPECT_EQ(DuplicatesAndRewardsFactory::GetRewardsProduct(Product("Coffees", 1)), std::nullopt);
+    EXPECT_EQ(DuplicatesAndRewardsFactory::GetRewardsProduct(Product("Coffees", 2)), Product("Money", 0));
+}
 
 TEST_F(ProducerRules, TheLevelRuleRepeatsItsDrawAndFavoursWhatIsCheap) {
     const auto rule = Parse<LevelProducerRule>(R"({"Rls": [{"Max": 30, "Co": 3}]})");

@@ -12,10 +12,10 @@
 namespace Korvel::Merge::DuplicatesAndRewardsFactory {
 
 std::optional<Product> GetRewardsProduct(const Product& product) {
-    const std::vector<ProductData> products = GetMergeRewardsProducts(product.ID, product.Order);
-    if (products.empty())
+    Producer rewards(GetMergeRewardsProducts(product.ID, product.Order));
+    if (rewards.Products().empty())
         return std::nullopt;
-    return Producer(products).GetRandomData();
+    return rewards.GetRandomData();
 }
 
 std::vector<ProductData> GetMergeRewardsProducts(const std::string& id, int order) {
