@@ -187,9 +187,10 @@ TEST_F(BoardBarTest, BuyButtonsFollowTheFlashSales) {
 }
 
 TEST_F(BoardBarTest, AProducerListsItsLikeliestProductsFirst) {
+    // A null entry, which names no item, is neither listed nor counted in the chances.
     std::ofstream(Tables.Path / "Producers.json") << R"({"RewardCrates":{
-        "0":{"Prs":[{"Pr":{"I":"Eggs","O":0},"W":1},{"Pr":{"I":"Eggs","O":1},"W":4},{"Pr":{"I":"Eggs","O":2},"W":1}]},
-        "1":{"Prs":[{"Pr":{"I":"Eggs","O":2}},{"Pr":{"I":"Eggs","O":3}}]}}})";
+        "0":{"Prs":[null,{"Pr":{"I":"Eggs","O":0},"W":1},{"Pr":{"I":"Eggs","O":1},"W":4},{"Pr":{"I":"Eggs","O":2},"W":1}]},
+        "1":{"Prs":[{"Pr":{"I":"Eggs","O":2}},null,{"Pr":{"I":"Eggs","O":3}}]}}})";
     Open(R"({"3-4":{"I":"Eggs","O":2}})");
 
     const ProducerListing listing = ProducerListing::Of({"RewardCrates", 0}, {});

@@ -1,5 +1,6 @@
 #include "ui/board/itempopup/ProducerListing.h"
 
+#include "board/producers/Producer.h"
 #include "data/config/DataService.h"
 #include "data/items/MatchIDFactory.h"
 #include "data/producers/ProducerData.h"
@@ -22,8 +23,9 @@ std::vector<ProductData> LikeliestFirst(std::vector<ProductData> entries) {
     return entries;
 }
 
+/// What the producer at this level draws from, without the entries that name no item.
 std::vector<ProductData> ProductsOf(const ProducerData& data) {
-    return data.Products.empty() && data.Rule ? data.Rule->GetProducts() : data.Products;
+    return Producer(data.Products.empty() && data.Rule ? data.Rule->GetProducts() : data.Products).Products();
 }
 
 std::vector<float> ChancesOf(const std::vector<ProductData>& entries) {
