@@ -30,10 +30,11 @@ TEST(Producer, DrawsEvenlyWhenNothingHasWeight) {
 
 TEST(Producer, DrawsNoEntryThatNamesNoItem) {
     // A null entry of a damaged table reads as a product of no chain.
-    std::vector<std::string> log;
-    Log::Received().Subscribe([&](const LogEntry& entry) { log.push_back(entry.Message); });
+    // The handler outlives the test until the next game clears it, so it holds its own list.
+    const auto log = std::make_shared<std::vector<std::string>>();
+    Log::Received().Subscribe([log](const LogEntry& entry) { log->push_back(entry.Message); });
     Producer producer({ProductData(), ProductData({"Money", 0})});
-    EXPECT_THAT(log, testing::Contains(testing::HasSubstr("names no item")));
+    EXPECT_THAT(*log, testing::Contains(testing::HasSubstr("names no item")));
     for (int draw = 0; draw < 50; ++draw)
         EXPECT_EQ(producer.GetRandomData().ID, "Money");
     EXPECT_THAT(producer.Products(), testing::SizeIs(1));
