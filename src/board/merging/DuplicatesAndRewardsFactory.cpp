@@ -12,7 +12,10 @@
 namespace Korvel::Merge::DuplicatesAndRewardsFactory {
 
 std::optional<Product> GetRewardsProduct(const Product& product) {
-    Producer rewards(GetMergeRewardsProducts(product.ID, product.Order));
+    const std::vector<ProductData> products = GetMergeRewardsProducts(product.ID, product.Order);
+    if (products.empty())
+        return std::nullopt;
+    Producer rewards(products);
     if (rewards.Products().empty())
         return std::nullopt;
     return rewards.GetRandomData();
