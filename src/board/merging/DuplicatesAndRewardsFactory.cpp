@@ -13,6 +13,7 @@ namespace Korvel::Merge::DuplicatesAndRewardsFactory {
 
 std::optional<Product> GetRewardsProduct(const Product& product) {
     const std::vector<ProductData> products = GetMergeRewardsProducts(product.ID, product.Order);
+    // A producer takes its own seed from the game's random source, so one is made only where there is a list.
     if (products.empty())
         return std::nullopt;
     Producer rewards(products);

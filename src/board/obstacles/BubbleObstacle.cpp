@@ -88,11 +88,13 @@ void BubbleObstacle::OnItemDestructed() {
 void BubbleObstacle::Elapsed() {
     AnalyticsTracker::Current().OnDuplicateElapsed(GetItem(), *GetConsumer());
     const auto rule = DataService::Current().GetDuplicateData(GetItem());
-    Producer products(rule ? rule->Products : std::vector<ProductData>{});
-    if (!products.Products().empty())
-        Replace(products.GetRandomData());
-    else
-        Replace(std::nullopt);
+    // A producer takes its own seed from the game's random source, so one is made only where there is a list.
+    if (rule && !rule->Products.empty()) {
+        Producer products(rule->Products);
+        if (!products.Products().empty())
+            return Replace(products.GetRandomData());
+    }
+    Replace(std::nullopt);
 }
 
 void BubbleObstacle::Free() {
