@@ -20,9 +20,9 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Preferences.h"
+#include "framework/adverts/AdvertService.h"
 #include "framework/cache/PlayerPrefsDataStorage.h"
 #include "framework/serialization/JsonSerializer.h"
-#include "framework/adverts/AdvertService.h"
 
 namespace Korvel::Merge {
 namespace {
