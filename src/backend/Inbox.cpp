@@ -1,7 +1,9 @@
 #include "backend/Inbox.h"
 
-#include <set>
+#include <optional>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -11,6 +13,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/JsonParser.h"
 #include "engine/core/Log.h"
+#include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 
 namespace Korvel::Backend::Inbox {
@@ -22,6 +25,53 @@ constexpr std::int64_t DefaultLifetime = 14 * 24 * Hour;
 /// payment learns from the list at its next start whether the claim was carried out.
 constexpr std::int64_t ClaimedAfterExpiry = 30 * 24 * Hour;
 
+/// The messages of the account read last, for as long as nothing has written its shelf: an inbox of thousands of
+/// messages is megabytes to read again at every poll. Each is an object, in the order of their keys.
+struct Kept {
+    std::string Account;
+    std::uint64_t Version = 0;
+    std::vector<std::pair<std::string, Json>> Messages;
+    std::unordered_map<std::string, std::size_t> Places;
+    /// The keys of those that cannot be read.
+    std::unordered_set<std::string> LeftOut;
+    /// The last list that a poll answered, and what it was made of.
+    std::optional<Json> Answer;
+    std::string Language;
+    std::vector<std::size_t> Listed;
+};
+Static<Kept> kept;
+
+bool IsKept(Account& account) {
+    return kept->Account == account.Id() && kept->Version == account.GetStore().Version(Shelf::Messages);
+}
+
+const Kept& Read(Account& account) {
+    if (IsKept(account))
+        return *kept;
+    Kept read{.Account = account.Id(), .Version = account.GetStore().Version(Shelf::Messages)};
+    const Json stored = account.GetAll(Shelf::Messages);
+    for (const auto& [id, text] : stored.items()) {
+        // One message that cannot be read costs the player no other.
+        std::optional<Json> message = ReadStored(text.get<std::string>(), "message " + id);
+        if (message && !message->is_object())
+            Log::Warning(fmt::format("The account file's message {} is no object, and is left out", id));
+        if (!message || !message->is_object()) {
+            read.LeftOut.insert(id);
+            continue;
+        }
+        read.Places.emplace(id, read.Messages.size());
+        read.Messages.emplace_back(id, std::move(*message));
+    }
+    *kept = std::move(read);
+    return *kept;
+}
+
+/// A member of a message, or null.
+Json MemberOf(const Json& message, const char* key) {
+    const auto found = message.find(key);
+    return found != message.end() ? *found : Json();
+}
+
 Json Load(const Account& account, const std::string& id) {
     const auto text = account.Get(Shelf::Messages, id);
     if (!text)
@@ -29,13 +79,29 @@ Json Load(const Account& account, const std::string& id) {
     return JsonParser::Parse(*text);
 }
 
-void Save(Account& account, const Json& message) {
-    account.Set(Shelf::Messages, message.at("ID"), ToText(message));
+void Save(Account& account, Json message) {
+    const bool wasKept = IsKept(account);
+    const std::string id = message.at("ID");
+    account.Set(Shelf::Messages, id, ToText(message));
+    if (!wasKept)
+        return;
+    // The kept messages follow what is written, and a transaction that is taken back has them read again.
+    kept->Answer.reset();
+    if (const auto place = kept->Places.find(id); place != kept->Places.end()) {
+        kept->Messages[place->second].second = std::move(message);
+    } else if (kept->LeftOut.contains(id)) {
+        // It takes the place of one that could not be read, among the others.
+        return;
+    } else {
+        kept->Places.emplace(id, kept->Messages.size());
+        kept->Messages.emplace_back(id, std::move(message));
+    }
+    kept->Version = account.GetStore().Version(Shelf::Messages);
 }
 
 void MarkRead(Account& account, Json message) {
     message["IsRead"] = true;
-    Save(account, message);
+    Save(account, std::move(message));
 }
 
 void Claim(Account& account, const std::string& id) {
@@ -46,29 +112,22 @@ void Claim(Account& account, const std::string& id) {
     MarkRead(account, std::move(message));
 }
 
-/// The messages that expire after `now`, and the claimed ones that expire after `claimedSince` when it is given.
-Json Expiring(const Account& account, const std::string& now, const std::string& claimedSince = {}) {
-    Json messages = Json::array();
-    const Json stored = account.GetAll(Shelf::Messages);
-    for (const auto& [id, text] : stored.items()) {
-        // One message that cannot be read costs the player no other.
-        std::optional<Json> read = ReadStored(text.get<std::string>(), "message " + id);
-        if (read && !read->is_object())
-            Log::Warning(fmt::format("The account file's message {} is no object, and is left out", id));
-        if (!read || !read->is_object())
-            continue;
-        Json message = std::move(*read);
-        const bool isKept = !claimedSince.empty() && message["IsClaimed"] == true;
-        if (message["Expiration"] > (isKept ? claimedSince : now))
-            messages.push_back(std::move(message));
+/// The places of the messages that expire after `now`, and of the claimed ones that expire after `claimedSince`.
+std::vector<std::size_t> Expiring(const Kept& read, const std::string& now, const std::string& claimedSince) {
+    std::vector<std::size_t> listed;
+    for (std::size_t place = 0; place < read.Messages.size(); ++place) {
+        const Json& message = read.Messages[place].second;
+        const bool isClaimed = MemberOf(message, "IsClaimed") == true;
+        if (MemberOf(message, "Expiration") > Json(isClaimed ? claimedSince : now))
+            listed.push_back(place);
     }
-    return messages;
+    return listed;
 }
 
 /// The unexpired messages, and those claimed that expired not long ago.
-Json Listed(const Account& account) {
+std::vector<std::size_t> Listed(const Kept& read) {
     const std::int64_t now = Time::UtcMilliseconds();
-    return Expiring(account, ToDateText(now), ToDateText(now - ClaimedAfterExpiry));
+    return Expiring(read, ToDateText(now), ToDateText(now - ClaimedAfterExpiry));
 }
 
 /// A message's title and body may be written in several languages, as an object keyed by language code. The player
@@ -106,10 +165,20 @@ void DeliverWelcome(Account& account) {
 
 Json GetMessages(Account& account, const Json&) {
     const std::string language = account.Get(Shelf::Profile, Profile::Language).value_or("en");
-    Json messages = Listed(account);
-    for (Json& message : messages)
+    const Kept& read = Read(account);
+    std::vector<std::size_t> listed = Listed(read);
+    if (read.Answer && read.Language == language && read.Listed == listed)
+        return *read.Answer;
+    Json messages = Json::array();
+    for (const std::size_t place : listed) {
+        Json message = read.Messages[place].second;
         Translate(message, language);
-    return ToText(messages);
+        messages.push_back(std::move(message));
+    }
+    kept->Answer = ToText(messages);
+    kept->Language = language;
+    kept->Listed = std::move(listed);
+    return *kept->Answer;
 }
 
 Json ReadMessage(Account& account, const Json& parameters) {
@@ -123,36 +192,44 @@ Json ClaimMessage(Account& account, const Json& parameters) {
 }
 
 Json ReadAndClaimAllMessages(Account& account, const Json& parameters) {
-    // A player may claim thousands at once, so the messages are read in one go and each changed one is written once.
-    const Json stored = account.GetAll(Shelf::Messages);
-    std::unordered_map<std::string, Json> messages;
-    for (const auto& [id, text] : stored.items()) {
-        // One that cannot be read is not listed either, and stops no claim of the others.
-        std::optional<Json> read = ReadStored(text.get<std::string>(), "message " + id);
-        if (read && read->is_object())
-            messages.emplace(id, std::move(*read));
-    }
-    std::set<std::string> changed;
+    // A player may claim thousands at once, so the messages are read in one go, changed where they are kept, and each
+    // changed one is written once. Until it is all written, what is kept is not what the shelf holds.
+    Read(account);
+    kept->Version = 0;
+    std::vector<bool> isChanged(kept->Messages.size());
+    // One that cannot be read is not listed either, and stops no claim of the others.
     for (const std::string& id : parameters.at("IDs").get<std::vector<std::string>>()) {
-        const auto found = messages.find(id);
-        if (found == messages.end())
+        const auto found = kept->Places.find(id);
+        if (found == kept->Places.end())
             throw RequestError("There is no message " + id);
-        Json& message = found->second;
+        Json& message = kept->Messages[found->second].second;
         if (message["IsClaimed"] == true)
             throw RequestError("The message " + id + " has been claimed already");
         message["IsClaimed"] = true;
         message["IsRead"] = true;
-        changed.insert(id);
+        isChanged[found->second] = true;
     }
-    const std::string now = ToDateText(Time::UtcMilliseconds());
-    for (auto& [id, message] : messages) {
-        if (message["Expiration"] > now && message["IsRead"] != true) {
+    const Json now = ToDateText(Time::UtcMilliseconds());
+    for (std::size_t place = 0; place < kept->Messages.size(); ++place) {
+        Json& message = kept->Messages[place].second;
+        if (MemberOf(message, "Expiration") > now && MemberOf(message, "IsRead") != true) {
             message["IsRead"] = true;
-            changed.insert(id);
+            isChanged[place] = true;
         }
     }
-    for (const std::string& id : changed)
-        Save(account, messages.at(id));
+    // A message is written under its own identifier, which may not be the key that it was read from.
+    bool isWrittenInPlace = true;
+    for (std::size_t place = 0; place < kept->Messages.size(); ++place) {
+        if (!isChanged[place])
+            continue;
+        const auto& [key, message] = kept->Messages[place];
+        const std::string id = message.at("ID");
+        account.Set(Shelf::Messages, id, ToText(message));
+        isWrittenInPlace = isWrittenInPlace && id == key;
+    }
+    if (isWrittenInPlace)
+        kept->Version = account.GetStore().Version(Shelf::Messages);
+    kept->Answer.reset();
     return nullptr;
 }
 
