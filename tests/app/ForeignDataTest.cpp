@@ -1,0 +1,106 @@
+#include <optional>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "TemporaryFolder.h"
+#include "data/counters/CurrencyData.h"
+#include "data/inbox/PlayerMessages.h"
+#include "data/player/PlayerData.h"
+#include "data/player/PlayerInfo.h"
+#include "driver/Driver.h"
+#include "driver/Script.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "ui/player/inbox/InboxItem.h"
+#include "ui/player/inbox/InboxPopup.h"
+#include "widgets/popups/PopupService.h"
+
+namespace Korvel::Merge {
+namespace {
+
+/// What other players and the backend's operator send the game: the inbox's messages and the leaderboard's names.
+class ForeignDataTest : public testing::Test {
+protected:
+    void Launch() {
+        Game.reset();
+        Options options{.TablesDirectories = {Scripts / "tables/quiet"}};
+        options.BackendFile = Folder.Path / "backend.db";
+        Game.emplace(options);
+        Game->Launch();
+        Play("set pref IntroCompleted 1");
+        for (const char* script : {"no-offers.inc", "home.inc"})
+            Drive::Script::FromFile(Scripts / script).Run(*Game);
+    }
+    void Play(const std::string& script) { Drive::Script::FromText(script).Run(*Game); }
+
+    /// Puts these messages in place of the player's, as the backend's file holds them, under keys of their own.
+    void StoreMessages(const std::vector<std::pair<std::string, nlohmann::json>>& messages) {
+        SQLite::Database backend((Folder.Path / "backend.db").string(), SQLite::OPEN_READWRITE);
+        SQLite::Transaction transaction(backend);
+        backend.exec("DELETE FROM entries WHERE shelf = 'messages'");
+        SQLite::Statement insert(backend, "INSERT INTO entries(account, shelf, key, value) VALUES(?, 'messages', ?, ?)");
+        for (const auto& [key, message] : messages) {
+            nlohmann::json whole{{"IsRead", false},
+                                 {"IsClaimed", false},
+                                 {"Title", key},
+                                 {"Body", ""},
+                                 {"Expiration", "2099-01-01T00:00:00Z"},
+                                 {"Rewards", nlohmann::json::array()},
+                                 {"Rule", {{"Type", 0}}}};
+            whole.update(message);
+            insert.bind(1, PlayerData::Info().ID);
+            insert.bind(2, key);
+            insert.bind(3, whole.dump());
+            insert.exec();
+            insert.reset();
+        }
+        transaction.commit();
+    }
+
+    /// The messages whose rows the inbox has once its list has been scrolled from 1 at the top to 0 at the bottom.
+    std::vector<std::string> RowsScrolledTo(float position) {
+        const Ref<Node> scroll = PopupService::GetPopup<InboxPopup>()->GetNode().FindNode("Scroll");
+        scroll->Get<ScrollView>()->SetVerticalPosition(position);
+        Play("wait 0.5");
+        std::vector<std::string> shown;
+        for (const Ref<InboxItem>& row : scroll->GetAllInChildren<InboxItem>()) {
+            if (row->GetNode().IsActiveInHierarchy() && row->GetNode().Bounds().Overlaps(scroll->Bounds()))
+                shown.push_back(row->Message()->ID);
+        }
+        return shown;
+    }
+
+    static int Money() { return PlayerData::Currencies().Money.Value(); }
+
+    const std::filesystem::path Scripts = VELMORA_PLAY_SCRIPTS;
+    TemporaryFolder Folder;
+    std::optional<Drive::Driver> Game;
+};
+
+TEST_F(ForeignDataTest, AnInboxOfTensOfThousandsShowsRowsFromItsFirstMessageToItsLast) {
+    Launch();
+    for (const int count : {5'000, 30'000}) {
+        std::vector<std::pair<std::string, nlohmann::json>> gifts;
+        for (int gift = 0; gift < count; ++gift) {
+            const std::string id = fmt::format("Gift{}", gift);
+            gifts.emplace_back(id, nlohmann::json{{"ID", id}});
+        }
+        StoreMessages(gifts);
+        Play("wait 61");
+        ASSERT_EQ(PlayerData::Messages().Count(), count);
+
+        PopupService::GetPopup<InboxPopup>()->Show();
+        Play("wait 1");
+        EXPECT_THAT(RowsScrolledTo(1), testing::ElementsAre("Gift0", "Gift1", "Gift2", "Gift3"));
+        EXPECT_THAT(RowsScrolledTo(0.5f), testing::Contains(fmt::format("Gift{}", count / 2)));
+        EXPECT_THAT(RowsScrolledTo(0), testing::ElementsAre(testing::_, testing::_, testing::_,
+                                                            fmt::format("Gift{}", count - 1)));
+        Play("tap InboxPopup/CloseButton\nwait 1");
+    }
+}
+
+} // namespace
+} // namespace Korvel::Merge
