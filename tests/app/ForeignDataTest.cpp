@@ -102,5 +102,48 @@ TEST_F(ForeignDataTest, AnInboxOfTensOfThousandsShowsRowsFromItsFirstMessageToIt
     }
 }
 
+/// Opens a message as a tap on its row does, and taps its collect button.
+void Collect(Drive::Driver& game, const std::string& id) {
+    const auto popup = PopupService::GetPopup<InboxPopup>();
+    const auto& messages = PlayerData::Messages().Get();
+    const auto message = std::ranges::find(messages, id, &MessageData::ID);
+    ASSERT_NE(message, messages.end()) << id;
+    popup->Readed.Raise(*popup->GetNode().GetAllInChildren<InboxItem>().at(0), *message);
+    Drive::Script::FromText("until InboxItemDetailsPopup/CloseButton\ntap CollectButton\nwait 2\n"
+                            "tap InboxItemDetailsPopup/CloseButton\nwait 1")
+        .Run(game);
+}
+
+/// The messages that are claimed, by the list that the backend gives at the next poll.
+std::vector<std::string> ClaimedAtTheBackend(Drive::Driver& game) {
+    Drive::Script::FromText("wait 61").Run(game);
+    std::vector<std::string> claimed;
+    for (const auto& message : PlayerData::Messages().Get()) {
+        if (message->IsClaimed())
+            claimed.push_back(message->ID);
+    }
+    return claimed;
+}
+
+TEST_F(ForeignDataTest, AnEventsCurrencyBesideOtherRewardsLetsThemBePaidAndAloneIsNeverClaimed) {
+    Launch();
+    const nlohmann::json both = nlohmann::json::parse(R"([{"Type":0,"A":50},{"Type":5,"A":10,"CuT":"Crackers"}])");
+    StoreMessages({{"collected", {{"ID", "collected"}, {"Rewards", both}}},
+                   {"all", {{"ID", "all"}, {"Rewards", both}}},
+                   {"crackers", {{"ID", "crackers"}, {"Rewards", {both[1]}}}}});
+    Play("wait 61");
+    ASSERT_EQ(PlayerData::Messages().Count(), 3);
+    const int money = Money();
+
+    PopupService::GetPopup<InboxPopup>()->Show();
+    Play("wait 1");
+    for (const char* id : {"collected", "crackers"})
+        Collect(*Game, id);
+    EXPECT_EQ(Money(), money + 50);
+    Play("tap ReadAllButton\nwait 3");
+    EXPECT_EQ(Money(), money + 100);
+    EXPECT_THAT(ClaimedAtTheBackend(*Game), testing::UnorderedElementsAre("collected", "all"));
+}
+
 } // namespace
 } // namespace Korvel::Merge

@@ -77,8 +77,17 @@ void MessageData::SetClaimed(bool isClaimed) {
 }
 
 bool MessageData::IsAllowed() const {
-    const auto isPayable = [](const auto& reward) { return reward && reward->IsPayable(); };
-    return !_hasUnknownReward && std::ranges::all_of(Rewards, isPayable) && (!Rule || Rule->Execute());
+    // An event's currency pays nothing outside its event, and keeps no other reward of the message from being paid;
+    // but a message of nothing else would be claimed for nothing.
+    const auto isEventCurrency = [](const auto& reward) {
+        return reward && reward->Type() == RewardType::DynamicCurrency;
+    };
+    const auto isPayable = [&](const auto& reward) {
+        return isEventCurrency(reward) || (reward && reward->IsPayable());
+    };
+    const bool paysSomething = Rewards.empty() || !std::ranges::all_of(Rewards, isEventCurrency);
+    return !_hasUnknownReward && paysSomething && std::ranges::all_of(Rewards, isPayable) &&
+           (!Rule || Rule->Execute());
 }
 
 float MessageData::SecondsLeft() const {
