@@ -145,5 +145,38 @@ TEST_F(ForeignDataTest, AnEventsCurrencyBesideOtherRewardsLetsThemBePaidAndAlone
     EXPECT_THAT(ClaimedAtTheBackend(*Game), testing::UnorderedElementsAre("collected", "all"));
 }
 
+TEST_F(ForeignDataTest, AMessageThatCannotBeClaimedIsShownAndCostsNoOtherItsReward) {
+    Launch();
+    const nlohmann::json coins = nlohmann::json::parse(R"([{"Type":0,"A":7}])");
+    // Two messages of one ID, as a backend's file may hold them under two keys, and two whose amount is no number.
+    StoreMessages(
+        {{"null", {{"ID", "null"}, {"Rewards", nlohmann::json::parse(R"([{"Type":0,"A":null}])")}}},
+         {"nulls", {{"ID", "nulls"}, {"Rewards", nlohmann::json::parse(R"([{"Type":2,"a":null},{"Type":0,"A":5}])")}}},
+         {"shared-1", {{"ID", "shared"}, {"Rewards", coins}}},
+         {"shared-2", {{"ID", "shared"}, {"Rewards", coins}}},
+         {"good", {{"ID", "good"}, {"Rewards", nlohmann::json::parse(R"([{"Type":0,"A":100}])")}}}});
+    Play("wait 61");
+    std::vector<std::string> listed;
+    for (const auto& message : PlayerData::Messages().Get()) {
+        listed.push_back(message->ID);
+        EXPECT_EQ(message->IsAllowed(), message->ID == "good") << message->ID;
+    }
+    EXPECT_THAT(listed, testing::UnorderedElementsAre("null", "nulls", "shared", "shared", "good"));
+    const int money = Money();
+
+    PopupService::GetPopup<InboxPopup>()->Show();
+    Play("wait 1");
+    for (const char* id : {"null", "nulls", "shared"})
+        Collect(*Game, id);
+    Play("tap ReadAllButton\nwait 3");
+    EXPECT_EQ(Money(), money + 100);
+    EXPECT_THAT(ClaimedAtTheBackend(*Game), testing::ElementsAre("good"));
+
+    // Nothing is owed at the next start, and nothing is paid twice.
+    Play("restart\nwait 10");
+    EXPECT_EQ(Money(), money + 100);
+    EXPECT_THAT(ClaimedAtTheBackend(*Game), testing::ElementsAre("good"));
+}
+
 } // namespace
 } // namespace Korvel::Merge
