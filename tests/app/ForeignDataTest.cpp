@@ -16,6 +16,8 @@
 #include "engine/ui/Text.h"
 #include "ui/player/inbox/InboxItem.h"
 #include "ui/player/inbox/InboxPopup.h"
+#include "ui/screens/leaderboard/LeaderboardManager.h"
+#include "ui/screens/leaderboard/LeaderboardTab.h"
 #include "widgets/popups/PopupService.h"
 
 namespace Korvel::Merge {
@@ -176,6 +178,30 @@ TEST_F(ForeignDataTest, AMessageThatCannotBeClaimedIsShownAndCostsNoOtherItsRewa
     Play("restart\nwait 10");
     EXPECT_EQ(Money(), money + 100);
     EXPECT_THAT(ClaimedAtTheBackend(*Game), testing::ElementsAre("good"));
+}
+
+TEST_F(ForeignDataTest, ANameOfAMegabyteIsReadOnlyAsFarAsItsRowShowsIt) {
+    Launch();
+    Play("tap LeaderboardHeader\nwait 1.5\nuntil EditProfilePopup/Name\ntap EditProfilePopup/Name\nkey backspace 14\n"
+         "type Ada\ntap AvatarListItem#1\ntap SaveButton\nwait 1.5");
+    Standings standings;
+    LeaderboardItemData& rival = standings.Users.emplace_back();
+    rival.Position = 1;
+    rival.DisplayName = std::string(1 << 20, 'W');
+    LeaderboardItemData& me = standings.Users.emplace_back();
+    me.Position = 2;
+    me.ID = PlayerData::Info().ID;
+    me.DisplayName = "Ada";
+    standings.User = me;
+    Node& page = Scene::Root().FindNode("LeaderboardPage");
+    page.FindNode("World")->Get<LeaderboardTab>()->Fill(standings, *page.Get<LeaderboardManager>());
+    Play("wait 1");
+
+    const std::string& name =
+        page.FindNode("World")->FindNode("LeaderboardItem")->FindNode("NameNormal")->Get<Text>()->GetText();
+    ASSERT_LT(name.size(), 200u);
+    EXPECT_THAT(name, testing::MatchesRegex("W+…"));
+    Play("expect text World/LeaderboardItem#2/NameMe Ada");
 }
 
 } // namespace
