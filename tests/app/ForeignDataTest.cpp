@@ -187,11 +187,11 @@ TEST_F(ForeignDataTest, ANameOfAMegabyteIsReadOnlyAsFarAsItsRowShowsIt) {
     Standings standings;
     LeaderboardItemData& rival = standings.Users.emplace_back();
     rival.Position = 1;
-    rival.DisplayName = std::string(1 << 20, 'W');
+    rival.DisplayName = "\uFEFF" + std::string(1 << 20, 'W');
     LeaderboardItemData& me = standings.Users.emplace_back();
     me.Position = 2;
     me.ID = PlayerData::Info().ID;
-    me.DisplayName = "Ada";
+    me.DisplayName = "\uFEFFAda";
     standings.User = me;
     Node& page = Scene::Root().FindNode("LeaderboardPage");
     page.FindNode("World")->Get<LeaderboardTab>()->Fill(standings, *page.Get<LeaderboardManager>());
