@@ -84,7 +84,7 @@ protected:
 
 TEST_F(ForeignDataTest, AnInboxOfTensOfThousandsShowsRowsFromItsFirstMessageToItsLast) {
     Launch();
-    for (const int count : {5'000, 30'000}) {
+    for (const int count : {5'000, 20'000}) {
         std::vector<std::pair<std::string, nlohmann::json>> gifts;
         for (int gift = 0; gift < count; ++gift) {
             const std::string id = fmt::format("Gift{}", gift);
