@@ -215,6 +215,7 @@ TEST_F(TextTest, CleansWhatOthersWroteForOneLineOrForSeveral) {
         {"two\nlines\r\nand\rthree\tand a tab", "two lines and three and a tab", "two\nlines\nand\nthree and a tab"},
         {"  spaced  \n\n out ", "spaced out", "  spaced  \n\n out "},
         {"bad \xff\xfe bytes", "bad bytes", "bad  bytes"},
+        {"\uFEFFmarked\uFEFF \uFEFF\nout", "marked out", "marked \nout"},
     };
     for (const auto& [written, line, printable] : cases) {
         EXPECT_EQ(Utf8::OneLine(written), line);

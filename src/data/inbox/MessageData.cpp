@@ -54,15 +54,36 @@ bool HasUnknownReward(const JsonValue& message) {
     });
 }
 
+/// A reward whose amount is null cannot be read at all, and would take its message out of the list. It keeps its place
+/// as no reward instead, so that the message is shown and cannot be claimed, as one whose amount is a text is. The
+/// rewards are changed in `message` itself, the text as read.
+std::string WithoutNullAmounts(std::string_view json, const JsonValue& message) {
+    const JsonValue* rewards = Member(message, "Rewards");
+    const auto* list = rewards ? rewards->As<std::shared_ptr<JsonList>>() : nullptr;
+    if (!list)
+        return std::string(json);
+    bool hasNullAmount = false;
+    for (JsonValue& reward : **list) {
+        const JsonValue* amount = Member(reward, "A");
+        if (amount && amount->IsNull()) {
+            reward = JsonValue();
+            hasNullAmount = true;
+        }
+    }
+    return hasNullAmount ? message.JSON() : std::string(json);
+}
+
 } // namespace
 
 std::shared_ptr<MessageData> MessageData::FromJson(std::string_view json) {
-    auto message = CacheSystem::Serializer().Deserialize<MessageData>(json);
+    const JsonValue parsed = JsonValue::Parse(json);
+    const bool hasUnknownReward = HasUnknownReward(parsed);
+    auto message = CacheSystem::Serializer().Deserialize<MessageData>(WithoutNullAmounts(json, parsed));
     if (!message)
         return nullptr;
     // Without a date, the inbox could tell the player neither how long it lasts nor when it is gone.
     DateTimeParser::From(message->Expiration);
-    message->_hasUnknownReward = HasUnknownReward(JsonValue::Parse(json));
+    message->_hasUnknownReward = hasUnknownReward;
     return message;
 }
 
@@ -77,8 +98,17 @@ void MessageData::SetClaimed(bool isClaimed) {
 }
 
 bool MessageData::IsAllowed() const {
-    const auto isPayable = [](const auto& reward) { return reward && reward->IsPayable(); };
-    return !_hasUnknownReward && std::ranges::all_of(Rewards, isPayable) && (!Rule || Rule->Execute());
+    // An event's currency pays nothing outside its event, and keeps no other reward of the message from being paid;
+    // but a message of nothing else would be claimed for nothing.
+    const auto isEventCurrency = [](const auto& reward) {
+        return reward && reward->Type() == RewardType::DynamicCurrency;
+    };
+    const auto isPayable = [&](const auto& reward) {
+        return isEventCurrency(reward) || (reward && reward->IsPayable());
+    };
+    const bool paysSomething = Rewards.empty() || !std::ranges::all_of(Rewards, isEventCurrency);
+    return !_hasUnknownReward && !_isIDShared && paysSomething && std::ranges::all_of(Rewards, isPayable) &&
+           (!Rule || Rule->Execute());
 }
 
 float MessageData::SecondsLeft() const {
