@@ -329,4 +329,16 @@ std::string GetCommonShortTimeSecond() {
     return GetText(COMMON, "ShortTimeSecond");
 }
 
+std::string GetCommonShortTimeTwoUnits() {
+    return GetText(COMMON, "ShortTimeTwoUnits");
+}
+
+ShortTimeFormats GetShortTimeFormats() {
+    return {.Day = GetCommonShortTimeDay(),
+            .Hour = GetCommonShortTimeHour(),
+            .Minute = GetCommonShortTimeMinute(),
+            .Second = GetCommonShortTimeSecond(),
+            .TwoUnits = GetCommonShortTimeTwoUnits()};
+}
+
 } // namespace Korvel::Merge::Localization

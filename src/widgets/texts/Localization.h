@@ -8,6 +8,7 @@
 #include "data/settings/Language.h"
 #include "engine/text/CompositeFormat.h"
 #include "framework/time/DateTime.h"
+#include "framework/time/ShortTimeFormats.h"
 
 /// The one way to the game's texts: each accessor knows its table, its key and its arguments.
 namespace Korvel::Merge::Localization {
@@ -159,5 +160,9 @@ std::string GetCommonShortTimeDay();
 std::string GetCommonShortTimeHour();
 std::string GetCommonShortTimeMinute();
 std::string GetCommonShortTimeSecond();
+/// Takes two of the times above, the larger first.
+std::string GetCommonShortTimeTwoUnits();
+/// All of them, for the game's clock.
+ShortTimeFormats GetShortTimeFormats();
 
 } // namespace Korvel::Merge::Localization
