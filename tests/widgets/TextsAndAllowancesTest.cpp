@@ -70,6 +70,37 @@ TEST_F(Texts, ATimeIsWrittenInTheLanguagesUnitsAndStaysOnOneLine) {
     }
 }
 
+/// The save's date is stored in UTC, and the notice gives it as the player's clock read it, written as the language
+/// writes a date.
+TEST_F(Texts, TheRestoredNoticeGivesTheSaveOnThePlayersClock) {
+    struct Zone {
+        explicit Zone(const char* zone) { setenv("TZ", zone, 1); }
+        ~Zone() { unsetenv("TZ"); }
+    };
+    struct Case {
+        const char* Zone;
+        const char* Language;
+        DateTime Saved;
+        const char* Date;
+    };
+    const Case cases[]{
+        // Tokyo is nine hours ahead, and into the next day from 15:00.
+        {"JST-9", "ja", DateTime(2026, 1, 5, 12, 1), "2026年1月5日 21:01の"},
+        {"JST-9", "ko", DateTime(2026, 1, 5, 12, 1), "2026년 1월 5일 21:01에"},
+        {"JST-9", "en", DateTime(2026, 1, 5, 20, 30), "made on 2026-01-06 at 05:30."},
+        {"JST-9", "ja", DateTime(2026, 12, 31, 15, 5), "2027年1月1日 00:05の"},
+        // Paris is an hour ahead in winter and two in summer, whenever the notice is read.
+        {"CET-1CEST,M3.5.0,M10.5.0/3", "fr", DateTime(2026, 1, 5, 12, 1), "du 05/01/2026 à 13h01."},
+        {"CET-1CEST,M3.5.0,M10.5.0/3", "fr", DateTime(2026, 7, 5, 12, 1), "du 05/07/2026 à 14h01."},
+        {"UTC0", "de", DateTime(2026, 1, 5, 9, 4), "vom 05.01.2026 um 09:04 Uhr"},
+    };
+    for (const auto& [zone, language, saved, date] : cases) {
+        const Zone player(zone);
+        StringTables::SetLanguage(language);
+        EXPECT_THAT(Localization::GetRestoredDescription(saved), testing::HasSubstr(date)) << zone << " " << language;
+    }
+}
+
 TEST_F(Texts, AnUnknownDeviceLanguageFallsBackToEnglish) {
     for (const auto& [device, game] : {std::pair{"pt", "pt"}, {"zh", "en"}, {"TR", "TR"}}) {
         Device::Configure({.Language = device});

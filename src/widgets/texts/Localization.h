@@ -119,7 +119,7 @@ std::string GetDiskFullDescription();
 std::string GetReadOnlyTitle();
 std::string GetReadOnlyDescription();
 std::string GetRestoredTitle();
-/// Says when the save was made, unless `saved` is empty.
+/// Says when the save was made, unless `saved` is empty. It is in UTC, and the text gives it on the player's clock.
 std::string GetRestoredDescription(std::optional<DateTime> saved);
 std::string GetGoToSettingsPopupHeader();
 std::string GetGoToSettingsPopupDescription();

@@ -30,10 +30,11 @@ void ExpectText(const Entry& user, const std::string& key) {
     user.Expect(english.contains(key), "needs the English text " + key);
 }
 
+/// The numbers of the arguments that a text takes. Each language may write them in its own way: "{1}" or "{1:D2}".
 std::set<std::string> Placeholders(const std::string& text) {
     std::set<std::string> found;
     for (size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1))
-        found.insert(text.substr(open, text.find('}', open) - open));
+        found.insert(text.substr(open, text.find_first_of(":,}", open) - open));
     return found;
 }
 
