@@ -1,5 +1,7 @@
 #include "engine/text/TextLayout.h"
 
+#include <algorithm>
+#include <cctype>
 #include <unordered_map>
 
 #include <fmt/format.h>
@@ -80,6 +82,29 @@ void KeepPhrasesWhole(PangoAttrList* attributes, const std::string& text) {
     }
 }
 
+/// French ties a pronoun to the verb before it with a hyphen ("Écris-nous", "Vas-y"). A line that ended at that hyphen
+/// would leave the pronoun alone at the start of the next, so the two stay together as one word does.
+void KeepPronounsWithTheirVerbs(PangoAttrList* attributes, const std::string& text) {
+    static constexpr std::string_view Pronouns[] = {"moi", "toi", "lui", "nous", "vous", "leur", "le", "la",  "les",
+                                                    "y",   "en",  "il",  "elle", "ils",  "elles", "on", "t"};
+    const auto isLetter = [](char letter) { return std::isalpha(static_cast<unsigned char>(letter)) != 0; };
+    for (std::size_t hyphen = text.find('-'); hyphen != std::string::npos; hyphen = text.find('-', hyphen + 1)) {
+        std::size_t end = hyphen + 1;
+        while (end < text.size() && isLetter(text[end]))
+            ++end;
+        std::string word = text.substr(hyphen + 1, end - hyphen - 1);
+        std::ranges::transform(word, word.begin(), [](unsigned char letter) { return std::tolower(letter); });
+        // After a letter of any script, so that the verb may start with an accent, as "Écris" does.
+        const bool followsAWord = hyphen > 0 && g_unichar_isalpha(g_utf8_get_char(g_utf8_prev_char(&text[hyphen])));
+        if (!followsAWord || std::ranges::find(Pronouns, word) == std::end(Pronouns))
+            continue;
+        PangoAttribute* pair = pango_attr_allow_breaks_new(false);
+        pair->start_index = static_cast<guint>(hyphen);
+        pair->end_index = static_cast<guint>(end);
+        pango_attr_list_insert(attributes, pair);
+    }
+}
+
 bool IsKatakana(gunichar character) {
     return g_unichar_get_script(character) == G_UNICODE_SCRIPT_KATAKANA || character == 0x30fc;
 }
@@ -127,6 +152,8 @@ GObjectPointer<PangoLayout> Shape(const Markup::Paragraph& paragraph, bool isBol
         KeepPhrasesWhole(attributes, paragraph.Text);
     else
         KeepKatakanaWordsWhole(attributes, paragraph.Text);
+    if (language == "fr")
+        KeepPronounsWithTheirVerbs(attributes, paragraph.Text);
     for (const Markup::Span& span : paragraph.Spans) {
         const auto add = [&](PangoAttribute* attribute) {
             attribute->start_index = span.Begin;

@@ -1,5 +1,7 @@
 #include "data/content/Content.h"
 
+#include <regex>
+
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -22,6 +24,15 @@ Strings ReadStrings(const std::string& language) {
             for (const Entry& text : Entry(file).Children())
                 text.Expect(strings.emplace(table.substr(table.rfind('/') + 1) + ":" + text.Key(), text).second,
                             "is also in another file of its table");
+    return strings;
+}
+
+/// Those and the message that the backend sends every new player, which it writes in each language.
+Strings ReadEverythingShown(const std::string& language) {
+    Strings strings = ReadStrings(language);
+    const Entry welcome("backend/Welcome.json");
+    for (const char* part : {"Title", "Body"})
+        strings.emplace(std::string("Welcome:") + part, welcome[part][language]);
     return strings;
 }
 
@@ -219,6 +230,26 @@ TEST(ContentNames, JapaneseMarksOnlyTheBoundsOfItsPhrases) {
             }
         }
     }
+}
+
+/// French sets a no-break space before its tall marks, so that a line never starts with one. A colon that opens the
+/// code of an emoji is no mark: the notification shows the emoji in its place.
+TEST(ContentNames, FrenchKeepsItsTallMarksWithTheWordBefore) {
+    const std::regex emojiCode(":\\w+:");
+    for (const auto& [key, text] : ReadEverythingShown("fr")) {
+        const std::string withoutCodes = std::regex_replace(text.Text(), emojiCode, "");
+        for (const char mark : {'!', '?', ':', ';'})
+            text.Expect(withoutCodes.find(std::string(" ") + mark) == std::string::npos,
+                        fmt::format("must have a no-break space before \"{}\"", mark));
+    }
+}
+
+/// Korean sets a space between words, where a line may end. A picture stands for a word, and keeps to the word after
+/// it with a no-break space, as "[key] 아이템을" does.
+TEST(ContentNames, KoreanKeepsAPictureWithItsWord) {
+    const std::regex pictureThenSpace("<sprite[^>]*> ");
+    for (const auto& [key, text] : ReadEverythingShown("ko"))
+        text.Expect(!std::regex_search(text.Text(), pictureThenSpace), "must join its picture to the word after it");
 }
 
 } // namespace Korvel::Merge::Content
