@@ -155,6 +155,16 @@ TEST_F(TextTest, KeepsAFrenchPronounOnTheLineOfItsVerb) {
     EXPECT_TRUE(endings("Un grand pique-nique au bord de l'eau.", "pique-").contains("Un grand pique-"));
 }
 
+/// Japanese sets an ellipsis in the middle of a square of its own, where the text font sets it low and narrow.
+TEST_F(TextTest, SetsAJapaneseEllipsisAsJapaneseDoes) {
+    const TextStyle style{.Size = 100};
+    StringTables::SetLanguage("en");
+    EXPECT_LT(TextLayout::Measure("…", style).X, 90);
+    StringTables::SetLanguage("ja");
+    for (const char* text : {"…", "<b>…</b>"})
+        EXPECT_NEAR(TextLayout::Measure(text, style).X, 101, 1) << text;
+}
+
 TEST_F(TextTest, SetsDigitsInTheTextFontRatherThanTheEmojiFont) {
     for (const char* language : {"en", "ja", "ko"}) {
         StringTables::SetLanguage(language);

@@ -38,10 +38,14 @@ std::size_t KeyOf(const std::string& text, const TextStyle& style, Vector2 box) 
                   style.Vertical, style.Wrap, style.LineSpacing, style.Bold, style.Rich);
 }
 
+/// The font of the letters that the text font lacks, in the forms that the language gives the characters it shares.
+std::string HanFamilyFor(std::string_view language) {
+    return fmt::format("Noto Sans CJK {}", language == "ko" ? "KR" : "JP");
+}
+
 /// Pango finds the emoji font by itself. Listed here, that font would take over the digits too.
 std::string FamiliesFor(std::string_view language, bool isBold) {
-    return fmt::format("{},Noto Sans CJK {}", isBold ? "Quicksand" : "Quicksand Medium",
-                       language == "ko" ? "KR" : "JP");
+    return fmt::format("{},{}", isBold ? "Quicksand" : "Quicksand Medium", HanFamilyFor(language));
 }
 
 PangoAttribute* RoomFor(const Sprite& picture) {
@@ -102,6 +106,19 @@ void KeepPronounsWithTheirVerbs(PangoAttrList* attributes, const std::string& te
         pair->start_index = static_cast<guint>(hyphen);
         pair->end_index = static_cast<guint>(end);
         pango_attr_list_insert(attributes, pair);
+    }
+}
+
+/// The text font has an ellipsis of its own, low on the line as Latin sets it. Japanese sets it in the middle of its
+/// square, so a Japanese paragraph takes it from the Japanese font.
+void SetEllipsesAsJapaneseDoes(PangoAttrList* attributes, const std::string& text) {
+    constexpr std::string_view Ellipsis = "…";
+    const std::string family = HanFamilyFor("ja");
+    for (std::size_t at = text.find(Ellipsis); at != std::string::npos; at = text.find(Ellipsis, at + 1)) {
+        PangoAttribute* font = pango_attr_family_new(family.c_str());
+        font->start_index = static_cast<guint>(at);
+        font->end_index = static_cast<guint>(at + Ellipsis.size());
+        pango_attr_list_insert(attributes, font);
     }
 }
 
@@ -166,6 +183,8 @@ GObjectPointer<PangoLayout> Shape(const Markup::Paragraph& paragraph, bool isBol
         if (span.Picture)
             add(RoomFor(span.Picture));
     }
+    if (language == "ja")
+        SetEllipsesAsJapaneseDoes(attributes, paragraph.Text);
 
     GObjectPointer<PangoLayout> layout =
         Fonts::NewLayout(FamiliesFor(language, isBold).c_str(), TextLayout::ShapingSize);

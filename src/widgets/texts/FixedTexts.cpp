@@ -52,6 +52,10 @@ std::string GetSupport() {
     return GetText(UI_TEXT, "Popup/Settings/Help");
 }
 
+std::string GetWaitingDot() {
+    return GetText(COMMON, "WaitingDot");
+}
+
 std::string GetFree() {
     return GetText(UI_TEXT, "Free");
 }

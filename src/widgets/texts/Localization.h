@@ -79,6 +79,8 @@ std::string GetOK();
 std::string GetUpdate();
 std::string GetSkip();
 std::string GetSupport();
+/// What a waiting caption adds, one to three times, as it waits.
+std::string GetWaitingDot();
 std::string GetFree();
 std::string GetEnded();
 std::string GetRetry();
