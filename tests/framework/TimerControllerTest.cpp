@@ -69,8 +69,8 @@ TEST_F(TimerControllerTest, ReportsTheSecondsAway) {
 /// Joined by a no-break space, so that a line never parts them.
 TEST_F(TimerControllerTest, WritesTheTwoLargestUnits) {
     const std::pair<float, const char*> cases[] = {
-        {90061, "1 Tg.\u00a01h"}, {3660, "1h\u00a01m"},        {3600, "1h\u00a00m"}, {125, "2m\u00a005s"},
-        {59.9996f, "1m\u00a000s"}, {10, "10s"},                 {0, "00s"},
+        {90061, "1 Tg.\u00a01h"},  {3660, "1h\u00a01m"}, {3600, "1h\u00a00m"}, {125, "2m\u00a005s"},
+        {59.9996f, "1m\u00a000s"}, {10, "10s"},          {0, "00s"},
     };
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(TimerController::GetRemainingTime(seconds), text);

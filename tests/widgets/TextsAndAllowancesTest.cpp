@@ -47,7 +47,7 @@ TEST_F(Texts, NumbersAreWrittenAsTheLanguageWritesThem) {
 /// A time is one thing to read: a line ends before it or after it, never between its units.
 TEST_F(Texts, ATimeIsWrittenInTheLanguagesUnitsAndStaysOnOneLine) {
     const std::map<std::string_view, std::string> times{
-        {"en", "15m\u00a000s"}, {"fr", "15m\u00a000s"},   {"de", "15m\u00a000s"},  {"ja", "15分00秒"},
+        {"en", "15m\u00a000s"},   {"fr", "15m\u00a000s"}, {"de", "15m\u00a000s"}, {"ja", "15分00秒"},
         {"ko", "15분\u00a000초"}, {"pt", "15m\u00a000s"}, {"es", "15m\u00a000s"}, {"tr", "15dk\u00a000sn"},
     };
     const TextStyle style{.Size = 40, .Wrap = true};
@@ -64,7 +64,8 @@ TEST_F(Texts, ATimeIsWrittenInTheLanguagesUnitsAndStaysOnOneLine) {
         const float full = TextLayout::Measure(sentence, style).X;
         for (float width = TextLayout::Measure(time, style).X * 1.2f; width < full; width += 6) {
             const std::vector<std::string> lines = TextLayout::Of(sentence, style, {width, 1000})->LineTexts();
-            EXPECT_TRUE(std::ranges::any_of(lines, [&](const std::string& line) { return line.find(time) != std::string::npos; }))
+            EXPECT_TRUE(std::ranges::any_of(
+                lines, [&](const std::string& line) { return line.find(time) != std::string::npos; }))
                 << language.Code << " at " << width << ": " << fmt::format("{}", fmt::join(lines, "|"));
         }
     }

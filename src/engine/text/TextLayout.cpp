@@ -89,7 +89,7 @@ void KeepPhrasesWhole(PangoAttrList* attributes, const std::string& text) {
 /// French ties a pronoun to the verb before it with a hyphen ("Écris-nous", "Vas-y"). A line that ended at that hyphen
 /// would leave the pronoun alone at the start of the next, so the two stay together as one word does.
 void KeepPronounsWithTheirVerbs(PangoAttrList* attributes, const std::string& text) {
-    static constexpr std::string_view Pronouns[] = {"moi", "toi", "lui", "nous", "vous", "leur", "le", "la",  "les",
+    static constexpr std::string_view Pronouns[] = {"moi", "toi", "lui", "nous", "vous", "leur",  "le", "la", "les",
                                                     "y",   "en",  "il",  "elle", "ils",  "elles", "on", "t"};
     const auto isLetter = [](char letter) { return std::isalpha(static_cast<unsigned char>(letter)) != 0; };
     for (std::size_t hyphen = text.find('-'); hyphen != std::string::npos; hyphen = text.find('-', hyphen + 1)) {

@@ -241,12 +241,13 @@ TEST(ContentNames, JapaneseMarksOnlyTheBoundsOfItsPhrases) {
 
 /// The game's name is written one way in each language, whatever the sentence around it.
 TEST(ContentNames, EachLanguageWritesTheGamesNameOneWay) {
-    const std::map<std::string, std::pair<std::string, std::string>> names{
-        {"ja", {"ヴェルモ", "ヴェルモーラ"}}, {"ko", {"벨모", "벨모라"}}};
+    const std::map<std::string, std::pair<std::string, std::string>> names{{"ja", {"ヴェルモ", "ヴェルモーラ"}},
+                                                                           {"ko", {"벨모", "벨모라"}}};
     for (const std::string& language : Languages()) {
         const auto& [start, name] = names.contains(language) ? names.at(language) : std::pair{"Velmo", "Velmora"};
         for (const auto& [key, text] : ReadEverythingShown(language))
-            for (std::size_t at = text.Text().find(start); at != std::string::npos; at = text.Text().find(start, at + 1))
+            for (std::size_t at = text.Text().find(start); at != std::string::npos;
+                 at = text.Text().find(start, at + 1))
                 text.Expect(text.Text().compare(at, name.size(), name) == 0, "must write the game's name " + name);
     }
 }
