@@ -171,7 +171,7 @@ TEST_F(Server, AMessageComesInThePlayersLanguageOrElseInEnglish) {
     EXPECT_THAT(shown("Title"), ElementsAre("Welcome to Velmora!", "News"));
 
     const std::pair<const char*, std::vector<std::string>> languages[] = {
-        {"de", {"Willkommen in Velmora!", "News"}}, {"ja", {"ヴェルモラへようこそ！", "お知らせ"}}};
+        {"de", {"Willkommen in Velmora!", "News"}}, {"ja", {"ヴェルモーラへようこそ！", "お知らせ"}}};
     for (const auto& [language, titles] : languages) {
         Client.SetProfileLanguage(language, [](const auto&) {});
         App.Step();
