@@ -189,6 +189,30 @@ TEST_F(ForeignDataTest, AMessageThatCannotBeClaimedIsShownAndCostsNoOtherItsRewa
     EXPECT_THAT(ClaimedAtTheBackend(*Game), testing::ElementsAre("good"));
 }
 
+TEST_F(ForeignDataTest, AMessageKeptUnderAnotherKeyThanItsIDIsClaimedByItsIDAndCostsNoOtherItsReward) {
+    Launch();
+    const nlohmann::json coins = nlohmann::json::parse(R"([{"Type":0,"A":7}])");
+    StoreMessages({{"old-key", {{"ID", "collected"}, {"Rewards", coins}}},
+                   {"older-key", {{"ID", "all"}, {"Rewards", coins}}},
+                   {"good", {{"ID", "good"}, {"Rewards", nlohmann::json::parse(R"([{"Type":0,"A":100}])")}}}});
+    Play("wait 61");
+    const int money = Money();
+
+    PopupService::GetPopup<InboxPopup>()->Show();
+    Play("wait 1");
+    Collect(*Game, "collected");
+    EXPECT_EQ(Money(), money + 7);
+    Play("tap ReadAllButton\nwait 3");
+    EXPECT_EQ(Money(), money + 114);
+    EXPECT_THAT(ClaimedAtTheBackend(*Game), testing::UnorderedElementsAre("collected", "all", "good"));
+
+    // Each stays under its own key: nothing is listed twice, owed at the next start, or paid again.
+    Play("restart\nwait 10");
+    EXPECT_EQ(Money(), money + 114);
+    EXPECT_THAT(ClaimedAtTheBackend(*Game), testing::UnorderedElementsAre("collected", "all", "good"));
+    EXPECT_EQ(PlayerData::Messages().Count(), 3);
+}
+
 TEST_F(ForeignDataTest, ANameOfAMegabyteIsReadOnlyAsFarAsItsRowShowsIt) {
     Launch();
     Play("tap LeaderboardHeader\nwait 1.5\nuntil EditProfilePopup/Name\ntap EditProfilePopup/Name\nkey backspace 14\n"
