@@ -2,6 +2,7 @@
 
 #include <set>
 #include <unordered_map>
+#include <vector>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -22,28 +23,83 @@ constexpr std::int64_t DefaultLifetime = 14 * 24 * Hour;
 /// payment learns from the list at its next start whether the claim was carried out.
 constexpr std::int64_t ClaimedAfterExpiry = 30 * 24 * Hour;
 
-Json Load(const Account& account, const std::string& id) {
-    const auto text = account.Get(Shelf::Messages, id);
-    if (!text)
-        throw RequestError("There is no message " + id);
-    return JsonParser::Parse(*text);
+/// A message as the account file holds it, under its key.
+struct Stored {
+    std::string Key;
+    Json Message;
+};
+
+/// The ID by which the list gives a message to the game, read as the game reads it.
+std::string IdOf(const Json& message) {
+    const auto id = message.find("ID");
+    if (id == message.end() || id->is_null())
+        return "";
+    return id->is_string() ? id->get<std::string>() : ToText(*id);
 }
 
-void Save(Account& account, const Json& message) {
-    account.Set(Shelf::Messages, message.at("ID"), ToText(message));
+/// Every message of the account that can be read. One that cannot is not listed either, and stops no claim of others.
+std::vector<Stored> LoadAll(const Account& account) {
+    std::vector<Stored> messages;
+    const Json stored = account.GetAll(Shelf::Messages);
+    for (const auto& [key, text] : stored.items()) {
+        std::optional<Json> read = ReadStored(text.get<std::string>(), "message " + key);
+        if (read && read->is_object())
+            messages.push_back({key, std::move(*read)});
+    }
+    return messages;
 }
 
-void MarkRead(Account& account, Json message) {
-    message["IsRead"] = true;
-    Save(account, message);
+/// Finds the messages that the game names by the IDs that the list gave them. The backend keeps each under its ID, but
+/// a file edited by hand may hold one under another key, which must cost no claim of the others.
+class Finder {
+public:
+    explicit Finder(std::vector<Stored>& messages) {
+        for (Stored& message : messages) {
+            auto [found, isNew] = _byId.emplace(IdOf(message.Message), &message);
+            if (!isNew)
+                found->second = nullptr;
+        }
+    }
+
+    Stored& operator()(const std::string& id) const {
+        const auto found = _byId.find(id);
+        if (found == _byId.end())
+            throw RequestError("There is no message " + id);
+        if (!found->second)
+            throw RequestError("Several messages have the ID " + id);
+        return *found->second;
+    }
+
+private:
+    /// None for an ID that several messages share, since a claim of it could be for either.
+    std::unordered_map<std::string, Stored*> _byId;
+};
+
+Stored Load(const Account& account, const std::string& id) {
+    if (const auto text = account.Get(Shelf::Messages, id)) {
+        Json message = JsonParser::Parse(*text);
+        if (IdOf(message) == id)
+            return {id, std::move(message)};
+    }
+    std::vector<Stored> messages = LoadAll(account);
+    return std::move(Finder(messages)(id));
+}
+
+void Save(Account& account, const Stored& stored) {
+    account.Set(Shelf::Messages, stored.Key, ToText(stored.Message));
+}
+
+void MarkRead(Account& account, Stored stored) {
+    stored.Message["IsRead"] = true;
+    Save(account, stored);
 }
 
 void Claim(Account& account, const std::string& id) {
-    Json message = Load(account, id);
-    if (message["IsClaimed"] == true)
+    Stored stored = Load(account, id);
+    if (stored.Message["IsClaimed"] == true)
         throw RequestError("The message " + id + " has been claimed already");
-    message["IsClaimed"] = true;
-    MarkRead(account, std::move(message));
+    stored.Message["IsClaimed"] = true;
+    MarkRead(account, std::move(stored));
 }
 
 /// The messages that expire after `now`, and the claimed ones that expire after `claimedSince` when it is given.
@@ -97,7 +153,7 @@ void Deliver(Account& account, const Json& message) {
     whole.update(message);
     if (!whole["Expiration"].is_string() || !whole["Rewards"].is_array() || !whole["Rule"].contains("Type"))
         throw RequestError("A message needs an expiration date, a list of rewards and a rule with a type");
-    Save(account, whole);
+    Save(account, {whole.at("ID"), whole});
 }
 
 void DeliverWelcome(Account& account) {
@@ -124,35 +180,27 @@ Json ClaimMessage(Account& account, const Json& parameters) {
 
 Json ReadAndClaimAllMessages(Account& account, const Json& parameters) {
     // A player may claim thousands at once, so the messages are read in one go and each changed one is written once.
-    const Json stored = account.GetAll(Shelf::Messages);
-    std::unordered_map<std::string, Json> messages;
-    for (const auto& [id, text] : stored.items()) {
-        // One that cannot be read is not listed either, and stops no claim of the others.
-        std::optional<Json> read = ReadStored(text.get<std::string>(), "message " + id);
-        if (read && read->is_object())
-            messages.emplace(id, std::move(*read));
-    }
-    std::set<std::string> changed;
+    std::vector<Stored> messages = LoadAll(account);
+    const Finder find(messages);
+    std::set<Stored*> changed;
     for (const std::string& id : parameters.at("IDs").get<std::vector<std::string>>()) {
-        const auto found = messages.find(id);
-        if (found == messages.end())
-            throw RequestError("There is no message " + id);
-        Json& message = found->second;
+        Stored& stored = find(id);
+        Json& message = stored.Message;
         if (message["IsClaimed"] == true)
             throw RequestError("The message " + id + " has been claimed already");
         message["IsClaimed"] = true;
         message["IsRead"] = true;
-        changed.insert(id);
+        changed.insert(&stored);
     }
     const std::string now = ToDateText(Time::UtcMilliseconds());
-    for (auto& [id, message] : messages) {
-        if (message["Expiration"] > now && message["IsRead"] != true) {
-            message["IsRead"] = true;
-            changed.insert(id);
+    for (Stored& stored : messages) {
+        if (stored.Message["Expiration"] > now && stored.Message["IsRead"] != true) {
+            stored.Message["IsRead"] = true;
+            changed.insert(&stored);
         }
     }
-    for (const std::string& id : changed)
-        Save(account, messages.at(id));
+    for (const Stored* stored : changed)
+        Save(account, *stored);
     return nullptr;
 }
 

@@ -18,6 +18,7 @@
 #include "ui/player/inbox/InboxPopup.h"
 #include "ui/screens/leaderboard/LeaderboardManager.h"
 #include "ui/screens/leaderboard/LeaderboardTab.h"
+#include "widgets/buttons/UIButton.h"
 #include "widgets/popups/PopupService.h"
 
 namespace Korvel::Merge {
@@ -95,13 +96,21 @@ TEST_F(ForeignDataTest, AnInboxOfTensOfThousandsShowsRowsFromItsFirstMessageToIt
         ASSERT_EQ(PlayerData::Messages().Count(), count);
 
         PopupService::GetPopup<InboxPopup>()->Show();
-        Play("wait 1");
+        Play("wait 1\nexpect hidden InboxPopup/EmptyInbox");
         EXPECT_THAT(RowsScrolledTo(1), testing::ElementsAre("Gift0", "Gift1", "Gift2", "Gift3"));
         EXPECT_THAT(RowsScrolledTo(0.5f), testing::Contains(fmt::format("Gift{}", count / 2)));
         EXPECT_THAT(RowsScrolledTo(0), testing::ElementsAre(testing::_, testing::_, testing::_,
                                                             fmt::format("Gift{}", count - 1)));
         Play("tap InboxPopup/CloseButton\nwait 1");
     }
+
+    // Once they are gone, the inbox says that there is no post, and has nothing to claim.
+    StoreMessages({});
+    Play("wait 61");
+    const auto popup = PopupService::GetPopup<InboxPopup>();
+    popup->Show();
+    Play("wait 1\nexpect visible InboxPopup/EmptyInbox\nexpect hidden InboxPopup/Scroll");
+    EXPECT_FALSE(popup->GetNode().FindNode("ReadAllButton")->Get<UIButton>()->Interactable());
 }
 
 /// Opens a message as a tap on its row does, and taps its collect button.
@@ -178,6 +187,30 @@ TEST_F(ForeignDataTest, AMessageThatCannotBeClaimedIsShownAndCostsNoOtherItsRewa
     Play("restart\nwait 10");
     EXPECT_EQ(Money(), money + 100);
     EXPECT_THAT(ClaimedAtTheBackend(*Game), testing::ElementsAre("good"));
+}
+
+TEST_F(ForeignDataTest, AMessageKeptUnderAnotherKeyThanItsIDIsClaimedByItsIDAndCostsNoOtherItsReward) {
+    Launch();
+    const nlohmann::json coins = nlohmann::json::parse(R"([{"Type":0,"A":7}])");
+    StoreMessages({{"old-key", {{"ID", "collected"}, {"Rewards", coins}}},
+                   {"older-key", {{"ID", "all"}, {"Rewards", coins}}},
+                   {"good", {{"ID", "good"}, {"Rewards", nlohmann::json::parse(R"([{"Type":0,"A":100}])")}}}});
+    Play("wait 61");
+    const int money = Money();
+
+    PopupService::GetPopup<InboxPopup>()->Show();
+    Play("wait 1");
+    Collect(*Game, "collected");
+    EXPECT_EQ(Money(), money + 7);
+    Play("tap ReadAllButton\nwait 3");
+    EXPECT_EQ(Money(), money + 114);
+    EXPECT_THAT(ClaimedAtTheBackend(*Game), testing::UnorderedElementsAre("collected", "all", "good"));
+
+    // Each stays under its own key: nothing is listed twice, owed at the next start, or paid again.
+    Play("restart\nwait 10");
+    EXPECT_EQ(Money(), money + 114);
+    EXPECT_THAT(ClaimedAtTheBackend(*Game), testing::UnorderedElementsAre("collected", "all", "good"));
+    EXPECT_EQ(PlayerData::Messages().Count(), 3);
 }
 
 TEST_F(ForeignDataTest, ANameOfAMegabyteIsReadOnlyAsFarAsItsRowShowsIt) {

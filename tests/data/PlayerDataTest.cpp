@@ -177,7 +177,8 @@ TEST_F(PlayerDataTest, TheInboxLeavesOutWhatItCannotReadAndRefusesWhatItCannotPa
         {"ID":"untyped","Rewards":[{"A":100}]}, {"ID":"item","Rewards":[{"Type":4,"A":1,"I":"Unlisted","O":0}]},
         {"ID":"tool","Rewards":[{"Type":6,"A":1,"CuT":"Spoons"}]}, {"ID":"null","Rewards":[null,{"Type":0,"A":5}]},
         {"ID":"text","Rewards":[{"Type":0,"A":"100"}]}, {"ID":"fraction","Rewards":[{"Type":0,"Amount":1.5}]},
-        {"ID":"event","Rewards":[{"Type":5,"A":10}]}, {"ID":"whole","Rewards":[{"Type":0,"A":2.0}]},
+        {"ID":"event","Rewards":[{"Type":5,"A":10}]}, {"ID":"events","Rewards":[{"Type":5,"A":10},{"Type":0,"A":5}]},
+        {"ID":"owed","Rewards":[{"Type":0,"A":5},{"Type":5,"A":-10}]}, {"ID":"whole","Rewards":[{"Type":0,"A":2.0}]},
         {"ID":"undated","Expiration":"tomorrow"}, {"ID":"dateless","Expiration":null},
         {"ID":"empty","Title":null,"Body":null,"Rule":null,"Rewards":null},
         {"ID":"last","REWARDS":[{"Type":6,"A":1,"CuT":"Paints"},{"Type":4,"A":2,"I":"Eggs","O":1}]}])";
@@ -195,12 +196,13 @@ TEST_F(PlayerDataTest, TheInboxLeavesOutWhatItCannotReadAndRefusesWhatItCannotPa
             allowed.push_back(message->ID);
     }
     EXPECT_THAT(ids, testing::ElementsAre("first", "title", "negative", "kind", "untyped", "item", "tool", "null",
-                                          "text", "fraction", "event", "whole", "empty", "last"));
-    // A null where a list or a record belongs reads as none.
-    EXPECT_THAT(allowed, testing::ElementsAre("first", "title", "whole", "empty", "last"));
+                                          "text", "fraction", "event", "events", "owed", "whole", "empty", "last"));
+    // A null where a list or a record belongs reads as none. An event's currency pays nothing outside its event, but
+    // a negative amount of it is as little what the sender meant as one of money.
+    EXPECT_THAT(allowed, testing::ElementsAre("first", "title", "events", "whole", "empty", "last"));
     EXPECT_EQ(PlayerData::Messages().Get()[1]->Title, "5");
     EXPECT_THROW(PlayerData::Messages().Initialize(R"({"ID":"first"})"), JsonError);
-    EXPECT_EQ(PlayerData::Messages().Count(), 14);
+    EXPECT_EQ(PlayerData::Messages().Count(), 16);
 }
 
 } // namespace

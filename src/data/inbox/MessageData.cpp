@@ -98,17 +98,12 @@ void MessageData::SetClaimed(bool isClaimed) {
 }
 
 bool MessageData::IsAllowed() const {
+    const auto isPayable = [](const auto& reward) { return reward && reward->IsPayable(); };
     // An event's currency pays nothing outside its event, and keeps no other reward of the message from being paid;
     // but a message of nothing else would be claimed for nothing.
-    const auto isEventCurrency = [](const auto& reward) {
-        return reward && reward->Type() == RewardType::DynamicCurrency;
-    };
-    const auto isPayable = [&](const auto& reward) {
-        return isEventCurrency(reward) || (reward && reward->IsPayable());
-    };
-    const bool paysSomething = Rewards.empty() || !std::ranges::all_of(Rewards, isEventCurrency);
-    return !_hasUnknownReward && !_isIDShared && paysSomething && std::ranges::all_of(Rewards, isPayable) &&
-           (!Rule || Rule->Execute());
+    const auto isEventCurrency = [](const auto& reward) { return reward->Type() == RewardType::DynamicCurrency; };
+    return !_hasUnknownReward && !_isIDShared && std::ranges::all_of(Rewards, isPayable) &&
+           (Rewards.empty() || !std::ranges::all_of(Rewards, isEventCurrency)) && (!Rule || Rule->Execute());
 }
 
 float MessageData::SecondsLeft() const {
