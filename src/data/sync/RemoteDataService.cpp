@@ -152,8 +152,9 @@ Routine RemoteDataService::Synchronize(AuthenticationData result) {
         Preferences::SetInt(PlayerPrefsKey::DataVersion, static_cast<int>(player.DataVersion));
         co_await Upload();
     } else if (isDeviceAhead) {
-        // Taken first, as above.
-        Preferences::SetInt(PlayerPrefsKey::DataVersion, static_cast<int>(player.DataVersion));
+        // Taken first, as above, where the backend holds a version that it can read.
+        if (player.DataVersion != PlayerInfo::NoDataVersion)
+            Preferences::SetInt(PlayerPrefsKey::DataVersion, static_cast<int>(player.DataVersion));
         // The device's records are the newer ones, but one that it is missing would go up as a new player's.
         if (!StoredRecords::Missing().empty()) {
             NetworkManager::Current()->GetAccountDetails(player.PlayerProfileJSON, _internalDatas, ExpectAnswer());
@@ -186,6 +187,11 @@ Routine RemoteDataService::Synchronize(AuthenticationData result) {
 bool RemoteDataService::IsDeviceAhead(std::uint32_t version, int stored) {
     if (std::int64_t{version} == stored)
         return true;
+    if (version == PlayerInfo::NoDataVersion) {
+        Log::Warning("The backend has no data version that it can read, and so no game newer than the device's, which "
+                     "is uploaded");
+        return true;
+    }
     // Versions rise only by saves, the reset and an operator's edit; one that rose while saves were on their way is
     // taken for theirs. The backend then holds what the device sent, and the device that and what followed.
     if (Preferences::GetInt(PlayerPrefsKey::SavingFrom, -1) == stored) {
