@@ -350,7 +350,7 @@ protected:
     /// Calls `stored` in each frame in which the backend has stored a save, with the count so far, after the device has
     /// had the answer and before it commits.
     void OnEachSave(std::function<void(int)> stored) {
-        const auto count = [this, stored = std::move(stored), last = std::string(), saves = 0]() mutable {
+        auto count = [this, stored = std::move(stored), last = std::string(), saves = 0]() mutable {
             // Every save is answered with a new version.
             const auto& answers = _driver->Faults().Answers();
             if (const auto answer = answers.find("SaveUserData"); answer != answers.end() && answer->second != last) {
@@ -416,6 +416,7 @@ TEST_F(KillingTheStart, AtAnyMomentKeepsTheDevicesGame) {
     const unsigned seed = KillSeed();
     fmt::print("The delays come from VELMORA_KILL_SEED={}\n", seed);
     RandomSource random(seed);
+    // In milliseconds, to a quarter past the last save.
     const int latest = static_cast<int>(stored.back() * 1250);
     for (int round = 1; round <= Effort("VELMORA_START_KILLS", 12); ++round) {
         const int delay = random.Range(0, latest);
