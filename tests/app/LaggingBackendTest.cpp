@@ -3,6 +3,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
 
+#include "TimeZoneForTest.h"
 #include "app/SavedGame.h"
 #include "data/player/PlayerData.h"
 
@@ -103,6 +104,8 @@ TEST_F(LaggingBackendTest, ALostStoreIsRestoredFromTheLastSaveAndThePlayerIsTold
              }
          }},
     };
+    // The backend keeps the save's time in UTC; a player in Tokyo reads it nine hours on.
+    const TimeZoneForTest tokyo("JST-9");
     for (const auto& [mishap, happen] : mishaps) {
         SCOPED_TRACE(mishap);
         happen();
@@ -112,8 +115,8 @@ TEST_F(LaggingBackendTest, ALostStoreIsRestoredFromTheLastSaveAndThePlayerIsTold
         EXPECT_EQ(Merge::PlayerData::Currencies().Money.Value(), SavedMoney);
         EXPECT_FALSE(_isIntroShown);
         ASSERT_EQ(_told.size(), 1U);
-        // The time of the last save that reached the backend, before the device played on.
-        EXPECT_THAT(_told[0], HasSubstr("restored from its last save, made on 2026-01-05 at 12:10."));
+        // The time of the last save that reached the backend, before the device played on, on the player's clock.
+        EXPECT_THAT(_told[0], HasSubstr("restored from its last save, made on 2026-01-05 at 21:10."));
         Play("wait 2");
         _driver->Quit();
 

@@ -1,9 +1,9 @@
 #include <algorithm>
-#include <cstdlib>
 #include <map>
 
 #include <fmt/ranges.h>
 
+#include "TimeZoneForTest.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "engine/text/SpokenLanguages.h"
@@ -74,10 +74,6 @@ TEST_F(Texts, ATimeIsWrittenInTheLanguagesUnitsAndStaysOnOneLine) {
 /// The save's date is stored in UTC, and the notice gives it as the player's clock read it, written as the language
 /// writes a date.
 TEST_F(Texts, TheRestoredNoticeGivesTheSaveOnThePlayersClock) {
-    struct Zone {
-        explicit Zone(const char* zone) { setenv("TZ", zone, 1); }
-        ~Zone() { unsetenv("TZ"); }
-    };
     struct Case {
         const char* Zone;
         const char* Language;
@@ -93,10 +89,13 @@ TEST_F(Texts, TheRestoredNoticeGivesTheSaveOnThePlayersClock) {
         // Paris is an hour ahead in winter and two in summer, whenever the notice is read.
         {"CET-1CEST,M3.5.0,M10.5.0/3", "fr", DateTime(2026, 1, 5, 12, 1), "du 05/01/2026 à 13h01."},
         {"CET-1CEST,M3.5.0,M10.5.0/3", "fr", DateTime(2026, 7, 5, 12, 1), "du 05/07/2026 à 14h01."},
+        // On either side of the night when the clocks go forward, which skips the hour from 02:00.
+        {"CET-1CEST,M3.5.0,M10.5.0/3", "fr", DateTime(2026, 3, 29, 0, 59), "du 29/03/2026 à 01h59."},
+        {"CET-1CEST,M3.5.0,M10.5.0/3", "fr", DateTime(2026, 3, 29, 1, 0), "du 29/03/2026 à 03h00."},
         {"UTC0", "de", DateTime(2026, 1, 5, 9, 4), "vom 05.01.2026 um 09:04 Uhr"},
     };
     for (const auto& [zone, language, saved, date] : cases) {
-        const Zone player(zone);
+        const TimeZoneForTest player(zone);
         StringTables::SetLanguage(language);
         EXPECT_THAT(Localization::GetRestoredDescription(saved), testing::HasSubstr(date)) << zone << " " << language;
     }

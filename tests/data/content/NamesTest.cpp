@@ -282,7 +282,7 @@ TEST(ContentNames, JapaneseKeepsItsSetPhrasesWholeAndWritesItsOwnEllipsis) {
         return text;
     };
     for (const auto& [key, text] : ReadEverythingShown("ja")) {
-        for (const std::u32string_view phrase : {U"もう一度", U"手に入れ"})
+        for (const std::u32string_view phrase : {U"もう一度", U"手に入"})
             for (std::size_t part = 1; part < phrase.size(); ++part)
                 text.Expect(text.Text().find(encode(phrase.substr(0, part)) + mark + encode(phrase.substr(part))) ==
                                 std::string::npos,
