@@ -42,6 +42,18 @@ TEST_F(DamagedStoreTest, AFileThatFailsAtCommitIsReplacedFromTheGameInMemoryAndT
     EXPECT_FALSE(fs::exists(Data() / "prefs.db.damaged-2"));
 }
 
+TEST_F(DamagedStoreTest, TheNoticeFitsInEveryLanguage) {
+    for (const char* language : {"en", "de", "fr", "es", "pt", "tr", "ja", "ko"}) {
+        SCOPED_TRACE(language);
+        Restore();
+        DamageIndexEntry(Data() / "prefs.db", "LastTime");
+        Launch({{"KorvelMergePlayerCommon", fmt::format(R"({{"JSON":"{{\"Pro\":{{\"Lang\":\"{}\"}}}}"}})", language)}});
+        Play("until DialoguePopup/OkButton 60\nwait 1\nexpect fits DialoguePopup");
+        EXPECT_EQ(Merge::PopupService::GetPopup<Merge::DialoguePopup>()->Title(),
+                  Merge::Localization::GetReplacedTitle());
+    }
+}
+
 TEST_F(DamagedStoreTest, AFileThatFailsAtCommitAndCannotBeReplacedSaysThatProgressIsNotSaved) {
     if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
         GTEST_SKIP() << "This user may not mount a file system";
