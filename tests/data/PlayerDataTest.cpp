@@ -112,14 +112,16 @@ TEST_F(PlayerDataTest, TheCollectionPacksItsEntriesAndRefusesABadDownloadWhole) 
 TEST_F(PlayerDataTest, TheCollectionStoresWhatAWholeWriteWouldAfterEveryKindOfChange) {
     ItemCollectionData& collection = PlayerData::Collection();
     const auto whole = [&] { return CacheSystem::Serializer().Serialize(collection); };
+    const CollectionItemData eggs{"Eggs", 0}, moreEggs{"Eggs", 1}, pans{"Pans", 2};
+    const ItemCollectionData::PackedChains download{{"Fish", {12}}, {"Eggs", {11}}};
     const std::pair<const char*, std::function<void()>> changes[]{
-        {"added", [&] { collection.Add({"Eggs", 0}), collection.Add({"Eggs", 1}), collection.Add({"Pans", 2}); }},
+        {"added", [&] { collection.Add(eggs), collection.Add(moreEggs), collection.Add(pans); }},
         {"shown", [&] { collection.ItemShowed("Eggs", 1); }},
         {"collected", [&] { collection.ItemCollected("Pans", 2); }},
-        {"taken out", [&] { collection.Subtract({"Eggs", 0}); }},
-        {"a chain emptied", [&] { collection.Subtract({"Pans", 2}); }},
+        {"taken out", [&] { collection.Subtract(eggs); }},
+        {"a chain emptied", [&] { collection.Subtract(pans); }},
         {"changed in place", [&] { collection.GetItem("Eggs", 1)->Collected = true, collection.Save(); }},
-        {"downloaded", [&] { collection.Initialize({{"Fish", {12}}, {"Eggs", {11}}}); }},
+        {"downloaded", [&] { collection.Initialize(download); }},
         {"emptied", [&] { collection.Reset(), collection.Save(); }},
     };
     for (const auto& [change, make] : changes) {
