@@ -108,6 +108,30 @@ TEST_F(PlayerDataTest, TheCollectionPacksItsEntriesAndRefusesABadDownloadWhole) 
     EXPECT_EQ(collection.GetDatas(), (ItemCollectionData::PackedChains{{"A", {33, 1}}}));
 }
 
+/// Only the chains that changed are written again, and the stored text is what a write of the whole record gives.
+TEST_F(PlayerDataTest, TheCollectionStoresWhatAWholeWriteWouldAfterEveryKindOfChange) {
+    ItemCollectionData& collection = PlayerData::Collection();
+    const auto whole = [&] { return CacheSystem::Serializer().Serialize(collection); };
+    const CollectionItemData eggs{"Eggs", 0}, moreEggs{"Eggs", 1}, pans{"Pans", 2};
+    const ItemCollectionData::PackedChains download{{"Fish", {12}}, {"Eggs", {11}}};
+    const std::pair<const char*, std::function<void()>> changes[]{
+        {"added", [&] { collection.Add(eggs), collection.Add(moreEggs), collection.Add(pans); }},
+        {"shown", [&] { collection.ItemShowed("Eggs", 1); }},
+        {"collected", [&] { collection.ItemCollected("Pans", 2); }},
+        {"taken out", [&] { collection.Subtract(eggs); }},
+        {"a chain emptied", [&] { collection.Subtract(pans); }},
+        {"changed in place", [&] { collection.GetItem("Eggs", 1)->Collected = true, collection.Save(); }},
+        {"downloaded", [&] { collection.Initialize(download); }},
+        {"emptied", [&] { collection.Reset(), collection.Save(); }},
+    };
+    for (const auto& [change, make] : changes) {
+        SCOPED_TRACE(change);
+        make();
+        EXPECT_EQ(CacheSystem::GetJson<ItemCollectionData>(), whole());
+    }
+    EXPECT_EQ(CacheSystem::GetJson<ItemCollectionData>(), R"({"Items":{}})");
+}
+
 TEST_F(PlayerDataTest, TheLanguageAndTheProfileDoNotEraseEachOther) {
     PlayerData::Settings().SetLanguage("fr");
     PlayerData::Common().SetProfileValue("Name", "Ada");

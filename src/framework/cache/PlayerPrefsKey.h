@@ -21,6 +21,9 @@ inline constexpr char HeldRecords[] = "HeldRecords";
 /// Set when the device's game has been replaced by the backend's last save, until the player has been told: the date
 /// of that save, or an empty text when it is not known.
 inline constexpr char RestoredSave[] = "RestoredSave";
+/// Set when the store's file could not be written and a new one has taken its place, until the player has been told:
+/// the name under which the damaged file has been kept.
+inline constexpr char ReplacedStore[] = "ReplacedStore";
 
 } // namespace PlayerPrefsKey
 

@@ -188,6 +188,14 @@ std::string GetReadOnlyDescription() {
     return GetText(UI_TEXT, "Popup/ReadOnly/Description");
 }
 
+std::string GetReplacedTitle() {
+    return GetText(UI_TEXT, "Popup/Replaced/Title");
+}
+
+std::string GetReplacedDescription() {
+    return GetText(UI_TEXT, "Popup/Replaced/Description");
+}
+
 std::string GetRestoredTitle() {
     return GetText(UI_TEXT, "Popup/Restored/Title");
 }

@@ -120,6 +120,8 @@ std::string GetDiskFullTitle();
 std::string GetDiskFullDescription();
 std::string GetReadOnlyTitle();
 std::string GetReadOnlyDescription();
+std::string GetReplacedTitle();
+std::string GetReplacedDescription();
 std::string GetRestoredTitle();
 /// Says when the save was made, unless `saved` is empty. It is in UTC, and the text gives it on the player's clock.
 std::string GetRestoredDescription(std::optional<DateTime> saved);
