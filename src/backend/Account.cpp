@@ -1,5 +1,7 @@
 #include "backend/Account.h"
 
+#include <limits>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -35,8 +37,12 @@ Account Account::Create(Store& store, const std::string& deviceId, RandomSource&
     // A random base keeps a version that a device holds for another account from matching this one's.
     constexpr int HighestBaseVersion = 1 << 30;
 
+    // Entries whose account has lost its row are an older save of the device's, which must not come back over the game
+    // that the device uploads into its new account, nor to another player.
     std::string id;
-    while (id.empty() || !store.Run("SELECT 1 FROM accounts WHERE id = ?", {id}).empty())
+    while (id.empty() ||
+           !store.Run("SELECT 1 FROM accounts WHERE id = ? UNION ALL SELECT 1 FROM entries WHERE account = ?", {id, id})
+                .empty())
         id = fmt::format("{:016X}", random.Next());
     store.Run("INSERT INTO accounts(id, device, created, data_version) VALUES(?, ?, ?, ?)",
               {id, deviceId, Time::UtcMilliseconds(), random.Range(1, HighestBaseVersion)});
@@ -53,12 +59,19 @@ std::int64_t Account::Created() const {
 }
 
 std::uint32_t Account::DataVersion() const {
-    // With none, the device's version differs, and the device downloads.
-    return static_cast<std::uint32_t>(ReadColumn(Row(), "data_version").value_or(0));
+    // With none, the account holds no game newer than the device's, which keeps its own and uploads it.
+    const std::optional<std::int64_t> version = ReadColumn(Row(), "data_version");
+    if (version && (*version < 1 || *version > std::numeric_limits<std::int32_t>::max())) {
+        Log::Warning(fmt::format("The account file's data_version is {}, which is no count of saves, and is left out",
+                                 *version));
+        return 0;
+    }
+    return static_cast<std::uint32_t>(version.value_or(0));
 }
 
 void Account::RaiseDataVersion() {
-    _store.Run("UPDATE accounts SET data_version = data_version + 1 WHERE id = ?", {_id});
+    // One that cannot be read starts again from none, and is a count of saves once more.
+    _store.Run("UPDATE accounts SET data_version = ? WHERE id = ?", {std::int64_t{DataVersion()} + 1, _id});
 }
 
 std::string Account::Country() const {

@@ -39,7 +39,8 @@ public:
     /// Milliseconds since 1970, or 0 where the file holds no date for it.
     std::int64_t Created() const;
 
-    /// A device that holds another version than this throws its own records away and downloads.
+    /// A device that holds another version than this throws its own records away and downloads. 0 is none, where the
+    /// file holds none that can be read, and then a device that holds a game keeps it.
     std::uint32_t DataVersion() const;
     void RaiseDataVersion();
 

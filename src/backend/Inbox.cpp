@@ -11,7 +11,6 @@
 #include "backend/Documents.h"
 #include "backend/Profile.h"
 #include "engine/core/Assets.h"
-#include "engine/core/JsonParser.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
@@ -26,12 +25,14 @@ constexpr std::int64_t DefaultLifetime = 14 * 24 * Hour;
 constexpr std::int64_t ClaimedAfterExpiry = 30 * 24 * Hour;
 
 /// The messages of the account read last, for as long as nothing has written its shelf: an inbox of thousands of
-/// messages is megabytes to read again at every poll. Each is an object, in the order of their keys.
+/// messages is megabytes to read again at every poll. Each is an object, under its key and in the order of the keys.
 struct Kept {
     std::string Account;
     std::uint64_t Version = 0;
     std::vector<std::pair<std::string, Json>> Messages;
     std::unordered_map<std::string, std::size_t> Places;
+    /// The place of each message by the ID that the list gives the game, or `Shared` where several have one ID.
+    std::unordered_map<std::string, std::size_t> ById;
     /// The keys of those that cannot be read.
     std::unordered_set<std::string> LeftOut;
     /// The last list that a poll answered, and what it was made of.
@@ -40,6 +41,25 @@ struct Kept {
     std::vector<std::size_t> Listed;
 };
 Static<Kept> kept;
+
+/// The place of an ID that several messages share, since a claim of it could be for either.
+constexpr std::size_t Shared = static_cast<std::size_t>(-1);
+
+/// The ID by which the list gives a message to the game, read as the game reads it.
+std::string IdOf(const Json& message) {
+    const auto id = message.find("ID");
+    if (id == message.end() || id->is_null())
+        return "";
+    return id->is_string() ? id->get<std::string>() : ToText(*id);
+}
+
+void Place(Kept& read, const std::string& key, Json message) {
+    const std::size_t place = read.Messages.size();
+    read.Places.emplace(key, place);
+    if (auto [found, isNew] = read.ById.emplace(IdOf(message), place); !isNew)
+        found->second = Shared;
+    read.Messages.emplace_back(key, std::move(message));
+}
 
 bool IsKept(Account& account) {
     return kept->Account == account.Id() && kept->Version == account.GetStore().Version(Shelf::Messages);
@@ -50,17 +70,16 @@ const Kept& Read(Account& account) {
         return *kept;
     Kept read{.Account = account.Id(), .Version = account.GetStore().Version(Shelf::Messages)};
     const Json stored = account.GetAll(Shelf::Messages);
-    for (const auto& [id, text] : stored.items()) {
+    for (const auto& [key, text] : stored.items()) {
         // One message that cannot be read costs the player no other.
-        std::optional<Json> message = ReadStored(text.get<std::string>(), "message " + id);
+        std::optional<Json> message = ReadStored(text.get<std::string>(), "message " + key);
         if (message && !message->is_object())
-            Log::Warning(fmt::format("The account file's message {} is no object, and is left out", id));
+            Log::Warning(fmt::format("The account file's message {} is no object, and is left out", key));
         if (!message || !message->is_object()) {
-            read.LeftOut.insert(id);
+            read.LeftOut.insert(key);
             continue;
         }
-        read.Places.emplace(id, read.Messages.size());
-        read.Messages.emplace_back(id, std::move(*message));
+        Place(read, key, std::move(*message));
     }
     *kept = std::move(read);
     return *kept;
@@ -72,44 +91,55 @@ Json MemberOf(const Json& message, const char* key) {
     return found != message.end() ? *found : Json();
 }
 
-Json Load(const Account& account, const std::string& id) {
-    const auto text = account.Get(Shelf::Messages, id);
-    if (!text)
+/// The place of the message that the game names by the ID that the list gave it. The backend keeps each under its ID,
+/// but a file edited by hand may hold one under another key, which must cost no claim of the others.
+std::size_t Find(const Kept& read, const std::string& id) {
+    const auto found = read.ById.find(id);
+    if (found == read.ById.end())
         throw RequestError("There is no message " + id);
-    return JsonParser::Parse(*text);
+    if (found->second == Shared)
+        throw RequestError("Several messages have the ID " + id);
+    return found->second;
 }
 
-void Save(Account& account, Json message) {
+/// A message as the account file holds it, under its key.
+std::pair<std::string, Json> Load(Account& account, const std::string& id) {
+    const Kept& read = Read(account);
+    return read.Messages[Find(read, id)];
+}
+
+/// Writes a message back under its key.
+void Save(Account& account, const std::string& key, Json message) {
     const bool wasKept = IsKept(account);
-    const std::string id = message.at("ID");
-    account.Set(Shelf::Messages, id, ToText(message));
+    account.Set(Shelf::Messages, key, ToText(message));
     if (!wasKept)
         return;
     // The kept messages follow what is written, and a transaction that is taken back has them read again.
     kept->Answer.reset();
-    if (const auto place = kept->Places.find(id); place != kept->Places.end()) {
+    if (const auto place = kept->Places.find(key); place != kept->Places.end()) {
+        if (IdOf(kept->Messages[place->second].second) != IdOf(message))
+            return;
         kept->Messages[place->second].second = std::move(message);
-    } else if (kept->LeftOut.contains(id)) {
+    } else if (kept->LeftOut.contains(key)) {
         // It takes the place of one that could not be read, among the others.
         return;
     } else {
-        kept->Places.emplace(id, kept->Messages.size());
-        kept->Messages.emplace_back(id, std::move(message));
+        Place(*kept, key, std::move(message));
     }
     kept->Version = account.GetStore().Version(Shelf::Messages);
 }
 
-void MarkRead(Account& account, Json message) {
-    message["IsRead"] = true;
-    Save(account, std::move(message));
+void MarkRead(Account& account, std::pair<std::string, Json> stored) {
+    stored.second["IsRead"] = true;
+    Save(account, stored.first, std::move(stored.second));
 }
 
 void Claim(Account& account, const std::string& id) {
-    Json message = Load(account, id);
-    if (message["IsClaimed"] == true)
+    std::pair<std::string, Json> stored = Load(account, id);
+    if (stored.second["IsClaimed"] == true)
         throw RequestError("The message " + id + " has been claimed already");
-    message["IsClaimed"] = true;
-    MarkRead(account, std::move(message));
+    stored.second["IsClaimed"] = true;
+    MarkRead(account, std::move(stored));
 }
 
 /// The places of the messages that expire after `now`, and of the claimed ones that expire after `claimedSince`.
@@ -156,7 +186,7 @@ void Deliver(Account& account, const Json& message) {
     whole.update(message);
     if (!whole["Expiration"].is_string() || !whole["Rewards"].is_array() || !whole["Rule"].contains("Type"))
         throw RequestError("A message needs an expiration date, a list of rewards and a rule with a type");
-    Save(account, whole);
+    Save(account, whole.at("ID"), whole);
 }
 
 void DeliverWelcome(Account& account) {
@@ -193,21 +223,20 @@ Json ClaimMessage(Account& account, const Json& parameters) {
 
 Json ReadAndClaimAllMessages(Account& account, const Json& parameters) {
     // A player may claim thousands at once, so the messages are read in one go, changed where they are kept, and each
-    // changed one is written once. Until it is all written, what is kept is not what the shelf holds.
+    // changed one is written once, under the key it was read from. Until it is all written, what is kept is not what the
+    // shelf holds.
     Read(account);
     kept->Version = 0;
     std::vector<bool> isChanged(kept->Messages.size());
     // One that cannot be read is not listed either, and stops no claim of the others.
     for (const std::string& id : parameters.at("IDs").get<std::vector<std::string>>()) {
-        const auto found = kept->Places.find(id);
-        if (found == kept->Places.end())
-            throw RequestError("There is no message " + id);
-        Json& message = kept->Messages[found->second].second;
+        const std::size_t place = Find(*kept, id);
+        Json& message = kept->Messages[place].second;
         if (message["IsClaimed"] == true)
             throw RequestError("The message " + id + " has been claimed already");
         message["IsClaimed"] = true;
         message["IsRead"] = true;
-        isChanged[found->second] = true;
+        isChanged[place] = true;
     }
     const Json now = ToDateText(Time::UtcMilliseconds());
     for (std::size_t place = 0; place < kept->Messages.size(); ++place) {
@@ -217,18 +246,11 @@ Json ReadAndClaimAllMessages(Account& account, const Json& parameters) {
             isChanged[place] = true;
         }
     }
-    // A message is written under its own identifier, which may not be the key that it was read from.
-    bool isWrittenInPlace = true;
     for (std::size_t place = 0; place < kept->Messages.size(); ++place) {
-        if (!isChanged[place])
-            continue;
-        const auto& [key, message] = kept->Messages[place];
-        const std::string id = message.at("ID");
-        account.Set(Shelf::Messages, id, ToText(message));
-        isWrittenInPlace = isWrittenInPlace && id == key;
+        if (isChanged[place])
+            account.Set(Shelf::Messages, kept->Messages[place].first, ToText(kept->Messages[place].second));
     }
-    if (isWrittenInPlace)
-        kept->Version = account.GetStore().Version(Shelf::Messages);
+    kept->Version = account.GetStore().Version(Shelf::Messages);
     kept->Answer.reset();
     return nullptr;
 }

@@ -1,5 +1,7 @@
 #include "board/BoardRecordService.h"
 
+#include <fmt/format.h>
+
 #include "board/Board.h"
 #include "data/items/ItemData.h"
 #include "data/player/BoardPlayerData.h"
@@ -36,10 +38,26 @@ Routine JsonRecordService::WriteLater() {
 void JsonRecordService::Write() {
     if (!_board || !_board->IsInitialized())
         return;
-    BoardPlayerData::Cells cells;
-    for (const auto& [coord, record] : _board->Datas())
-        cells[CoordFormat::Get(coord)] = record;
-    PlayerData::Board().SetJSON(CacheSystem::Serializer().Serialize(cells));
+    // The text that the serializer gives for BoardPlayerData::Cells, made of the cells' own texts.
+    std::string text = "{";
+    for (const auto& [coord, record] : _board->Datas()) {
+        if (text.size() > 1)
+            text += ',';
+        text += CellText(coord, record);
+    }
+    text += '}';
+    PlayerData::Board().SetJSON(std::move(text));
+}
+
+const std::string& JsonRecordService::CellText(Coord coord, const std::shared_ptr<ItemData>& record) {
+    WrittenCell& cell = _written[coord];
+    if (cell.Text.empty() || cell.Record != record) {
+        ++_writtenCells;
+        cell.Record = record;
+        // The key, such as "3-4", holds nothing that JSON escapes.
+        cell.Text = fmt::format(R"("{}":{})", CoordFormat::Get(coord), CacheSystem::Serializer().Serialize(record));
+    }
+    return cell.Text;
 }
 
 namespace BoardRecordService {

@@ -96,12 +96,10 @@ void AddPlayerServices(Node& managers, Ref<BaseGameManager> game) {
 } // namespace
 
 void AddClock(Node& managers) {
-    using namespace Localization;
     managers.AddChild("TimerController")
         ->Add<TimerController>({
             .StartTime = [] { return DataService::Current().GameSettings().Time(); },
-            .Formats = {GetCommonShortTimeDay(), GetCommonShortTimeHour(), GetCommonShortTimeMinute(),
-                        GetCommonShortTimeSecond()},
+            .Formats = Localization::GetShortTimeFormats(),
         });
 }
 

@@ -1,7 +1,7 @@
 #include "simulator/Test.h"
 
-#include "data/config/AdminDataService.h"
 #include "data/config/DataService.h"
+#include "data/sync/AdminDataService.h"
 #include "engine/scene/Scene.h"
 #include "framework/routines/CoroutineManager.h"
 #include "simulator/tabs/CustomerTaskTest.h"

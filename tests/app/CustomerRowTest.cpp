@@ -222,9 +222,10 @@ TEST_F(CustomerRowTest, TheAdminToolStopsWhenATapMakesNothing) {
     EXPECT_TRUE(Input::IsEnabled());
 }
 
-/// The energy timer hangs under its counter, just above the row: in every language it stays clear of the portraits,
-/// whose heads it would otherwise cover.
+/// The energy timer hangs under its counter, just above the row: in every language it stays clear of the customers,
+/// whose heads it would otherwise cover. A customer's whole room counts, since a head may reach the top of it.
 TEST(CustomerRow, TheEnergyTimerStandsClearOfThePortraitsInEveryLanguage) {
+    constexpr float ClearSpace = 12;
     const std::filesystem::path scripts = VELMORA_PLAY_SCRIPTS;
     for (const char* language : {"en", "fr", "de", "ja", "ko", "pt", "es", "tr"}) {
         Drive::Driver game(
@@ -235,11 +236,12 @@ TEST(CustomerRow, TheEnergyTimerStandsClearOfThePortraitsInEveryLanguage) {
         ASSERT_TRUE(timer && timer->IsActiveInHierarchy()) << language;
         const auto customers = Scene::Root().GetAllInChildren<DefaultCustomer>();
         ASSERT_FALSE(customers.empty()) << language;
+        const Rect label = timer->Bounds();
+        const Rect surrounding{label.Min - Vector2{ClearSpace, ClearSpace}, label.Max + Vector2{ClearSpace, ClearSpace}};
         for (const Ref<DefaultCustomer>& customer : customers) {
-            const Rect portrait = customer->GetNode().FindNode("Container")->Bounds();
-            EXPECT_FALSE(timer->Bounds().Overlaps(portrait))
-                << language << ": the timer's bottom at " << timer->Bounds().Min.Y << ", the portrait's top at "
-                << portrait.Max.Y;
+            const Rect room = customer->GetNode().Bounds();
+            EXPECT_FALSE(surrounding.Overlaps(room)) << language << ": the timer's bottom at " << label.Min.Y
+                                                     << ", the customer's top at " << room.Max.Y;
         }
     }
 }

@@ -149,6 +149,34 @@ TEST_F(EventsTest, CurrencyOfAnEventThatIsNoLongerRunBecomesEnergy) {
     EXPECT_EQ(Record("CrackerHunt").State(), GameEventState::Start);
 }
 
+/// Won rewards are the player's: a run that ended in play with tiers unpaid offers them at the next start, as one
+/// that ended while the game was closed does.
+TEST_F(EventsTest, TiersWonInARunThatEndedInPlayAreOfferedAtTheNextStart) {
+    for (const bool isEndedInPlay : {false, true}) {
+        SCOPED_TRACE(isEndedInPlay ? "ended in play" : "ended while closed");
+        Launch(Now("CoinRush"));
+        Join();
+        PlayerData::Currencies().Money.Add(450);
+        Play("wait 1");
+        ASSERT_THAT(Record("CoinRush").Rewards(), ElementsAre(0, 0, -1, -1));
+        if (isEndedInPlay) {
+            // The run ends while the game runs, and its claim is opened and left.
+            Play("away 3700\nwait 2\ntap BackButton\nuntil CoinRushButton\ntap CoinRushButton\n"
+                 "until EventPopup/StartButton\nexpect text EventPopup/StartButton Claim");
+            ASSERT_EQ(Record("CoinRush").State(), GameEventState::End);
+        }
+        Play(isEndedInPlay ? "restart 40" : "restart 3740");
+        Play("wait 8\nuntil CoinRushButton\ntap CoinRushButton\nuntil EventPopup/StartButton\n"
+             "expect text EventPopup/StartButton Claim");
+        const int energy = PlayerData::Currencies().Energy.Value();
+        Play("tap EventPopup/StartButton\nwait 4");
+        EXPECT_THAT(Record("CoinRush").Rewards(), ElementsAre(1, 1, -1, -1));
+        EXPECT_EQ(PlayerData::Currencies().Energy.Value(), energy + 20);
+        EXPECT_THAT(PlayerData::EarnedItems().Items(), testing::Contains(EarnedItemData("ProducerCards", 1)));
+        Game.reset();
+    }
+}
+
 TEST_F(EventsTest, CustomersTipByTheirMoneyAndTools) {
     Launch({});
     Play("wait 8");

@@ -317,12 +317,17 @@ protected:
         Restore();
     }
 
-    void Report(const char* sweep) {
+    /// A sweep that tries fewer than `least` cases has lost some of what it should look at, and passes for nothing,
+    /// unless VELMORA_SWEEP_ONLY picks the cases.
+    void Report(const char* sweep, int least = 1) {
         std::cout << fmt::format("{}: {} cases tried, {} survived, {} set aside a record, {} told of a restored game, "
                                  "{} lost something\n",
                                  sweep, _tally.Tried, _tally.Survived, _tally.SetAside, _tally.Told, _tally.Lost);
         RecordProperty("Tried", _tally.Tried);
         RecordProperty("Survived", _tally.Survived);
+        if (!std::getenv("VELMORA_SWEEP_ONLY")) {
+            EXPECT_GE(_tally.Tried, least) << sweep;
+        }
     }
 
     /// The stored records of the save, and those that the game would add.
@@ -434,19 +439,22 @@ TEST_F(FaultSweepTest, EveryMemberOfEveryStoredRecord) {
             Judge(what, key, key, keys);
         });
     }
-    Report("Stored records");
+    // The short form tries some 130 members of the save's records, the long one many more.
+    Report("Stored records", 120);
 }
 
 TEST_F(FaultSweepTest, EveryMemberOfEveryAnswerToAStart) {
     SweepAnswers(false);
-    Report("Backend answers");
+    // Some 110 in the short form.
+    Report("Backend answers", 100);
 }
 
 /// The device has forgotten its data version, so that it downloads the player's game, and each key of the download
 /// that cannot be read is set aside for the device's own record.
 TEST_F(FaultSweepTest, EveryMemberOfADownload) {
     SweepAnswers(true);
-    Report("Downloads");
+    // Some 130 in the short form.
+    Report("Downloads", 120);
 }
 
 /// Each row of the store in turn is gone: a record of the game is then the backend's, and nothing else is lost.

@@ -13,6 +13,7 @@
 #include "Effort.h"
 #include "TemporaryFolder.h"
 #include "app/Progress.h"
+#include "app/SavedGame.h"
 #include "data/player/BoardPlayerData.h"
 #include "data/player/CustomersData.h"
 #include "data/player/EarnedItemsPlayerData.h"
@@ -334,6 +335,98 @@ TEST(Kill, APurchaseThatTheStoreCouldNotBookIsNotGranted) {
     EXPECT_EQ(PlayerData::Currencies().Diamond.Value(), before);
     EXPECT_FALSE(CacheSystem::HasData<PendingClaimsData>());
     driver.Quit();
+}
+
+/// The start of a device that is ahead of its backend uploads the device's game in several saves. A kill may come after
+/// the backend has stored one of them and before the device has stored the data version that it was answered with, and
+/// the next start must still take the device's game for the newer. Each kill is a real one, of a child that plays.
+class KillingTheStart : public SavedGameTest {
+protected:
+    void SetUp() override {
+        _ahead = LagTheBackend();
+        ASSERT_THAT(_ahead, testing::HasSubstr("map 2"));
+    }
+
+    /// Calls `stored` in each frame in which the backend has stored a save, with the count so far, after the device has
+    /// had the answer and before it commits.
+    void OnEachSave(std::function<void(int)> stored) {
+        auto count = [this, stored = std::move(stored), last = std::string(), saves = 0]() mutable {
+            // Every save is answered with a new version.
+            const auto& answers = _driver->Faults().Answers();
+            if (const auto answer = answers.find("SaveUserData"); answer != answers.end() && answer->second != last) {
+                last = answer->second;
+                stored(++saves);
+            }
+        };
+        Frame::On(FramePhase::Draw).Subscribe(std::move(count));
+    }
+
+    /// Launches the game in a child, which `prepare` readies and `kill` stops, and then checks that the next start is
+    /// at the device's game.
+    void KillAndRestart(const std::function<void()>& prepare, const std::function<void(pid_t)>& kill) {
+        const pid_t child = fork();
+        if (child == 0) {
+            Launch();
+            prepare();
+            for (const auto begun = std::chrono::steady_clock::now();
+                 std::chrono::steady_clock::now() - begun < std::chrono::seconds(60);)
+                _driver->Step();
+            _exit(EXIT_SUCCESS);
+        }
+        kill(child);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the game ended by itself";
+
+        Launch();
+        ASSERT_TRUE(ReachHome());
+        EXPECT_EQ(Progress(), _ahead);
+        EXPECT_THAT(_told, testing::IsEmpty());
+        Restore();
+    }
+
+    std::string _ahead;
+};
+
+TEST_F(KillingTheStart, AtAnyMomentKeepsTheDevicesGame) {
+    // When the backend stores each save of a start that is left alone, in seconds from the launch.
+    std::vector<double> stored;
+    const auto launched = std::chrono::steady_clock::now();
+    Launch();
+    OnEachSave([&](int) {
+        stored.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - launched).count());
+    });
+    ASSERT_TRUE(ReachHome());
+    ASSERT_EQ(Progress(), _ahead);
+    Restore();
+    ASSERT_GE(stored.size(), 4U);
+
+    // First within the frame of each save, after the backend has stored it; then at moments spread over the start.
+    for (int save = 1; save <= static_cast<int>(stored.size()); ++save) {
+        SCOPED_TRACE(fmt::format("killed as the backend stored save {} of {}", save, stored.size()));
+        KillAndRestart(
+            [&] {
+                OnEachSave([save](int count) {
+                    if (count == save)
+                        raise(SIGKILL);
+                });
+            },
+            [](pid_t) {});
+    }
+    const unsigned seed = KillSeed();
+    fmt::print("The delays come from VELMORA_KILL_SEED={}\n", seed);
+    RandomSource random(seed);
+    // In milliseconds, to a quarter past the last save.
+    const int latest = static_cast<int>(stored.back() * 1250);
+    for (int round = 1; round <= Effort("VELMORA_START_KILLS", 12); ++round) {
+        const int delay = random.Range(0, latest);
+        SCOPED_TRACE(fmt::format("VELMORA_KILL_SEED={}: killed {} ms into the start", seed, delay));
+        const auto killLater = [delay](pid_t child) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+            kill(child, SIGKILL);
+        };
+        KillAndRestart([] {}, killLater);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -3,6 +3,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
 
+#include "TimeZoneForTest.h"
 #include "app/SavedGame.h"
 #include "data/player/PlayerData.h"
 
@@ -103,6 +104,8 @@ TEST_F(LaggingBackendTest, ALostStoreIsRestoredFromTheLastSaveAndThePlayerIsTold
              }
          }},
     };
+    // The backend keeps the save's time in UTC; a player in Tokyo reads it nine hours on.
+    const TimeZoneForTest tokyo("JST-9");
     for (const auto& [mishap, happen] : mishaps) {
         SCOPED_TRACE(mishap);
         happen();
@@ -112,8 +115,8 @@ TEST_F(LaggingBackendTest, ALostStoreIsRestoredFromTheLastSaveAndThePlayerIsTold
         EXPECT_EQ(Merge::PlayerData::Currencies().Money.Value(), SavedMoney);
         EXPECT_FALSE(_isIntroShown);
         ASSERT_EQ(_told.size(), 1U);
-        // The time of the last save that reached the backend, before the device played on.
-        EXPECT_THAT(_told[0], HasSubstr("restored from its last save, made on 2026-01-05 at 12:10."));
+        // The time of the last save that reached the backend, before the device played on, on the player's clock.
+        EXPECT_THAT(_told[0], HasSubstr("restored from its last save, made on 2026-01-05 at 21:10."));
         Play("wait 2");
         _driver->Quit();
 
@@ -121,6 +124,41 @@ TEST_F(LaggingBackendTest, ALostStoreIsRestoredFromTheLastSaveAndThePlayerIsTold
         ASSERT_TRUE(ReachHome());
         EXPECT_THAT(_told, testing::IsEmpty());
         EXPECT_FALSE(_isIntroShown);
+        Restore();
+    }
+}
+
+/// A backend that has lost the account's row, or cannot read its data version, holds no game newer than the device's,
+/// which keeps its own game and uploads it.
+TEST_F(LaggingBackendTest, ALostOrUnreadableAccountKeepsTheDevicesGameAndTakesItUp) {
+    // The account as a backend of the driver's seed makes it, whose next new account would be given the same id.
+    const std::string ownId = fmt::format("UPDATE entries SET account = '{0}'; UPDATE accounts SET id = '{0}'; ",
+                                          fmt::format("{:016X}", RandomSource(1).Next()));
+    const std::pair<const char*, std::string> mishaps[]{
+        {"the row deleted", ownId + "DELETE FROM accounts"},
+        {"the table dropped", ownId + "DROP TABLE accounts"},
+        {"a version that is no number", "UPDATE accounts SET data_version = 'abc'"},
+        {"a version below one", "UPDATE accounts SET data_version = -1"},
+    };
+    for (const auto& [mishap, statement] : mishaps) {
+        SCOPED_TRACE(mishap);
+        SQLite::Database((Data() / "backend.db").string(), SQLite::OPEN_READWRITE).exec(statement);
+        for (int start = 0; start < 2; ++start) {
+            SCOPED_TRACE(start);
+            Launch();
+            ASSERT_TRUE(ReachHome());
+            EXPECT_EQ(Progress(), _ahead);
+            EXPECT_THAT(_told, testing::IsEmpty());
+            Play("wait 2");
+            _driver->Quit();
+        }
+        // The backend has the device's game now, which a device that has lost its store is given.
+        for (const char* suffix : {"", "-wal", "-shm"})
+            fs::remove(Data() / (std::string("prefs.db") + suffix));
+        Launch();
+        ASSERT_TRUE(ReachHome());
+        EXPECT_EQ(Progress(), _ahead);
+        EXPECT_EQ(_told.size(), 1U);
         Restore();
     }
 }

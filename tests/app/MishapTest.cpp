@@ -188,7 +188,7 @@ TEST_F(MishapTest, AFullDiskShowsItsDialogAndKeepsTheEarlierSave) {
     // A small disk of this process's own, which needs the right to mount one.
     if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
         mount("tmpfs", _folder.Path.c_str(), "tmpfs", 0, "size=24m") != 0)
-        GTEST_SKIP() << "This user may not mount a file system";
+        GTEST_SKIP() << "This user may not mount a file system, so a full disk is not tried";
 
     const std::string progress = PlayAndQuit();
     Launch();
@@ -229,7 +229,7 @@ private:
 TEST_F(MishapTest, AStoreThatCannotBeWrittenSaysSoAndKeepsTheEarlierSave) {
     const std::string progress = PlayAndQuit();
     if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-        GTEST_SKIP() << "This user may not mount a file system";
+        GTEST_SKIP() << "This user may not mount a file system, so a store that cannot be written is not tried";
     {
         const ReadOnlyView file(_folder.Path / "data/prefs.db");
         ASSERT_TRUE(file);

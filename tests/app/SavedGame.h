@@ -88,14 +88,15 @@ protected:
     void Play(const std::string& script) { Script::FromText(script).Run(*_driver); }
 
     /// As far as the home screen, at rest, closing the popups that show themselves on the way and noting what a
-    /// notice that the game was restored told. False if it never comes.
+    /// notice that the game was restored, or that its file was replaced, told. False if it never comes.
     bool ReachHome() {
         const Target play("HomePage/PlayButton"), close("PopupsLayer/CloseButton"), ok("DialoguePopup/OkButton"),
             intro("Intro1");
         const auto notice = [&]() -> Ref<Merge::DialoguePopup> {
             const auto dialog = Merge::PopupService::GetPopup<Merge::DialoguePopup>();
-            return ok.TapPoint() && dialog && dialog->Title() == Merge::Localization::GetRestoredTitle() ? dialog
-                                                                                                        : nullptr;
+            const bool isNotice = dialog && (dialog->Title() == Merge::Localization::GetRestoredTitle() ||
+                                             dialog->Title() == Merge::Localization::GetReplacedTitle());
+            return ok.TapPoint() && isNotice ? dialog : nullptr;
         };
         for (int popups = 0; popups < 5; ++popups) {
             if (!_driver->WaitUntil(
@@ -144,7 +145,7 @@ protected:
     TemporaryFolder _folder;
     fs::path _save = Saves / "1.0.0";
     std::int64_t _startTime = LaterThatDay;
-    /// What the notices that the game was restored said, in the last launch.
+    /// What the notices that the game was restored, or its file replaced, said in the last launch.
     std::vector<std::string> _told;
     bool _isIntroShown = false;
     /// Laid over the shipped tables.

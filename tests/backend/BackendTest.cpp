@@ -171,7 +171,7 @@ TEST_F(Server, AMessageComesInThePlayersLanguageOrElseInEnglish) {
     EXPECT_THAT(shown("Title"), ElementsAre("Welcome to Velmora!", "News"));
 
     const std::pair<const char*, std::vector<std::string>> languages[] = {
-        {"de", {"Willkommen in Velmora!", "News"}}, {"ja", {"ヴェルモラへようこそ！", "お知らせ"}}};
+        {"de", {"Willkommen in Velmora!", "News"}}, {"ja", {"ヴェルモーラへようこそ！", "お知らせ"}}};
     for (const auto& [language, titles] : languages) {
         Client.SetProfileLanguage(language, [](const auto&) {});
         App.Step();
@@ -284,6 +284,20 @@ TEST_F(Server, AValueOfTheFileThatCannotBeReadIsLoggedAndLeftOut) {
     }
 }
 
+TEST_F(Server, AVersionThatCannotBeReadIsNoneAndTheNextSaveCountsAgain) {
+    std::vector<std::string> log;
+    Log::Received().Subscribe(&Client, [&](const LogEntry& entry) { log.push_back(entry.Message); });
+    for (const char* value : {"'abc'", "1.5", "-1", "0", "2147483648"}) {
+        SCOPED_TRACE(value);
+        Client.SignedInAccount().GetStore().Run(fmt::format("UPDATE accounts SET data_version = {}", value).c_str());
+        log.clear();
+        EXPECT_EQ(SignIn("phone").DataVersion, 0U);
+        EXPECT_THAT(log, testing::Contains(testing::HasSubstr("account file's data_version is")));
+        EXPECT_EQ(Save({{"Earned", Json::array()}})["DataVersion"], 1);
+        EXPECT_EQ(SignIn("phone").DataVersion, 1U);
+    }
+}
+
 TEST_F(Server, AStoreBooksAPurchaseOnlyWhileTheValueToDateCanHoldIt) {
     std::vector<LogType> log;
     Log::Received().Subscribe(&Client, [&](const LogEntry& entry) { log.push_back(entry.Type); });
@@ -363,6 +377,36 @@ TEST(AccountFile, ADamagedOneIsAnErrorThatNamesIt) {
     EXPECT_THAT([&] { Store store(folder.Path / "backend.db"); },
                 testing::ThrowsMessage<StorageError>(testing::HasSubstr("backend.db")));
     EXPECT_EQ(std::filesystem::file_size(folder.Path / "backend.db"), 5000u);
+}
+
+/// The entries that an account's lost row leaves behind are an older save of its device's, which must come back neither
+/// over the game that the device takes up into its new account nor to another player.
+TEST(AccountFile, AnAccountWhoseRowIsLostIsANewOne) {
+    Application app;
+    for (const char* loss : {"DELETE FROM accounts", "DROP TABLE accounts"}) {
+        SCOPED_TRACE(loss);
+        const TemporaryFolder folder;
+        // Each has the same seed, as two runs of the game may.
+        const auto run = [&](const std::function<void(EmbeddedBackend&, const SignInResult&)>& use) {
+            EmbeddedBackend backend({.File = folder.Path / "backend.db"});
+            SignInResult result;
+            backend.SignIn({"tablet", true}, [&](const auto&, const SignInResult& got) { result = got; });
+            app.Step();
+            use(backend, result);
+        };
+        std::string lost;
+        run([&](EmbeddedBackend& backend, const SignInResult& result) {
+            lost = result.PlayerId;
+            backend.ExecuteFunction({"SaveUserData", R"({"Data":"{\"Board\":\"{}\"}"})"}, {});
+            app.Step();
+            backend.GetStore().Run(loss);
+        });
+        run([&](EmbeddedBackend& backend, const SignInResult& result) {
+            EXPECT_TRUE(result.NewlyCreated);
+            EXPECT_NE(result.PlayerId, lost);
+            EXPECT_FALSE(backend.SignedInAccount().Get(Shelf::Data, "Board"));
+        });
+    }
 }
 
 } // namespace

@@ -108,6 +108,30 @@ TEST_F(PlayerDataTest, TheCollectionPacksItsEntriesAndRefusesABadDownloadWhole) 
     EXPECT_EQ(collection.GetDatas(), (ItemCollectionData::PackedChains{{"A", {33, 1}}}));
 }
 
+/// Only the chains that changed are written again, and the stored text is what a write of the whole record gives.
+TEST_F(PlayerDataTest, TheCollectionStoresWhatAWholeWriteWouldAfterEveryKindOfChange) {
+    ItemCollectionData& collection = PlayerData::Collection();
+    const auto whole = [&] { return CacheSystem::Serializer().Serialize(collection); };
+    const CollectionItemData eggs{"Eggs", 0}, moreEggs{"Eggs", 1}, pans{"Pans", 2};
+    const ItemCollectionData::PackedChains download{{"Fish", {12}}, {"Eggs", {11}}};
+    const std::pair<const char*, std::function<void()>> changes[]{
+        {"added", [&] { collection.Add(eggs), collection.Add(moreEggs), collection.Add(pans); }},
+        {"shown", [&] { collection.ItemShowed("Eggs", 1); }},
+        {"collected", [&] { collection.ItemCollected("Pans", 2); }},
+        {"taken out", [&] { collection.Subtract(eggs); }},
+        {"a chain emptied", [&] { collection.Subtract(pans); }},
+        {"changed in place", [&] { collection.GetItem("Eggs", 1)->Collected = true, collection.Save(); }},
+        {"downloaded", [&] { collection.Initialize(download); }},
+        {"emptied", [&] { collection.Reset(), collection.Save(); }},
+    };
+    for (const auto& [change, make] : changes) {
+        SCOPED_TRACE(change);
+        make();
+        EXPECT_EQ(CacheSystem::GetJson<ItemCollectionData>(), whole());
+    }
+    EXPECT_EQ(CacheSystem::GetJson<ItemCollectionData>(), R"({"Items":{}})");
+}
+
 TEST_F(PlayerDataTest, TheLanguageAndTheProfileDoNotEraseEachOther) {
     PlayerData::Settings().SetLanguage("fr");
     PlayerData::Common().SetProfileValue("Name", "Ada");
@@ -177,7 +201,8 @@ TEST_F(PlayerDataTest, TheInboxLeavesOutWhatItCannotReadAndRefusesWhatItCannotPa
         {"ID":"untyped","Rewards":[{"A":100}]}, {"ID":"item","Rewards":[{"Type":4,"A":1,"I":"Unlisted","O":0}]},
         {"ID":"tool","Rewards":[{"Type":6,"A":1,"CuT":"Spoons"}]}, {"ID":"null","Rewards":[null,{"Type":0,"A":5}]},
         {"ID":"text","Rewards":[{"Type":0,"A":"100"}]}, {"ID":"fraction","Rewards":[{"Type":0,"Amount":1.5}]},
-        {"ID":"event","Rewards":[{"Type":5,"A":10}]}, {"ID":"whole","Rewards":[{"Type":0,"A":2.0}]},
+        {"ID":"event","Rewards":[{"Type":5,"A":10}]}, {"ID":"events","Rewards":[{"Type":5,"A":10},{"Type":0,"A":5}]},
+        {"ID":"owed","Rewards":[{"Type":0,"A":5},{"Type":5,"A":-10}]}, {"ID":"whole","Rewards":[{"Type":0,"A":2.0}]},
         {"ID":"undated","Expiration":"tomorrow"}, {"ID":"dateless","Expiration":null},
         {"ID":"empty","Title":null,"Body":null,"Rule":null,"Rewards":null},
         {"ID":"last","REWARDS":[{"Type":6,"A":1,"CuT":"Paints"},{"Type":4,"A":2,"I":"Eggs","O":1}]}])";
@@ -195,12 +220,13 @@ TEST_F(PlayerDataTest, TheInboxLeavesOutWhatItCannotReadAndRefusesWhatItCannotPa
             allowed.push_back(message->ID);
     }
     EXPECT_THAT(ids, testing::ElementsAre("first", "title", "negative", "kind", "untyped", "item", "tool", "null",
-                                          "text", "fraction", "event", "whole", "empty", "last"));
-    // A null where a list or a record belongs reads as none.
-    EXPECT_THAT(allowed, testing::ElementsAre("first", "title", "whole", "empty", "last"));
+                                          "text", "fraction", "event", "events", "owed", "whole", "empty", "last"));
+    // A null where a list or a record belongs reads as none. An event's currency pays nothing outside its event, but
+    // a negative amount of it is as little what the sender meant as one of money.
+    EXPECT_THAT(allowed, testing::ElementsAre("first", "title", "events", "whole", "empty", "last"));
     EXPECT_EQ(PlayerData::Messages().Get()[1]->Title, "5");
     EXPECT_THROW(PlayerData::Messages().Initialize(R"({"ID":"first"})"), JsonError);
-    EXPECT_EQ(PlayerData::Messages().Count(), 14);
+    EXPECT_EQ(PlayerData::Messages().Count(), 16);
 }
 
 TEST_F(PlayerDataTest, TheInboxReadsTheSameListAgainOnlyOnceAMessageHasChanged) {

@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "data/config/AdminDataService.h"
 #include "data/config/DataService.h"
+#include "data/sync/AdminDataService.h"
 #include "engine/scene/Application.h"
 #include "framework/cache/CacheSystem.h"
 #include "framework/cache/PlayerPrefsDataStorage.h"

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
 
+#include "DamagedStore.h"
 #include "TemporaryFolder.h"
 #include "engine/core/Callback.h"
 #include "engine/core/LogHook.h"
@@ -92,6 +93,35 @@ TEST_F(Storage, AnUnreadableStoreIsSetAsideAndNeverOverwritten) {
         Launch();
         EXPECT_THAT(DataFolder::ReadFile(name).value_or(""), testing::StartsWith(name));
     }
+}
+
+TEST_F(Storage, AFileThatFailsAtCommitIsSetAsideAndTheWholeStoreGoesToANewOne) {
+    Preferences::SetString("Board", "cells");
+    Preferences::SetString("Money", "5");
+    App->Shutdown();
+    App.reset();
+    DamageIndexEntry(Folder / "prefs.db", "Money");
+
+    Launch();
+    int exceptions = 0;
+    Log::Received().Subscribe([&](const LogEntry& entry) { exceptions += entry.Type == LogType::Exception; });
+    std::vector<fs::path> asides;
+    Preferences::Replaced().Subscribe([&](const fs::path& aside) {
+        asides.push_back(aside);
+        Preferences::SetString("Told", "no");
+    });
+    for (const char* money : {"6", "7"}) {
+        Preferences::SetString("Money", money);
+        App->Run(1.1);
+    }
+    EXPECT_THAT(asides, testing::ElementsAre(Folder / "prefs.db.damaged-1"));
+    EXPECT_EQ(exceptions, 0);
+
+    // After a crash, with no commit at the end.
+    Launch();
+    EXPECT_EQ(Preferences::GetString("Money"), "7");
+    EXPECT_EQ(Preferences::GetString("Board"), "cells");
+    EXPECT_EQ(Preferences::GetString("Told"), "no");
 }
 
 TEST_F(Storage, TheFolderIsPrivateAndTakesOneGameAtATime) {

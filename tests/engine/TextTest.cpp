@@ -136,6 +136,35 @@ TEST_F(TextTest, EndsAMarkedJapaneseLineOnlyBetweenPhrases) {
     EXPECT_EQ(TextLayout::Shorten("村の\u200b人", style, full), "村の人");
 }
 
+/// French keeps a pronoun on the line of the verb that its hyphen ties it to, and a compound word may still part there.
+TEST_F(TextTest, KeepsAFrenchPronounOnTheLineOfItsVerb) {
+    StringTables::SetLanguage("fr");
+    const TextStyle style{.Size = 40};
+    const auto endings = [&](const std::string& sentence, std::string_view word) {
+        std::set<std::string> ends;
+        for (float width = TextLayout::Measure(word.data(), style).X * 1.1f;
+             width < TextLayout::Measure(sentence, style).X; width += 4)
+            for (const std::string& line : TextLayout::Of(sentence, style, {width, 1000})->LineTexts())
+                if (line.ends_with("-"))
+                    ends.insert(line);
+        return ends;
+    };
+    for (const char* sentence : {"Ce compte a été supprimé. Écris-nous si tu as besoin d'aide.",
+                                 "Touche-la pour la ranger, puis vas-y\u00a0: sers-la vite."})
+        EXPECT_EQ(endings(sentence, "Touche-la"), std::set<std::string>()) << sentence;
+    EXPECT_TRUE(endings("Un grand pique-nique au bord de l'eau.", "pique-").contains("Un grand pique-"));
+}
+
+/// Japanese sets an ellipsis in the middle of a square of its own, where the text font sets it low and narrow.
+TEST_F(TextTest, SetsAJapaneseEllipsisAsJapaneseDoes) {
+    const TextStyle style{.Size = 100};
+    StringTables::SetLanguage("en");
+    EXPECT_LT(TextLayout::Measure("…", style).X, 90);
+    StringTables::SetLanguage("ja");
+    for (const char* text : {"…", "<b>…</b>"})
+        EXPECT_NEAR(TextLayout::Measure(text, style).X, 101, 1) << text;
+}
+
 TEST_F(TextTest, SetsDigitsInTheTextFontRatherThanTheEmojiFont) {
     for (const char* language : {"en", "ja", "ko"}) {
         StringTables::SetLanguage(language);
@@ -215,6 +244,7 @@ TEST_F(TextTest, CleansWhatOthersWroteForOneLineOrForSeveral) {
         {"two\nlines\r\nand\rthree\tand a tab", "two lines and three and a tab", "two\nlines\nand\nthree and a tab"},
         {"  spaced  \n\n out ", "spaced out", "  spaced  \n\n out "},
         {"bad \xff\xfe bytes", "bad bytes", "bad  bytes"},
+        {"\uFEFFmarked\uFEFF \uFEFF\nout", "marked out", "marked \nout"},
     };
     for (const auto& [written, line, printable] : cases) {
         EXPECT_EQ(Utf8::OneLine(written), line);

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/JsonParser.h"
 #include "framework/json/JsonText.h"
 
 namespace Korvel {
@@ -68,6 +69,25 @@ TEST(JsonView, MalformedTextOfAnyLengthOrDepthIsAnError) {
                                   std::string(many, '[') + std::string(many, ']'), '"' + std::string(many, 'x')})
         EXPECT_THROW(JsonValue::Parse(text), JsonError) << text.substr(0, 20);
     EXPECT_NO_THROW(JsonValue::Parse("\"\\\"" + std::string(many, '[') + '"'));
+}
+
+TEST(JsonView, NestingIsReadToTheLimitAndRefusedOnePast) {
+    const auto nested = [](int depth, std::string_view inside = "") {
+        std::string text;
+        for (int level = 0; level < depth; ++level)
+            text += level % 2 ? "{\"a\":" : "[";
+        text += inside.empty() ? "1" : inside;
+        for (int level = depth - 1; level >= 0; --level)
+            text += level % 2 ? "}" : "]";
+        return text;
+    };
+    constexpr int limit = JsonParser::MaxDepth;
+    EXPECT_NO_THROW(JsonValue::Parse(nested(limit)));
+    EXPECT_THROW(JsonValue::Parse(nested(limit + 1)), JsonError);
+    EXPECT_FALSE(JsonParser::ParseOrDiscard(nested(limit)).is_discarded());
+    EXPECT_TRUE(JsonParser::ParseOrDiscard(nested(limit + 1)).is_discarded());
+    // Brackets in a text, after an escaped quote too, are letters.
+    EXPECT_NO_THROW(JsonValue::Parse(nested(limit, R"("[{\"[{")")));
 }
 
 } // namespace

@@ -66,12 +66,16 @@ TEST_F(TimerControllerTest, ReportsTheSecondsAway) {
     EXPECT_EQ(follower.Focus, "false:0 true:12 ");
 }
 
+/// Joined by a no-break space, so that a line never parts them.
 TEST_F(TimerControllerTest, WritesTheTwoLargestUnits) {
-    const std::pair<float, const char*> cases[] = {{90061, "1 Tg. 1h"}, {3660, "1h 1m"},      {3600, "1h 0m"},
-                                                   {125, "2m 05s"},     {59.9996f, "1m 00s"}, {10, "10s"},
-                                                   {0, "00s"}};
+    const std::pair<float, const char*> cases[] = {
+        {90061, "1 Tg.\u00a01h"},  {3660, "1h\u00a01m"}, {3600, "1h\u00a00m"}, {125, "2m\u00a005s"},
+        {59.9996f, "1m\u00a000s"}, {10, "10s"},          {0, "00s"},
+    };
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(TimerController::GetRemainingTime(seconds), text);
+    EXPECT_EQ(TimerController::GetRemainingTime(125, {.Minute = "{0}分", .Second = "{0}秒", .TwoUnits = "{0}{1}"}),
+              "2分05秒");
 }
 
 } // namespace

@@ -1,10 +1,14 @@
 #include "engine/animation/Particles.h"
+#include "engine/text/StringTables.h"
+#include "engine/ui/Text.h"
 #include "framework/pool/PoolManager.h"
 #include "widgets/WidgetTest.h"
 #include "widgets/characters/AnimCharacter.h"
 #include "widgets/counters/AnimatedValue.h"
+#include "widgets/counters/DotAnimation.h"
 #include "widgets/effects/ParticleManager.h"
 #include "widgets/progress/RewardProgress.h"
+#include "widgets/texts/Localization.h"
 #include "widgets/tweeners/Tweeners.h"
 
 namespace Korvel::Merge {
@@ -49,6 +53,31 @@ TEST_F(Indicators, ANumberCountsThroughEveryValueAndCompletesOnce) {
     number->SetValue(8, false);
     App.Run(1);
     EXPECT_EQ(Trace, "0123!");
+}
+
+/// The marks come one at a time and go all together, the hidden ones keeping the caption's width.
+TEST_F(Indicators, AWaitingCaptionTrailsOffInTheLanguagesOwnMark) {
+    for (const auto& [language, mark] : {std::pair{"en", "."}, {"ja", "…"}}) {
+        StringTables::SetLanguage(language);
+        Node& node = NewNode();
+        const auto title = node.Add<Text>();
+        node.Add<DotAnimation>({.Title = title, .Key = "Splash/Loading", .Interval = 1});
+        const std::string text = Localization::GetText(Localization::UI_TEXT, "Splash/Loading");
+        const auto caption = [&](int shown) {
+            std::string expected = text;
+            for (int index = 0; index < 3; ++index)
+                expected += index < shown ? std::string(mark) : "<color=#0000>" + std::string(mark) + "</color>";
+            return expected;
+        };
+        EXPECT_EQ(title->GetText(), caption(0));
+        App.Step();
+        App.Run(0.5);
+        for (const int shown : {1, 2, 3, 0}) {
+            EXPECT_EQ(title->GetText(), caption(shown)) << language;
+            App.Run(1);
+        }
+        node.DestroyNow();
+    }
 }
 
 TEST_F(Indicators, ATweenerWaitsWhileItsNodeIsInactiveAndStopsWithoutCompleting) {

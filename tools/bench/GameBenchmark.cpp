@@ -8,6 +8,8 @@
 
 #include "app/WindowLoop.h"
 #include "bench/Timing.h"
+#include "data/counters/StatisticsData.h"
+#include "data/player/PlayerData.h"
 #include "driver/Script.h"
 #include "driver/Target.h"
 #include "driver/bot/Bot.h"
@@ -190,6 +192,63 @@ double LongestFrameOf(DrawnGame& game, const std::string& script) {
     game.Play(script);
     return longest;
 }
+
+/// Gives a backend file so many more players, all ahead of its first account, the first of them with this name.
+void AddPlayers(const std::filesystem::path& backend, int count, const std::string& first) {
+    SQLite::Database database(backend.string(), SQLite::OPEN_READWRITE);
+    database.setBusyTimeout(5000);
+    SQLite::Transaction transaction(database);
+    SQLite::Statement account(database,
+                              "INSERT INTO accounts(id, device, created, data_version, xp) VALUES(?, ?, 0, 1, ?)");
+    SQLite::Statement name(database,
+                           "INSERT INTO entries(account, shelf, key, value) VALUES(?, 'profile', 'DisplayName', ?)");
+    for (int player = 0; player < count; ++player) {
+        const std::string id = fmt::format("Rival{}", player);
+        account.bind(1, id);
+        account.bind(2, id);
+        account.bind(3, 1'000'000 - player);
+        account.exec();
+        account.reset();
+        name.bind(1, id);
+        name.bind(2, player == 0 ? first : fmt::format("Rival {}", player));
+        name.exec();
+        name.reset();
+    }
+    transaction.commit();
+}
+
+/// A leaderboard of 10,000 players where the first is named with a megabyte of letters, beside the same with a short
+/// name: the driver's time to open the page, which is the game's work, and the longest frame of it.
+void LeaderboardNames(benchmark::State& state) {
+    for ([[maybe_unused]] auto iteration : state) {
+        for (const auto& [board, first] : {std::pair<std::string, std::string>{"short_name", "Wanda"},
+                                           {"megabyte_name", std::string(1 << 20, 'W')}}) {
+            const std::filesystem::path backend =
+                std::filesystem::temp_directory_path() / fmt::format("velmora-leaderboard-{}.db", getpid());
+            {
+                DrawnGame game(backend);
+                game.DrawsEvery = std::numeric_limits<int>::max();
+                game.Play("set pref IntroCompleted 1");
+                for (const char* script : {"no-offers.inc", "home.inc"})
+                    Script::FromFile(Data / "../../tests/play" / script).Run(game.Player);
+                // The page loads its boards once the player has a profile, and again for a change of experience.
+                game.Play("tap LeaderboardHeader\nwait 1.5\nuntil EditProfilePopup/Name\ntap EditProfilePopup/Name\n"
+                          "type Ada\ntap AvatarListItem#1\ntap SaveButton\nwait 3\ntap HomeHeader\nwait 1.5");
+                AddPlayers(backend, 10'000, first);
+                Merge::PlayerData::Statistics().XP.Add(1);
+                game.DrawsEvery = 1;
+                game.Play("wait 1");
+                double longest = 0;
+                state.counters[board + "_open_ms"] =
+                    MillisecondsOf([&] { longest = LongestFrameOf(game, "tap LeaderboardHeader\nwait 3"); });
+                state.counters[board + "_longest_frame_ms"] = longest;
+            }
+            for (const char* end : {"", "-wal", "-shm"})
+                std::filesystem::remove(backend.string() + end);
+        }
+    }
+}
+BENCHMARK(LeaderboardNames)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 /// Gives the one account of a backend file so many messages at once, as an operator would send them over the months.
 void SendMessages(const std::filesystem::path& backend, int count, const std::string& title) {

@@ -154,11 +154,19 @@ double Driver::Elapsed() const {
     return _launchTime + (_game ? Time::Unscaled() : 0);
 }
 
+std::filesystem::path Driver::Output(const std::filesystem::path& file) {
+    if (file.is_absolute())
+        return file;
+    const std::filesystem::path folder = VELMORA_OUTPUT_FOLDER;
+    std::filesystem::create_directories((folder / file).parent_path());
+    return folder / file;
+}
+
 void Driver::SaveScreenshot(const std::filesystem::path& file) {
     Game();
     Layout::Update();
     Canvas::Draw(_window.BeginFrame());
-    _window.SavePng(file);
+    _window.SavePng(Output(file));
 }
 
 bool Driver::ClaimException(std::string_view text) {

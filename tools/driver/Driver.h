@@ -54,6 +54,9 @@ public:
     /// The seconds in which frames ran.
     double Played() const { return _played; }
 
+    /// A file of the run's output: one named without a folder goes to the build's folder of pictures, and not to the
+    /// folder that the driver runs in, which may be the project's own.
+    static std::filesystem::path Output(const std::filesystem::path& file);
     void SaveScreenshot(const std::filesystem::path& file);
 
     /// Takes the logged exceptions that contain the text off the list, and says whether there was one.

@@ -87,7 +87,7 @@ void ExpectTree(Driver& driver, Arguments& arguments) {
     const std::string expected((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
     if (shown == expected)
         return;
-    const std::filesystem::path actual = kept.filename().replace_extension(".shown.tree");
+    const std::filesystem::path actual = Driver::Output(kept.filename().replace_extension(".shown.tree"));
     std::ofstream(actual, std::ios::binary) << shown;
     const std::vector<std::string_view> want = Lines(expected), got = Lines(shown);
     std::size_t line = 0;

@@ -42,6 +42,11 @@ void Obstacle::OnUpdated() {
     BoardRecordService::Current().Save();
 }
 
+void Obstacle::OnRecordChanged() {
+    if (_item)
+        _item->OnObstacleUpdated(*this);
+}
+
 void Obstacle::OnRemoved() {
     Removed.Raise(*this);
     _item->OnObstacleRemoved(*this);

@@ -54,6 +54,9 @@ protected:
     /// Both also have the board saved.
     virtual void OnUpdated();
     virtual void OnRemoved();
+    /// Lets the board take the item's record again, at once and without a save: for a change that is kept only with
+    /// the next one that is saved, such as a price that falls with the time left.
+    void OnRecordChanged();
     void OnDestructed() override;
 
     Board& GetBoard() const;

@@ -65,7 +65,10 @@ void CountdownObstacle::StartCountdown(float seconds) {
 }
 
 void CountdownObstacle::UpdatePrice(float seconds) {
+    const int price = GetConsumer()->Amount();
     GetConsumer()->SetAmount(CooldownRule::Get(CooldownRule::GetData(GetConsumer()->Type()), seconds));
+    if (GetConsumer()->Amount() != price)
+        OnRecordChanged();
 }
 
 void CountdownObstacle::ShowCountdown() {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/items/Product.h"
-#include "data/prices/ConsumerType.h"
+#include "data/rules/ConsumerType.h"
 #include "engine/core/Ref.h"
 
 namespace Korvel::Merge {

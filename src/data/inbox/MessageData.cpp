@@ -20,7 +20,8 @@ namespace Korvel::Merge {
 namespace {
 
 /// A member of an object, whatever the case of its name, as the serializer finds it.
-const Json* Member(const Json& object, std::string_view name) {
+template <typename Tree>
+Tree* Member(Tree& object, std::string_view name) {
     if (!object.is_object())
         return nullptr;
     const std::string wanted = StringExtensions::ToLowerInvariant(std::string(name));
@@ -55,6 +56,25 @@ bool HasUnknownReward(const Json& message) {
     });
 }
 
+/// A reward whose amount is null cannot be read at all, and would take its message out of the list. It keeps its place
+/// as no reward instead, so that the message is shown and cannot be claimed, as one whose amount is a text is. Where
+/// there is such a reward, the message is copied into `changed` and that copy is given back.
+const Json& WithoutNullAmounts(const Json& message, Json& changed) {
+    const auto isNullAmount = [](const Json& reward) {
+        const Json* amount = Member(reward, "A");
+        return amount && amount->is_null();
+    };
+    const Json* rewards = Member(message, "Rewards");
+    if (!rewards || !rewards->is_array() || std::ranges::none_of(*rewards, isNullAmount))
+        return message;
+    changed = message;
+    for (Json& reward : *Member(changed, "Rewards")) {
+        if (isNullAmount(reward))
+            reward = Json();
+    }
+    return changed;
+}
+
 } // namespace
 
 std::shared_ptr<MessageData> MessageData::FromJson(std::string_view json) {
@@ -62,7 +82,8 @@ std::shared_ptr<MessageData> MessageData::FromJson(std::string_view json) {
 }
 
 std::shared_ptr<MessageData> MessageData::FromTree(const Json& tree) {
-    auto message = CacheSystem::Serializer().DeserializeTree<MessageData>(tree);
+    Json changed;
+    auto message = CacheSystem::Serializer().DeserializeTree<MessageData>(WithoutNullAmounts(tree, changed));
     if (!message)
         return nullptr;
     // Without a date, the inbox could tell the player neither how long it lasts nor when it is gone.
@@ -83,7 +104,11 @@ void MessageData::SetClaimed(bool isClaimed) {
 
 bool MessageData::IsAllowed() const {
     const auto isPayable = [](const auto& reward) { return reward && reward->IsPayable(); };
-    return !_hasUnknownReward && std::ranges::all_of(Rewards, isPayable) && (!Rule || Rule->Execute());
+    // An event's currency pays nothing outside its event, and keeps no other reward of the message from being paid;
+    // but a message of nothing else would be claimed for nothing.
+    const auto isEventCurrency = [](const auto& reward) { return reward->Type() == RewardType::DynamicCurrency; };
+    return !_hasUnknownReward && !_isIDShared && std::ranges::all_of(Rewards, isPayable) &&
+           (Rewards.empty() || !std::ranges::all_of(Rewards, isEventCurrency)) && (!Rule || Rule->Execute());
 }
 
 float MessageData::SecondsLeft() const {

@@ -29,6 +29,8 @@ public:
     bool IsSettled() const { return _isRead && _isClaimed; }
     /// Whether its rule, if it has one, lets it be claimed, and each of its rewards can be paid as it stands.
     bool IsAllowed() const;
+    /// Another message of the list has its ID, so that a claim, which names the message by its ID, could be for either.
+    void SetIDShared(bool isShared) { _isIDShared = isShared; }
     /// 0 once it has expired, and for an expiration that is no date.
     float SecondsLeft() const;
     /// Its expiration is a date, and has passed.
@@ -50,6 +52,7 @@ private:
     bool _isRead = false;
     bool _isClaimed = false;
     bool _hasUnknownReward = false;
+    bool _isIDShared = false;
 };
 
 } // namespace Korvel::Merge

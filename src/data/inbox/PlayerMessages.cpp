@@ -1,5 +1,7 @@
 #include "data/inbox/PlayerMessages.h"
 
+#include <unordered_map>
+
 #include <nlohmann/json.hpp>
 
 #include "data/network/NetworkManager.h"
@@ -9,6 +11,20 @@
 #include "framework/json/JsonValue.h"
 
 namespace Korvel::Merge {
+
+namespace {
+
+/// The backend finds a message that is claimed by its ID. Where two messages share one, it cannot tell which is meant,
+/// so neither can be claimed, and a claim of all leaves them out rather than fail for the others.
+void MarkSharedIDs(const MessageList& messages) {
+    std::unordered_map<std::string_view, int> uses;
+    for (const auto& message : messages)
+        ++uses[message->ID];
+    for (const auto& message : messages)
+        message->SetIDShared(uses[message->ID] > 1);
+}
+
+} // namespace
 
 MessageList PlayerMessages::Parse(std::string_view json) {
     // The text is read once: an inbox of thousands of messages is megabytes of it.
@@ -42,6 +58,7 @@ void PlayerMessages::Initialize(std::string_view json) {
         return;
     }
     MessageList parsed = Parse(json);
+    MarkSharedIDs(parsed);
     _claimed.clear();
     for (const auto& message : parsed) {
         if (message->IsClaimed())

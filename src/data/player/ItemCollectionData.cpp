@@ -2,6 +2,7 @@
 
 #include "framework/cache/CacheSystem.h"
 #include "framework/serialization/FieldTable.h"
+#include "framework/serialization/ISerializer.h"
 
 namespace Korvel::Merge {
 
@@ -94,7 +95,20 @@ bool ItemCollectionData::ItemShowed(const std::string& id, int order) {
 }
 
 void ItemCollectionData::Save() {
-    CacheSystem::Save(*this);
+    // A collection late in the game holds hundreds of entries, and a change touches one chain.
+    const Serialization::ISerializer& serializer = CacheSystem::Serializer();
+    OrderedMap<std::string, SavedChain> saved;
+    std::string text = R"({"Items":{)";
+    for (const auto& [id, entries] : _items) {
+        SavedChain* before = _saved.Find(id);
+        SavedChain chain = before && before->Entries == entries
+                               ? std::move(*before)
+                               : SavedChain{entries, serializer.Serialize(id) + ':' + serializer.Serialize(entries)};
+        text += (saved.empty() ? "" : ",") + chain.Text;
+        saved[id] = std::move(chain);
+    }
+    _saved = std::move(saved);
+    CacheSystem::Save<ItemCollectionData>(text + "}}");
 }
 
 const FieldTable& ItemCollectionData::Fields() const {

@@ -16,6 +16,10 @@ struct CollectionData : Record {
     int Convert() const { return Order * 10 + Collected * 2 + Showed; }
 
     const FieldTable& Fields() const override;
+    /// Equal in what is stored.
+    bool operator==(const CollectionData& other) const {
+        return Collected == other.Collected && Showed == other.Showed && Order == other.Order;
+    }
 
     /// Whether the reward for discovering it has been taken.
     bool Collected = false;
@@ -58,13 +62,21 @@ public:
     bool ItemCollected(const std::string& id, int order);
     bool ItemShowed(const std::string& id, int order);
 
+    /// Turns again into text only the chains that have changed since the last save; the text is the serializer's.
     void Save();
     void OnReaded() override {}
     void Reset() override { _items.Clear(); }
     const FieldTable& Fields() const override;
 
 private:
+    /// A chain as it was last saved, with its text.
+    struct SavedChain {
+        std::vector<CollectionData> Entries;
+        std::string Text;
+    };
+
     Chains _items;
+    OrderedMap<std::string, SavedChain> _saved;
 };
 
 } // namespace Korvel::Merge

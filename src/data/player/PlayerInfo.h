@@ -56,8 +56,11 @@ struct PlayerInfo {
     bool ForceDeleted = false;
     bool IsMaintenance = false;
     bool ForceUpdated = false;
+    /// The DataVersion of an account whose version the backend cannot read. No count of saves is 0.
+    static constexpr std::uint32_t NoDataVersion = 0;
+
     /// The backend's count of changes to the player's data, which decides between download and upload at start-up.
-    std::uint32_t DataVersion = 0;
+    std::uint32_t DataVersion = NoDataVersion;
     std::optional<std::string> CountryCode;
     /// The visual theme.
     std::optional<std::string> View;

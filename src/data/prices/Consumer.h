@@ -5,7 +5,7 @@
 #include <string>
 
 #include "data/items/Product.h"
-#include "data/prices/ConsumerType.h"
+#include "data/rules/ConsumerType.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Event.h"
 #include "engine/render/Sprite.h"

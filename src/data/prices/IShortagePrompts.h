@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/prices/ConsumerType.h"
+#include "data/rules/ConsumerType.h"
 #include "engine/core/Ref.h"
 
 namespace Korvel::Engine {

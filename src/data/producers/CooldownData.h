@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "data/prices/ConsumerType.h"
+#include "data/rules/ConsumerType.h"
 #include "framework/serialization/Record.h"
 
 namespace Korvel::Merge {

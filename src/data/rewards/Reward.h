@@ -74,13 +74,12 @@ private:
 /// Marks the rewards that are a currency.
 struct ICurrencyReward {};
 
-/// The currency of a timed event. It has no counter: the event that hands it out does the counting.
+/// The currency of a timed event. It has no counter: the event that hands it out does the counting, and outside its
+/// event it pays nothing.
 class DynamicCurrencyReward : public Reward, public ICurrencyReward {
 public:
     using Reward::Reward;
     RewardType Type() const override { return RewardType::DynamicCurrency; }
-    /// Outside its event nobody counts it, so on its own it pays nothing.
-    bool IsPayable() const override { return false; }
 };
 
 } // namespace Korvel::Merge

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/items/Product.h"
-#include "data/prices/ConsumerType.h"
+#include "data/rules/ConsumerType.h"
 #include "data/rules/RuleSections.h"
 
 namespace Korvel::Merge {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "data/prices/ConsumerType.h"
+#include "data/rules/ConsumerType.h"
 #include "framework/serialization/Record.h"
 
 namespace Korvel::Merge {

@@ -138,7 +138,11 @@ Routine RemoteDataService::Synchronize(AuthenticationData result) {
     JudgePurchases(player);
 
     const int stored = Preferences::GetInt(PlayerPrefsKey::DataVersion, -1);
-    if (player.IsNewPlayer && stored != -1) {
+    const bool isGameHeld = stored != -1;
+    const bool isDeviceAhead = isGameHeld && !player.IsNewPlayer && IsDeviceAhead(player.DataVersion, stored);
+    // The saves of this run make a mark of their own.
+    Preferences::DeleteKey(PlayerPrefsKey::SavingFrom);
+    if (player.IsNewPlayer && isGameHeld) {
         // The backend has lost the player, not the player their game: a new account gets the game that the device
         // holds, and the player is not new. The version is taken first, so that an upload that fails is tried again
         // at the next start.
@@ -146,7 +150,10 @@ Routine RemoteDataService::Synchronize(AuthenticationData result) {
         StoredRecords::ForgetMissing();
         Preferences::SetInt(PlayerPrefsKey::DataVersion, static_cast<int>(player.DataVersion));
         co_await Upload();
-    } else if (std::int64_t{player.DataVersion} == stored) {
+    } else if (isDeviceAhead) {
+        // Taken first, as above, where the backend holds a version that it can read.
+        if (player.DataVersion != PlayerInfo::NoDataVersion)
+            Preferences::SetInt(PlayerPrefsKey::DataVersion, static_cast<int>(player.DataVersion));
         // The device's records are the newer ones, but one that it is missing would go up as a new player's.
         if (!StoredRecords::Missing().empty()) {
             NetworkManager::Current()->GetAccountDetails(player.PlayerProfileJSON, _internalDatas, ExpectAnswer());
@@ -174,6 +181,25 @@ Routine RemoteDataService::Synchronize(AuthenticationData result) {
     PendingClaims::PayOwed();
     AddOfflineEnergy(player, *_gameSettings);
     Completed.Raise(*this);
+}
+
+bool RemoteDataService::IsDeviceAhead(std::uint32_t version, int stored) {
+    if (std::int64_t{version} == stored)
+        return true;
+    if (version == PlayerInfo::NoDataVersion) {
+        Log::Warning("The backend has no data version that it can read, and so no game newer than the device's, which "
+                     "is uploaded");
+        return true;
+    }
+    // Versions rise only by saves, the reset and an operator's edit; one that rose while saves were on their way is
+    // taken for theirs. The backend then holds what the device sent, and the device that and what followed.
+    if (Preferences::GetInt(PlayerPrefsKey::SavingFrom, -1) == stored) {
+        Log::Info(fmt::format("The backend's data version {} is that of the saves that were on their way when the game "
+                              "last stopped, at {}, and the device's game is uploaded",
+                              version, stored));
+        return true;
+    }
+    return false;
 }
 
 bool RemoteDataService::Admit(const AuthenticationData& result) {

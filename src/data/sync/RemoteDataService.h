@@ -39,6 +39,8 @@ private:
     void Network_Authenticated(const AuthenticationData& result);
     Routine Synchronize(AuthenticationData result);
     bool Admit(const AuthenticationData& result);
+    /// Whether the device, which holds a game at the version `stored`, holds one as new as the backend's at `version`.
+    static bool IsDeviceAhead(std::uint32_t version, int stored);
 
     Routine GetDatas();
     bool TrySetDatas(const std::optional<JsonData>& answer);
@@ -86,6 +88,7 @@ private:
     /// The save document as the backend is known to have it.
     JsonEditableData _baseline;
     std::optional<NetworkResponse> _answer;
+    int _savesOnTheirWay = 0;
     bool _isResumed = false;
     bool _isSavingStopped = false;
 };

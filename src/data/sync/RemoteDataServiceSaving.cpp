@@ -109,7 +109,15 @@ void RemoteDataService::OnSaved(DateTime time, SaveCallback callback) {
 }
 
 void RemoteDataService::Send(const JsonData& document, NetworkCallback callback) {
+    // The backend may store the save and the game be killed before the device has stored the version that it answers
+    // with. The mark, committed with the records that the save holds before it goes, tells the next start so.
+    if (_savesOnTheirWay++ == 0)
+        Preferences::SetInt(PlayerPrefsKey::SavingFrom, Preferences::GetInt(PlayerPrefsKey::DataVersion, -1));
+    Preferences::Commit();
+
     const auto answered = [this, callback = std::move(callback)](const NetworkResponse& response) {
+        if (--_savesOnTheirWay == 0)
+            Preferences::DeleteKey(PlayerPrefsKey::SavingFrom);
         const JsonData result = response.Data.value_or(JsonData());
         // The game ends here, so the callback that would carry it on is never called.
         if (result.GetBoolean("Suspect").value_or(false))
@@ -122,6 +130,9 @@ void RemoteDataService::Send(const JsonData& document, NetworkCallback callback)
                 Log::Warning(
                     fmt::format("The save was answered with the data version {}, which is out of range", *version));
         }
+        // Those still on their way went after the backend had stored this one.
+        if (_savesOnTheirWay > 0)
+            Preferences::SetInt(PlayerPrefsKey::SavingFrom, Preferences::GetInt(PlayerPrefsKey::DataVersion, -1));
         if (!response.HasErrors())
             Debugger::LogSuccess("SaveData");
         callback(response);

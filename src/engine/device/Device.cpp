@@ -151,6 +151,15 @@ std::string TimeZoneName() {
     return tzname[0];
 }
 
+std::int64_t ZoneOffsetMilliseconds(std::int64_t utcMilliseconds) {
+    // Unlike localtime, localtime_r need not notice that the zone has changed since it was last read.
+    tzset();
+    const auto seconds = static_cast<std::time_t>(utcMilliseconds / 1000);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return static_cast<std::int64_t>(local.tm_gmtoff) * 1000;
+}
+
 int ApiLevel() {
     return state->Host.ApiLevel;
 }

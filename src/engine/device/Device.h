@@ -47,6 +47,8 @@ const std::string& Country();
 std::string LanguageName();
 /// The standard name of the local time zone.
 std::string TimeZoneName();
+/// How far the local clock was ahead of UTC at that instant, which daylight saving may change.
+std::int64_t ZoneOffsetMilliseconds(std::int64_t utcMilliseconds);
 
 /// The platform that the device stands for.
 inline std::string Platform() {

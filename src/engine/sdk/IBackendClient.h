@@ -53,6 +53,7 @@ struct SignInResult {
     std::int64_t Created = 0;
     std::int64_t SignInTime = 0;
     std::optional<std::int64_t> PreviousSignInTime;
+    /// 0 where the backend cannot read the account's.
     std::uint32_t DataVersion = 0;
     std::optional<PlayerProfile> Profile;
     Entries UserData;

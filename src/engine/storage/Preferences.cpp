@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <map>
+#include <ranges>
 #include <set>
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -23,13 +24,20 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr double CommitInterval = 1;
+constexpr char Schema[] = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL)";
 
 struct State {
     std::map<std::string, std::string, std::less<>> Values;
     /// The keys that were set or deleted since the last commit.
     std::set<std::string, std::less<>> Changed;
     Event<> Committing;
+    Event<const fs::path&> Replaced;
+    /// The file's path once it has been opened, and the file itself unless a damaged one could not be replaced.
+    fs::path Path;
     std::unique_ptr<SQLite::Database> File;
+    /// Whether the file at the path is a damaged one that has yet to be set aside, and the name it has been given.
+    bool IsAsideDue = false;
+    fs::path Aside;
     double LastCommit = 0;
     bool IsCommitDue = false;
     bool IsFailing = false;
@@ -39,7 +47,7 @@ struct State {
 Static<State> state;
 
 void Load(const fs::path& file) {
-    auto database = OpenDatabase(file, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+    auto database = OpenDatabase(file, Schema);
     state->Values.clear();
     for (SQLite::Statement rows(*database, "SELECT key, value FROM prefs"); rows.executeStep();)
         state->Values[rows.getColumn(0).getString()] = rows.getColumn(1).getString();
@@ -53,7 +61,8 @@ bool IsDamage(const SQLite::Exception& error) {
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
 }
 
-void SetAside(const fs::path& file) {
+/// Gives the name that the file now has.
+fs::path SetAside(const fs::path& file, std::string_view reason) {
     std::string aside;
     for (int number = 1; aside.empty() || fs::exists(aside); ++number)
         aside = fmt::format("{}.damaged-{}", file.string(), number);
@@ -61,26 +70,60 @@ void SetAside(const fs::path& file) {
         if (fs::exists(file.string() + suffix))
             fs::rename(file.string() + suffix, aside + suffix);
     }
-    Log::Warning(fmt::format("{} cannot be read and has been set aside as {}", file.string(), aside));
+    Log::Warning(fmt::format("{} {} and has been set aside as {}", file.string(), reason, aside));
+    return aside;
+}
+
+/// Writes the keys given, or deletes those that the store no longer has, in one transaction.
+template <std::ranges::input_range Keys>
+void WriteRows(const Keys& keys) {
+    SQLite::Transaction transaction(*state->File);
+    SQLite::Statement store(*state->File, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
+    SQLite::Statement erase(*state->File, "DELETE FROM prefs WHERE key = ?");
+    for (const std::string& key : keys) {
+        const auto entry = state->Values.find(key);
+        SQLite::Statement& statement = entry == state->Values.end() ? erase : store;
+        statement.bind(1, key);
+        if (entry != state->Values.end())
+            statement.bind(2, entry->second);
+        statement.exec();
+        statement.reset();
+    }
+    transaction.commit();
+}
+
+/// A file whose pages read but cannot be written would lose every change from now on, at every start. The store in
+/// memory is whole, so it goes to a new file, and the damaged one is kept beside it. A new file that fails is made
+/// again at the next commit; the damaged one is never written over.
+void Replace() {
+    state->File.reset();
+    try {
+        if (state->IsAsideDue) {
+            state->Aside = fs::exists(state->Path) ? SetAside(state->Path, "cannot be written") : fs::path();
+            state->IsAsideDue = false;
+        }
+        state->File = OpenDatabase(state->Path, Schema);
+        state->Replaced.RaiseGuarded("the replacement of the store", state->Aside);
+        WriteRows(std::views::keys(state->Values));
+    } catch (const std::exception& error) {
+        state->File.reset();
+        const auto* database = dynamic_cast<const SQLite::Exception*>(&error);
+        throw StorageError(fmt::format("{} is damaged, and {}: {}", state->Path.string(), Unreplaceable,
+                                       database ? ReasonOf(*database) : error.what()));
+    }
 }
 
 void WriteChanges() {
+    if (!state->File)
+        return Replace();
     try {
-        SQLite::Transaction transaction(*state->File);
-        SQLite::Statement store(*state->File, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
-        SQLite::Statement erase(*state->File, "DELETE FROM prefs WHERE key = ?");
-        for (const std::string& key : state->Changed) {
-            const auto entry = state->Values.find(key);
-            SQLite::Statement& statement = entry == state->Values.end() ? erase : store;
-            statement.bind(1, key);
-            if (entry != state->Values.end())
-                statement.bind(2, entry->second);
-            statement.exec();
-            statement.reset();
-        }
-        transaction.commit();
+        WriteRows(state->Changed);
     } catch (const SQLite::Exception& error) {
-        throw StorageError(fmt::format("{} cannot be written: {}", state->File->getFilename(), ReasonOf(error)));
+        if (!IsDamage(error))
+            throw StorageError(fmt::format("{} cannot be written: {}", state->Path.string(), ReasonOf(error)));
+        Log::Warning(fmt::format("{} cannot be written: {}", state->Path.string(), error.what()));
+        state->IsAsideDue = true;
+        Replace();
     }
 }
 
@@ -98,12 +141,13 @@ void Open(const fs::path& file) {
         } catch (const SQLite::Exception& error) {
             if (!IsDamage(error))
                 throw;
-            SetAside(file);
+            SetAside(file, "cannot be read");
             Load(file);
         }
     } catch (const std::runtime_error& error) {
         throw StorageError(fmt::format("{} cannot be opened: {}", file.string(), error.what()));
     }
+    state->Path = file;
 
     Frame::On(FramePhase::Commit).Subscribe(Frame_Ended);
     Application::FocusChanged().Subscribe(Commit);
@@ -160,6 +204,10 @@ Event<>& Committing() {
     return state->Committing;
 }
 
+Event<const fs::path&>& Replaced() {
+    return state->Replaced;
+}
+
 void FlushPendingSaves() {
     state->Committing.RaiseGuarded("a pending save");
 }
@@ -175,7 +223,7 @@ void Commit() {
     if (state->IsSealed)
         return state->Changed.clear();
     try {
-        if (state->File && !state->Changed.empty())
+        if (!state->Path.empty() && (!state->File || !state->Changed.empty()))
             WriteChanges();
         state->Changed.clear();
         state->IsFailing = false;

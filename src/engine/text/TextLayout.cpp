@@ -1,5 +1,7 @@
 #include "engine/text/TextLayout.h"
 
+#include <algorithm>
+#include <cctype>
 #include <unordered_map>
 
 #include <fmt/format.h>
@@ -36,10 +38,14 @@ std::size_t KeyOf(const std::string& text, const TextStyle& style, Vector2 box) 
                   style.Vertical, style.Wrap, style.LineSpacing, style.Bold, style.Rich);
 }
 
+/// The font of the letters that the text font lacks, in the forms that the language gives the characters it shares.
+std::string HanFamilyFor(std::string_view language) {
+    return fmt::format("Noto Sans CJK {}", language == "ko" ? "KR" : "JP");
+}
+
 /// Pango finds the emoji font by itself. Listed here, that font would take over the digits too.
 std::string FamiliesFor(std::string_view language, bool isBold) {
-    return fmt::format("{},Noto Sans CJK {}", isBold ? "Quicksand" : "Quicksand Medium",
-                       language == "ko" ? "KR" : "JP");
+    return fmt::format("{},{}", isBold ? "Quicksand" : "Quicksand Medium", HanFamilyFor(language));
 }
 
 PangoAttribute* RoomFor(const Sprite& picture) {
@@ -77,6 +83,42 @@ void KeepPhrasesWhole(PangoAttrList* attributes, const std::string& text) {
         phrase->end_index = static_cast<guint>(end);
         pango_attr_list_insert(attributes, phrase);
         begin = end;
+    }
+}
+
+/// French ties a pronoun to the verb before it with a hyphen ("Écris-nous", "Vas-y"). A line that ended at that hyphen
+/// would leave the pronoun alone at the start of the next, so the two stay together as one word does.
+void KeepPronounsWithTheirVerbs(PangoAttrList* attributes, const std::string& text) {
+    static constexpr std::string_view Pronouns[] = {"moi", "toi", "lui", "nous", "vous", "leur",  "le", "la", "les",
+                                                    "y",   "en",  "il",  "elle", "ils",  "elles", "on", "t"};
+    const auto isLetter = [](char letter) { return std::isalpha(static_cast<unsigned char>(letter)) != 0; };
+    for (std::size_t hyphen = text.find('-'); hyphen != std::string::npos; hyphen = text.find('-', hyphen + 1)) {
+        std::size_t end = hyphen + 1;
+        while (end < text.size() && isLetter(text[end]))
+            ++end;
+        std::string word = text.substr(hyphen + 1, end - hyphen - 1);
+        std::ranges::transform(word, word.begin(), [](unsigned char letter) { return std::tolower(letter); });
+        // After a letter of any script, so that the verb may start with an accent, as "Écris" does.
+        const bool followsAWord = hyphen > 0 && g_unichar_isalpha(g_utf8_get_char(g_utf8_prev_char(&text[hyphen])));
+        if (!followsAWord || std::ranges::find(Pronouns, word) == std::end(Pronouns))
+            continue;
+        PangoAttribute* pair = pango_attr_allow_breaks_new(false);
+        pair->start_index = static_cast<guint>(hyphen);
+        pair->end_index = static_cast<guint>(end);
+        pango_attr_list_insert(attributes, pair);
+    }
+}
+
+/// The text font has an ellipsis of its own, low on the line as Latin sets it. Japanese sets it in the middle of its
+/// square, so a Japanese paragraph takes it from the Japanese font.
+void SetEllipsesAsJapaneseDoes(PangoAttrList* attributes, const std::string& text) {
+    constexpr std::string_view Ellipsis = "…";
+    const std::string family = HanFamilyFor("ja");
+    for (std::size_t at = text.find(Ellipsis); at != std::string::npos; at = text.find(Ellipsis, at + 1)) {
+        PangoAttribute* font = pango_attr_family_new(family.c_str());
+        font->start_index = static_cast<guint>(at);
+        font->end_index = static_cast<guint>(at + Ellipsis.size());
+        pango_attr_list_insert(attributes, font);
     }
 }
 
@@ -127,6 +169,8 @@ GObjectPointer<PangoLayout> Shape(const Markup::Paragraph& paragraph, bool isBol
         KeepPhrasesWhole(attributes, paragraph.Text);
     else
         KeepKatakanaWordsWhole(attributes, paragraph.Text);
+    if (language == "fr")
+        KeepPronounsWithTheirVerbs(attributes, paragraph.Text);
     for (const Markup::Span& span : paragraph.Spans) {
         const auto add = [&](PangoAttribute* attribute) {
             attribute->start_index = span.Begin;
@@ -139,6 +183,8 @@ GObjectPointer<PangoLayout> Shape(const Markup::Paragraph& paragraph, bool isBol
         if (span.Picture)
             add(RoomFor(span.Picture));
     }
+    if (language == "ja")
+        SetEllipsesAsJapaneseDoes(attributes, paragraph.Text);
 
     GObjectPointer<PangoLayout> layout =
         Fonts::NewLayout(FamiliesFor(language, isBold).c_str(), TextLayout::ShapingSize);

@@ -18,6 +18,12 @@ bool TurnsDirection(char32_t character) {
            (character >= U'\u202a' && character <= U'\u202e') || (character >= U'\u2066' && character <= U'\u2069');
 }
 
+/// Control characters, those that turn the direction, and the byte-order mark, with which a text copied out of a file
+/// may begin: none of them is anything to show.
+bool IsLeftOut(char32_t character) {
+    return g_unichar_type(character) == G_UNICODE_CONTROL || TurnsDirection(character) || character == U'\ufeff';
+}
+
 } // namespace
 
 std::u32string Decode(std::string_view text) {
@@ -54,7 +60,7 @@ std::string OneLine(std::string_view text) {
         if (g_unichar_isspace(character)) {
             if (!std::exchange(isAfterSpace, true))
                 line += ' ';
-        } else if (g_unichar_type(character) != G_UNICODE_CONTROL && !TurnsDirection(character)) {
+        } else if (!IsLeftOut(character)) {
             line += Encode(character);
             isAfterSpace = false;
         }
@@ -75,7 +81,7 @@ std::string Printable(std::string_view text) {
                 printable += '\n';
         } else if (character == U'\n' || character == U'\t') {
             printable += character == U'\n' ? '\n' : ' ';
-        } else if (g_unichar_type(character) != G_UNICODE_CONTROL && !TurnsDirection(character)) {
+        } else if (!IsLeftOut(character)) {
             printable += Encode(character);
         }
     }

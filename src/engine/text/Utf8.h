@@ -16,10 +16,10 @@ std::size_t Previous(std::string_view text, std::size_t offset);
 std::size_t Next(std::string_view text, std::size_t offset);
 
 /// What someone else wrote, made fit for one line: each run of spaces, tabs and line breaks becomes one space, and
-/// control characters and those that turn the direction of the text are left out.
+/// control characters, those that turn the direction of the text and byte-order marks are left out.
 std::string OneLine(std::string_view text);
 /// The same for a text that may run over several lines: its line breaks stay, a tab becomes a space, and control
-/// characters and those that turn the direction are left out.
+/// characters, those that turn the direction and byte-order marks are left out.
 std::string Printable(std::string_view text);
 
 /// In any script.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/ui/Layout.h"
 
 namespace Korvel::Engine {
@@ -11,7 +13,8 @@ public:
         bool Width = false;
         bool Height = false;
         Vector2 Least;
-        Vector2 Most{1e6f, 1e6f};
+        /// Unbounded unless it is given: the content of a long list may grow past any size that one might pick.
+        Vector2 Most{std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
     };
 
     explicit ContentFitter(Wiring wiring) : _wiring(wiring) {}

@@ -6,14 +6,15 @@
 #include "board/mode/GameMode.h"
 #include "data/analytics/AnalyticsTracker.h"
 #include "data/config/DataService.h"
-#include "data/config/LocalDataService.h"
 #include "data/counters/CurrencyData.h"
 #include "data/network/NetworkManager.h"
 #include "data/player/PlayerData.h"
 #include "data/player/PlayerInfo.h"
 #include "data/player/SettingsData.h"
+#include "data/sync/LocalDataService.h"
 #include "engine/core/Log.h"
 #include "flow/dialogue/DialogueManager.h"
+#include "flow/game/ReplacedStoreNotice.h"
 #include "flow/game/RestoredGameNotice.h"
 #include "flow/intro/IntroManager.h"
 #include "flow/startup/GameInitializer.h"
@@ -153,6 +154,7 @@ void GameManager::Init() {
     _gameMode->Transition().HideStarted.Subscribe(this, &GameManager::GameMode_HideStarted);
     _gameMode->Transition().HideCompleted.Subscribe(this, &GameManager::GameMode_HideCompleted);
     TryStep("restored game", [] { RestoredGameNotice::QueueIfDue(); });
+    TryStep("replaced store", [] { ReplacedStoreNotice::QueueIfDue(); });
     const bool isBoardBuilt = TryStep("board", [this] { _gameMode->Initialize(_gameMode->LoadBoard()); });
     if (!TryStep("map", [this] { PrepareMapManager(); })) {
         // Nothing will show, so nothing would let the player in.

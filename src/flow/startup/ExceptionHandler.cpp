@@ -5,6 +5,7 @@
 #include "engine/core/LogHook.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/Preferences.h"
 #include "framework/core/Debugger.h"
 #include "framework/json/JsonValue.h"
 #include "widgets/popups/DialoguePopup.h"
@@ -23,7 +24,8 @@ void ExceptionHandler::Log_Received(const LogEntry& entry) {
         return;
     if (entry.Message.find("Disk full") != std::string::npos) {
         ShowUnsaved({Localization::GetDiskFullTitle(), Localization::GetDiskFullDescription()});
-    } else if (entry.Message.find("Read-only") != std::string::npos) {
+    } else if (entry.Message.find("Read-only") != std::string::npos ||
+               entry.Message.find(Preferences::Unreplaceable) != std::string::npos) {
         ShowUnsaved({Localization::GetReadOnlyTitle(), Localization::GetReadOnlyDescription()});
     } else if (const Ref<INetwork> network = NetworkManager::Current()) {
         network->WriteServerData("client_exceptions", {{"Condition", entry.Message}, {"StackTrace", entry.StackTrace}},

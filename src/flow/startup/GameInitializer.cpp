@@ -17,8 +17,10 @@
 #include "data/player/PlayerInfo.h"
 #include "data/sync/StoredRecords.h"
 #include "engine/core/Statics.h"
+#include "engine/storage/Preferences.h"
 #include "framework/cache/CacheSystem.h"
 #include "framework/cache/PlayerPrefsDataStorage.h"
+#include "framework/cache/PlayerPrefsKey.h"
 #include "framework/core/Debugger.h"
 #include "ui/popups/OutOfEnergyData.h"
 #include "widgets/adverts/RewardedVideosRuleData.h"
@@ -69,6 +71,10 @@ void InitCacheSystem() {
     CacheSystem::Initialize(std::make_shared<JsonSerializer>(JsonSerializerSettings{.OmitNulls = true}),
                             std::make_shared<PlayerPrefsDataStorage>());
     StoredRecords::Repair(HigherRecords());
+    // Noted with the rest of the store, so that a file replaced as the game quits is told of at the next start.
+    Preferences::Replaced().Subscribe([](const std::filesystem::path& aside) {
+        Preferences::SetString(PlayerPrefsKey::ReplacedStore, aside.filename().string());
+    });
 }
 
 std::vector<StoredRecords::RecordCheck> StoredRecordChecks() {

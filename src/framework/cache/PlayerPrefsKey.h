@@ -9,6 +9,9 @@ namespace PlayerPrefsKey {
 inline constexpr char LastTime[] = "LastTime";
 inline constexpr char IntroCompleted[] = "IntroCompleted";
 inline constexpr char DataVersion[] = "DataVersion";
+/// Kept while saves are on their way to the backend: the data version that the device held when they went. The backend
+/// may have stored one of them without the device hearing of it, and then holds a newer version of the device's game.
+inline constexpr char SavingFrom[] = "SavingFrom";
 inline constexpr char PushNotification[] = "PushNotification";
 inline constexpr char PFDatas[] = "PFDatas";
 inline constexpr char PFMessages[] = "PFMessages";
@@ -18,6 +21,9 @@ inline constexpr char HeldRecords[] = "HeldRecords";
 /// Set when the device's game has been replaced by the backend's last save, until the player has been told: the date
 /// of that save, or an empty text when it is not known.
 inline constexpr char RestoredSave[] = "RestoredSave";
+/// Set when the store's file could not be written and a new one has taken its place, until the player has been told:
+/// the name under which the damaged file has been kept.
+inline constexpr char ReplacedStore[] = "ReplacedStore";
 
 } // namespace PlayerPrefsKey
 

@@ -75,15 +75,21 @@ float TimerController::GetRemainingSeconds(DateTime time, int day) {
 }
 
 std::string TimerController::GetRemainingTime(float seconds) {
-    const auto formats = state->Formats.value_or(ShortTimeFormats());
-    const auto span = TimeSpan::FromSeconds(seconds);
-    if (span.Days() >= 1)
-        return FormatComposite(formats.Day, span.Days()) + ' ' + FormatComposite(formats.Hour, span.Hours());
-    if (span.Hours() >= 1)
-        return FormatComposite(formats.Hour, span.Hours()) + ' ' + FormatComposite(formats.Minute, span.Minutes());
+    return GetRemainingTime(seconds, state->Formats.value_or(ShortTimeFormats()));
+}
 
-    const auto minutes = span.Minutes() > 0 ? FormatComposite(formats.Minute, span.Minutes()) + ' ' : "";
-    return minutes + (span.Seconds() <= 9 ? "0" : "") + FormatComposite(formats.Second, span.Seconds());
+std::string TimerController::GetRemainingTime(float seconds, const ShortTimeFormats& formats) {
+    const auto span = TimeSpan::FromSeconds(seconds);
+    const auto join = [&](const std::string& larger, const std::string& smaller) {
+        return FormatComposite(formats.TwoUnits, larger, smaller);
+    };
+    if (span.Days() >= 1)
+        return join(FormatComposite(formats.Day, span.Days()), FormatComposite(formats.Hour, span.Hours()));
+    if (span.Hours() >= 1)
+        return join(FormatComposite(formats.Hour, span.Hours()), FormatComposite(formats.Minute, span.Minutes()));
+
+    const std::string padded = (span.Seconds() <= 9 ? "0" : "") + FormatComposite(formats.Second, span.Seconds());
+    return span.Minutes() > 0 ? join(FormatComposite(formats.Minute, span.Minutes()), padded) : padded;
 }
 
 void TimerController::OnCreated() {

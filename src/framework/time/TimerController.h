@@ -8,20 +8,13 @@
 #include "framework/core/BaseComponent.h"
 #include "framework/time/DateTime.h"
 #include "framework/time/IUpdateable.h"
+#include "framework/time/ShortTimeFormats.h"
 
 namespace Korvel {
 
 namespace Engine {
 class Text;
 }
-
-/// How a number of each unit is written in the player's language.
-struct ShortTimeFormats {
-    std::string Day = "{0}d";
-    std::string Hour = "{0}h";
-    std::string Minute = "{0}m";
-    std::string Second = "{0}s";
-};
 
 /// The game's clock, against which every stored time is compared, and the tick that moves the timers.
 class TimerController : public BaseComponent {
@@ -57,8 +50,10 @@ public:
     /// Mind the type: a whole number counts days, and gives the seconds until that day begins.
     static float GetRemainingSeconds(DateTime time, int day);
 
-    /// The two largest units: "1d 1h", "1h 0m", "2m 05s", "05s".
+    /// The two largest units, which stay together on a line: "1d 1h", "1h 0m", "2m 05s", "05s".
     static std::string GetRemainingTime(float seconds);
+    /// The same in the given units rather than those of the run.
+    static std::string GetRemainingTime(float seconds, const ShortTimeFormats& formats);
 
 private:
     void OnCreated() override;

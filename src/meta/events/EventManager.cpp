@@ -76,7 +76,9 @@ std::shared_ptr<GameEvent> EventManager::CreateEvent(const std::string& name) {
 
     const GameEventPeriod period = *PlayerData::Events().GetEventPeriod(name);
     const GameEventState phase = period.GetState();
-    if (phase == GameEventState::End &&
+    // Won rewards are the player's: a run that ended with a tier unpaid is offered again, even one that ended in play
+    // and was saved as ended while its claim stood open.
+    if (phase == GameEventState::End && event->IsClaimed() &&
         (event->State() == GameEventState::NotStart || event->State() == GameEventState::End)) {
         PlayerData::Events().Remove(name);
         return nullptr;

@@ -4,13 +4,13 @@
 
 namespace Korvel::Merge {
 
-/// The room that one customer takes in the row.
-constexpr Vector2 CustomerSize{296, 390};
-/// The size of a customer's portrait, and how far above the bottom of the customer's room it stands. The head is then
-/// clear of the energy timer, which hangs under its counter just above the row, and the plate hides the portrait from
-/// the shoulders down.
+/// The size of a customer's portrait, and how far above the bottom of the customer's room it stands, so that the plate
+/// hides the portrait from the shoulders down.
 constexpr Vector2 PortraitSize{240, 288};
-constexpr float PortraitBottom = 56;
+constexpr float PortraitBottom = 48;
+/// The room that one customer takes in the row, which ends at the top of the head. The energy timer, which hangs under
+/// its counter just above the row, stays clear of it.
+constexpr Vector2 CustomerSize{296, PortraitBottom + PortraitSize.Y};
 
 struct CustomerParts {
     Ref<Node> Root;

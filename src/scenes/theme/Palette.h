@@ -17,6 +17,8 @@ constexpr Color Blue = Color::Hex(0x3fa9e8);
 constexpr Color Red = Color::Hex(0xf05a4a);
 constexpr Color Purple = Color::Hex(0xa06ae8);
 constexpr Color Gold = Color::Hex(0xffd45e);
+/// The lip of a grey button, and the outline of a caption on a button that cannot be pressed.
+constexpr Color Stone = Color::Hex(0x766c62);
 /// What lies between a popup and the screen under it.
 constexpr Color Dim = Color::Hex(0x1e1208, 0.66f);
 

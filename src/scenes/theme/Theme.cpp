@@ -19,7 +19,7 @@ constexpr ToneLook LookOf(Tone tone) {
         {"blue", Color::Hex(0x206ea6)},
         {"red", Color::Hex(0xa62f26)},
         {"purple", Color::Hex(0x6738aa)},
-        {"grey", Color::Hex(0x766c62)},
+        {"grey", Stone},
         {"cream", Edge},
     };
     return Looks[static_cast<int>(tone)];

@@ -43,8 +43,10 @@ void BuildEnergyPopup(Node& parent) {
 
     Node& rate = Row(popup.Body, "Rate", Sized(popup.BodyWidth, 56), 12);
     Localize(InlineLabel(rate, "Label", {}, Body(38, SoftInk), 540), "Popup/Energy/Description");
-    const auto minutes = InlineLabel(rate, "CooldownCountText", {}, Body(42));
-    Localize(InlineLabel(rate, "Unit", {}, Body(42), 140), "Popup/Energy/Minutes");
+    // A number and its unit read as one word: a language that parts them writes the space into the unit.
+    Node& period = FitWidth(*Row(rate, "Period", Sized(0, 56), 0));
+    const auto minutes = InlineLabel(period, "CooldownCountText", {}, Body(42));
+    Localize(InlineLabel(period, "Unit", {}, Body(42), 320), "Popup/Energy/Minutes");
 
     Node& offers = Row(popup.Body, "Offers", Sized(popup.BodyWidth, 310), 28);
     const OfferParts video = BuildOffer(offers, "VideoOffer", "VideoCountText", "RewardButton");

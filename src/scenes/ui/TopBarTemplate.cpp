@@ -77,7 +77,7 @@ Ref<TopBar> BuildTopBar(Node& parent) {
     const auto xp = LevelRing(bar);
     const PillParts energy = Pill(bar, "EnergyCollector", -216, "⚡");
     const auto timer =
-        Label(energy.Root, "TimerText", Placement::Centered({220, 44}, {12, -68}), {}, OneLine(Outlined(32)));
+        Label(energy.Root, "TimerText", Placement::Centered({220, 40}, {12, -64}), {}, OneLine(Outlined(32)));
     const PillParts money = Pill(bar, "MoneyCollector", 80, "🪙", "ShopButton");
     const PillParts diamond = Pill(bar, "DiamondCollector", 376, "💎");
 

@@ -7,7 +7,7 @@
 
 #include "data/player/PlayerData.h"
 #include "data/player/PlayerInfo.h"
-#include "data/prices/ConsumerType.h"
+#include "data/rules/ConsumerType.h"
 #include "framework/serialization/EnumName.h"
 
 namespace Korvel::Merge::Milestones {

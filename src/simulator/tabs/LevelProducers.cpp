@@ -1,6 +1,6 @@
 #include "simulator/tabs/LevelProducers.h"
 
-#include "data/config/AdminDataService.h"
+#include "data/sync/AdminDataService.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Statics.h"
 

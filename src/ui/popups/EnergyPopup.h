@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/prices/ConsumerType.h"
+#include "data/rules/ConsumerType.h"
 #include "widgets/popups/BasePopup.h"
 
 namespace Korvel::Engine {

@@ -24,8 +24,10 @@ void DotAnimation::UpdateTime() {
 
 void DotAnimation::ShowCaption() {
     std::string caption = Localization::GetText(Localization::UI_TEXT, _wiring.Key);
-    for (int dot = 0; dot < DotCount; ++dot)
-        caption += dot < _count ? "." : "<color=#0000>.</color>";
+    // Japanese trails off with its own ellipsis rather than with full stops.
+    const std::string dot = Localization::GetWaitingDot();
+    for (int index = 0; index < DotCount; ++index)
+        caption += index < _count ? dot : "<color=#0000>" + dot + "</color>";
     _wiring.Title->SetText(std::move(caption));
 }
 

@@ -21,12 +21,18 @@ void BasePopup::OnCreated() {
 }
 
 void BasePopup::ShowCloseButtonOnTop() {
-    const bool isCovered = Visible() && PopupService::Topmost() != this;
+    const bool isCovered = Visible() && (_isPanelOver || PopupService::Topmost() != this);
     const Ref<UIButton> button = CloseButton();
     if (isCovered == _isCovered || !button)
         return;
     _isCovered = isCovered;
     button->GetNode().SetAlpha(isCovered ? 0 : 1);
+    OnCovered(isCovered);
+}
+
+void BasePopup::SetPanelOver(bool isPanelOver) {
+    _isPanelOver = isPanelOver;
+    ShowCloseButtonOnTop();
 }
 
 bool BasePopup::Visible() const {

@@ -11,7 +11,8 @@ class ShowHide;
 namespace Korvel::Merge {
 
 /// The base of the game's popups, over the ShowHide that is already on its node. PopupService finds it by its class.
-/// While another popup lies over it, its close cross stays out of sight, so that only the top one shows a cross.
+/// While another popup or a panel of its own lies over it, its close cross stays out of sight, so that only the top one
+/// shows a cross.
 class BasePopup : public BaseUIComponent, public IPopup {
 public:
     explicit BasePopup(Ref<UIButton> closeButton = nullptr) : _closeButton(closeButton) {}
@@ -40,6 +41,11 @@ protected:
     virtual void OnShow() {}
     virtual void OnHide() {}
 
+    /// For a panel of the popup's own that lies over it, as a help panel does, which covers it as a popup would.
+    void SetPanelOver(bool isPanelOver);
+    /// When it comes to be covered, or uncovered again; one with more buttons on its frame than the cross hides them.
+    virtual void OnCovered(bool) {}
+
 private:
     /// A cross dimmed under the popup on top would read as a second way of closing that one.
     void ShowCloseButtonOnTop();
@@ -47,6 +53,7 @@ private:
     Ref<UIButton> _closeButton;
     Ref<ShowHide> _popup;
     bool _isCovered = false;
+    bool _isPanelOver = false;
 };
 
 } // namespace Korvel::Merge

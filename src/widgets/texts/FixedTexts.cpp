@@ -1,6 +1,6 @@
 #include "widgets/texts/Localization.h"
 
-#include <fmt/format.h>
+#include "engine/device/Device.h"
 
 namespace Korvel::Merge::Localization {
 
@@ -50,6 +50,10 @@ std::string GetSkip() {
 
 std::string GetSupport() {
     return GetText(UI_TEXT, "Popup/Settings/Help");
+}
+
+std::string GetWaitingDot() {
+    return GetText(COMMON, "WaitingDot");
 }
 
 std::string GetFree() {
@@ -184,6 +188,14 @@ std::string GetReadOnlyDescription() {
     return GetText(UI_TEXT, "Popup/ReadOnly/Description");
 }
 
+std::string GetReplacedTitle() {
+    return GetText(UI_TEXT, "Popup/Replaced/Title");
+}
+
+std::string GetReplacedDescription() {
+    return GetText(UI_TEXT, "Popup/Replaced/Description");
+}
+
 std::string GetRestoredTitle() {
     return GetText(UI_TEXT, "Popup/Restored/Title");
 }
@@ -191,10 +203,11 @@ std::string GetRestoredTitle() {
 std::string GetRestoredDescription(std::optional<DateTime> saved) {
     if (!saved)
         return GetText(UI_TEXT, "Popup/Restored/DescriptionUndated");
-    // Each language puts the parts of the date in its own order; the year has no grouping mark.
-    const auto two = [](int value) { return fmt::format("{:02}", value); };
-    return GetText(UI_TEXT, "Popup/Restored/Description", std::to_string(saved->Year()), two(saved->Month()),
-                   two(saved->Day()), two(saved->Hour()), two(saved->Minute()));
+    // The date is stored in UTC, and the player reads it on the device's clock.
+    const DateTime local = *saved + TimeSpan(Device::ZoneOffsetMilliseconds(saved->UnixMilliseconds()));
+    // Each language puts the parts of the date in its own order and pads them as it writes them ({1:D2}).
+    return GetText(UI_TEXT, "Popup/Restored/Description", local.Year(), local.Month(), local.Day(), local.Hour(),
+                   local.Minute());
 }
 
 std::string GetGoToSettingsPopupHeader() {
@@ -327,6 +340,18 @@ std::string GetCommonShortTimeMinute() {
 
 std::string GetCommonShortTimeSecond() {
     return GetText(COMMON, "ShortTimeSecond");
+}
+
+std::string GetCommonShortTimeTwoUnits() {
+    return GetText(COMMON, "ShortTimeTwoUnits");
+}
+
+ShortTimeFormats GetShortTimeFormats() {
+    return {.Day = GetCommonShortTimeDay(),
+            .Hour = GetCommonShortTimeHour(),
+            .Minute = GetCommonShortTimeMinute(),
+            .Second = GetCommonShortTimeSecond(),
+            .TwoUnits = GetCommonShortTimeTwoUnits()};
 }
 
 } // namespace Korvel::Merge::Localization

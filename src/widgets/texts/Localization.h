@@ -8,6 +8,7 @@
 #include "data/settings/Language.h"
 #include "engine/text/CompositeFormat.h"
 #include "framework/time/DateTime.h"
+#include "framework/time/ShortTimeFormats.h"
 
 /// The one way to the game's texts: each accessor knows its table, its key and its arguments.
 namespace Korvel::Merge::Localization {
@@ -78,6 +79,8 @@ std::string GetOK();
 std::string GetUpdate();
 std::string GetSkip();
 std::string GetSupport();
+/// What a waiting caption adds, one to three times, as it waits.
+std::string GetWaitingDot();
 std::string GetFree();
 std::string GetEnded();
 std::string GetRetry();
@@ -117,8 +120,10 @@ std::string GetDiskFullTitle();
 std::string GetDiskFullDescription();
 std::string GetReadOnlyTitle();
 std::string GetReadOnlyDescription();
+std::string GetReplacedTitle();
+std::string GetReplacedDescription();
 std::string GetRestoredTitle();
-/// Says when the save was made, unless `saved` is empty.
+/// Says when the save was made, unless `saved` is empty. It is in UTC, and the text gives it on the player's clock.
 std::string GetRestoredDescription(std::optional<DateTime> saved);
 std::string GetGoToSettingsPopupHeader();
 std::string GetGoToSettingsPopupDescription();
@@ -159,5 +164,9 @@ std::string GetCommonShortTimeDay();
 std::string GetCommonShortTimeHour();
 std::string GetCommonShortTimeMinute();
 std::string GetCommonShortTimeSecond();
+/// Takes two of the times above, the larger first.
+std::string GetCommonShortTimeTwoUnits();
+/// All of them, for the game's clock.
+ShortTimeFormats GetShortTimeFormats();
 
 } // namespace Korvel::Merge::Localization

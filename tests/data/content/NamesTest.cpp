@@ -1,5 +1,7 @@
 #include "data/content/Content.h"
 
+#include <regex>
+
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -25,15 +27,32 @@ Strings ReadStrings(const std::string& language) {
     return strings;
 }
 
+/// Those and the message that the backend sends every new player, which it writes in each language.
+Strings ReadEverythingShown(const std::string& language) {
+    Strings strings = ReadStrings(language);
+    const Entry welcome("backend/Welcome.json");
+    for (const char* part : {"Title", "Body"})
+        strings.emplace(std::string("Welcome:") + part, welcome[part][language]);
+    return strings;
+}
+
+std::vector<std::string> Languages() {
+    std::vector<std::string> languages;
+    for (const std::string& folder : Assets::List("strings"))
+        languages.push_back(folder.substr(folder.rfind('/') + 1));
+    return languages;
+}
+
 void ExpectText(const Entry& user, const std::string& key) {
     static const Strings english = ReadStrings("en");
     user.Expect(english.contains(key), "needs the English text " + key);
 }
 
+/// The numbers of the arguments that a text takes. Each language may write them in its own way: "{1}" or "{1:D2}".
 std::set<std::string> Placeholders(const std::string& text) {
     std::set<std::string> found;
     for (size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1))
-        found.insert(text.substr(open, text.find('}', open) - open));
+        found.insert(text.substr(open, text.find_first_of(":,}", open) - open));
     return found;
 }
 
@@ -217,6 +236,59 @@ TEST(ContentNames, JapaneseMarksOnlyTheBoundsOfItsPhrases) {
                             "has a mark inside a tag or a placeholder" + where);
             }
         }
+    }
+}
+
+/// The game's name is written one way in each language, whatever the sentence around it.
+TEST(ContentNames, EachLanguageWritesTheGamesNameOneWay) {
+    const std::map<std::string, std::pair<std::string, std::string>> names{{"ja", {"ヴェルモ", "ヴェルモーラ"}},
+                                                                           {"ko", {"벨모", "벨모라"}}};
+    for (const std::string& language : Languages()) {
+        const auto& [start, name] = names.contains(language) ? names.at(language) : std::pair{"Velmo", "Velmora"};
+        for (const auto& [key, text] : ReadEverythingShown(language))
+            for (std::size_t at = text.Text().find(start); at != std::string::npos;
+                 at = text.Text().find(start, at + 1))
+                text.Expect(text.Text().compare(at, name.size(), name) == 0, "must write the game's name " + name);
+    }
+}
+
+/// French sets a no-break space before its tall marks, so that a line never starts with one. A colon that opens the
+/// code of an emoji is no mark: the notification shows the emoji in its place.
+TEST(ContentNames, FrenchKeepsItsTallMarksWithTheWordBefore) {
+    const std::regex emojiCode(":\\w+:");
+    for (const auto& [key, text] : ReadEverythingShown("fr")) {
+        const std::string withoutCodes = std::regex_replace(text.Text(), emojiCode, "");
+        for (const char mark : {'!', '?', ':', ';'})
+            text.Expect(withoutCodes.find(std::string(" ") + mark) == std::string::npos,
+                        fmt::format("must have a no-break space before \"{}\"", mark));
+    }
+}
+
+/// Korean sets a space between words, where a line may end. A picture stands for a word, and keeps to the word after
+/// it with a no-break space, as "[key] 아이템을" does.
+TEST(ContentNames, KoreanKeepsAPictureWithItsWord) {
+    const std::regex pictureThenSpace("<sprite[^>]*> ");
+    for (const auto& [key, text] : ReadEverythingShown("ko"))
+        text.Expect(!std::regex_search(text.Text(), pictureThenSpace), "must join its picture to the word after it");
+}
+
+/// What no Japanese line should read: a set phrase torn by a mark, an auxiliary alone, three stops for an ellipsis.
+TEST(ContentNames, JapaneseKeepsItsSetPhrasesWholeAndWritesItsOwnEllipsis) {
+    const std::string mark(PhraseMarks::Mark);
+    const auto encode = [](std::u32string_view letters) {
+        std::string text;
+        for (const char32_t letter : letters)
+            text += Utf8::Encode(letter);
+        return text;
+    };
+    for (const auto& [key, text] : ReadEverythingShown("ja")) {
+        for (const std::u32string_view phrase : {U"もう一度", U"手に入"})
+            for (std::size_t part = 1; part < phrase.size(); ++part)
+                text.Expect(text.Text().find(encode(phrase.substr(0, part)) + mark + encode(phrase.substr(part))) ==
+                                std::string::npos,
+                            "parts the phrase " + encode(phrase));
+        text.Expect(text.Text().find(mark + "ください") == std::string::npos, "parts ください from its verb");
+        text.Expect(text.Text().find("...") == std::string::npos, "must write an ellipsis as …");
     }
 }
 

@@ -104,11 +104,16 @@ void ExtraQuestPopup::OnShow() {
     Express(_extras.OtherCharacter, ExpressionType::Idle);
 }
 
+void ExtraQuestPopup::OnCovered(bool isCovered) {
+    _extras.HelpButton->GetNode().SetAlpha(isCovered ? 0 : 1);
+}
+
 void ExtraQuestPopup::HelpButton_Click() {
     if (!_helped) {
         _helped = _extras.HelpedPrefab(GetNode().Parent());
         _helped->Closed.Subscribe(this, &ExtraQuestPopup::Helped_Closed);
     }
+    SetPanelOver(true);
     StartRoutine(ShowHelp());
 }
 
@@ -121,6 +126,7 @@ Routine ExtraQuestPopup::ShowHelp() {
 void ExtraQuestPopup::Helped_Closed() {
     _helped->Closed.Unsubscribe(this);
     std::exchange(_helped, nullptr)->Destruct();
+    SetPanelOver(false);
 }
 
 } // namespace Korvel::Merge

@@ -90,6 +90,8 @@ public:
 private:
     void OnCreated() override;
     void OnShow() override;
+    /// The help button, like the cross, is for the popup on top.
+    void OnCovered(bool isCovered) override;
     void HelpButton_Click();
     Routine ShowHelp();
     void Helped_Closed();

@@ -4,11 +4,10 @@
 #include "data/catalogues/PageVisuals.h"
 #include "data/player/PlayerData.h"
 #include "engine/core/Random.h"
-#include "engine/text/TextLayout.h"
-#include "engine/text/Utf8.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Shine.h"
 #include "engine/ui/Text.h"
+#include "widgets/texts/ForeignText.h"
 
 namespace Korvel::Merge {
 
@@ -16,9 +15,10 @@ namespace {
 
 constexpr int LastMedal = 3;
 
-/// Other players choose their names, and may choose them to break the row.
+/// Other players choose their names, and may choose them to break the row, or long enough to stall the game were more
+/// of them read than the row can show.
 void ShowName(Text& label, const std::string& name) {
-    label.SetText(TextLayout::Shorten(Utf8::OneLine(name), label.Style(), label.GetNode().Size().X));
+    ForeignText::ShowLine(label, name);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "data/config/LocalDataService.h"
+#include "data/sync/LocalDataService.h"
 
 #include "data/catalogues/Catalogue.h"
 #include "data/player/BoardPlayerData.h"

@@ -1,4 +1,4 @@
-#include "data/config/AdminDataService.h"
+#include "data/sync/AdminDataService.h"
 
 #include "data/network/NetworkManager.h"
 #include "framework/cache/CacheSystem.h"
