@@ -109,10 +109,12 @@ void Account::Set(const char* shelf, const std::string& key, const std::string& 
     _store.Run("INSERT INTO entries(account, shelf, key, value) VALUES(?, ?, ?, ?) "
                "ON CONFLICT(account, shelf, key) DO UPDATE SET value = excluded.value",
                {_id, shelf, key, value});
+    _store.Touch(shelf);
 }
 
 void Account::Clear(const char* shelf) {
     _store.Run("DELETE FROM entries WHERE account = ? AND shelf = ?", {_id, shelf});
+    _store.Touch(shelf);
 }
 
 Json Account::Row() const {

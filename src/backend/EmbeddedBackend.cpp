@@ -88,8 +88,14 @@ void EmbeddedBackend::ExecuteFunction(FunctionRequest request, Answer<FunctionRe
             throw Refusal(BackendError::InvalidRequest, "There is no function " + request.Name);
         Json returned = function(account, ParseObject(request.Parameters, "The request"));
         _faults->Answering(request.Name, returned);
-        if (!returned.is_null())
-            result->Text = ToText(returned);
+        if (returned.is_null())
+            return;
+        // A poll of the inbox mostly answers the very megabytes that the one before answered.
+        if (!_lastResult || returned != *_lastResult) {
+            _lastResultText = ToText(returned);
+            _lastResult = std::make_shared<const Json>(std::move(returned));
+        }
+        result->Text = _lastResultText;
     };
     Enqueue({request.Name, request.Parameters, work, [answer, result](const Failure& failure) {
                  if (failure && failure->Code == Thrown)

@@ -64,6 +64,9 @@ private:
     std::shared_ptr<Faults> _faults;
     std::deque<Call> _calls;
     std::string _playerId;
+    /// The last result of a function, and its text.
+    std::shared_ptr<const Json> _lastResult;
+    std::string _lastResultText;
 };
 
 } // namespace Korvel::Backend

@@ -56,9 +56,16 @@ bool Faults::Replace(Json& value, std::span<const std::string> path, const Json&
 }
 
 void Faults::Answering(const std::string& function, Json& answer) {
-    _answers[function] = answer.dump();
+    _answers[function] = std::make_shared<const Json>(answer);
     if (const auto garbling = _garblings.find(function); garbling != _garblings.end())
         Replace(answer, garbling->second.Path, JsonParser::Parse(garbling->second.Value));
+}
+
+std::map<std::string, std::string> Faults::Answers() const {
+    std::map<std::string, std::string> answers;
+    for (const auto& [function, answer] : _answers)
+        answers.emplace(function, answer->dump());
+    return answers;
 }
 
 } // namespace Korvel::Backend

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -47,13 +48,14 @@ public:
     /// Replaces what the path leads to in `value`. False if it leads nowhere, which leaves the value as it was.
     static bool Replace(Json& value, std::span<const std::string> path, const Json& replacement);
     /// The last answer of each function that has answered, before any garbling, in JSON.
-    const std::map<std::string, std::string>& Answers() const { return _answers; }
+    std::map<std::string, std::string> Answers() const;
 
 private:
     std::map<std::string, Failure> _failures;
     std::map<std::string, double> _delays;
     std::map<std::string, Garbling> _garblings;
-    std::map<std::string, std::string> _answers;
+    /// Written out only when asked for, since an inbox of thousands of messages is megabytes of text at every poll.
+    std::map<std::string, std::shared_ptr<const Json>> _answers;
 };
 
 } // namespace Korvel::Backend

@@ -1,5 +1,7 @@
 #include "backend/Store.h"
 
+#include <atomic>
+
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -12,6 +14,10 @@ namespace {
 
 constexpr int KeptRequests = 3000;
 constexpr int KeptEvents = 10000;
+
+/// Counts the changes of every store in the process, so that no version of one store is ever that of another made
+/// before it.
+std::atomic<std::uint64_t> changes = 0;
 
 constexpr const char* Schema = R"(
     CREATE TABLE IF NOT EXISTS accounts(
@@ -39,7 +45,16 @@ Store::Store(const std::filesystem::path& file) {
 Store::~Store() = default;
 
 std::vector<Json> Store::Run(const char* statement, const Json& values) {
-    SQLite::Statement query(*_database, statement);
+    auto& prepared = _statements[statement];
+    if (!prepared)
+        prepared = std::make_unique<SQLite::Statement>(*_database, statement);
+    SQLite::Statement& query = *prepared;
+    // A statement that has not been reset holds on to what it read, and would not see later commits.
+    struct Reset {
+        ~Reset() { Query.tryReset(); }
+        SQLite::Statement& Query;
+    } reset{query};
+    query.clearBindings();
     int place = 0;
     for (const Json& value : values) {
         if (value.is_string())
@@ -71,8 +86,21 @@ void Store::Transact(const Action& work) {
         _database->exec("COMMIT");
     } catch (...) {
         _database->tryExec("ROLLBACK");
+        _everyShelfChanged = ++changes;
         throw;
     }
+}
+
+std::uint64_t Store::Version(const std::string& shelf) {
+    const std::int64_t dataVersion = Run("PRAGMA data_version").at(0)["data_version"].get<std::int64_t>();
+    if (std::exchange(_dataVersion, dataVersion) != dataVersion)
+        _everyShelfChanged = ++changes;
+    const auto changed = _shelfChanged.find(shelf);
+    return std::max(_everyShelfChanged, changed != _shelfChanged.end() ? changed->second : 0);
+}
+
+void Store::Touch(const std::string& shelf) {
+    _shelfChanged[shelf] = ++changes;
 }
 
 void Store::RecordRequest(const std::string& name, const std::string& body) {

@@ -324,6 +324,52 @@ TEST_F(Server, AStoreBooksAPurchaseOnlyWhileTheValueToDateCanHoldIt) {
     }
 }
 
+TEST(AccountFile, AnInboxIsReadAgainOnlyOnceSomethingHasWrittenIt) {
+    // A poll of thousands of messages read every one of them again, though nothing had changed.
+    const TemporaryFolder folder;
+    Application app;
+    EmbeddedBackend phone({.File = folder.Path / "backend.db"});
+    EmbeddedBackend shared({.File = folder.Path / "backend.db"});
+    for (EmbeddedBackend* backend : {&phone, &shared})
+        backend->SignIn({"phone", true}, [](const auto&...) {});
+    app.Step();
+    const auto call = [&](EmbeddedBackend& backend, const std::string& name, const Json& parameters) {
+        Json result;
+        backend.ExecuteFunction({name, parameters.dump()}, [&](const auto&, const FunctionResult& got) {
+            result = got.Text.empty() ? Json() : Json::parse(got.Text);
+        });
+        app.Step();
+        return result;
+    };
+    const auto listed = [&] {
+        std::vector<std::string> ids;
+        for (const Json& message : Json::parse(call(phone, "GetMessages", Json::object()).get<std::string>()))
+            ids.push_back(message["ID"].get<std::string>() + (message["IsClaimed"] == true ? " claimed" : ""));
+        return ids;
+    };
+    int unreadable = 0;
+    Log::Received().Subscribe(&phone, [&](const LogEntry& entry) {
+        unreadable += entry.Message.find("message Broken cannot be read") != std::string::npos;
+    });
+    phone.SignedInAccount().Set(Shelf::Messages, "Broken", "{");
+
+    EXPECT_THAT(listed(), ElementsAre("Welcome"));
+    EXPECT_THAT(listed(), ElementsAre("Welcome"));
+    EXPECT_EQ(unreadable, 1);
+    // What the backend writes shows at once, without reading the rest again, and so does what another game that shares
+    // the file writes.
+    call(phone, "ClaimMessage", {{"ID", "Welcome"}});
+    EXPECT_THAT(listed(), ElementsAre("Welcome claimed"));
+    EXPECT_EQ(unreadable, 1);
+    Operator(shared, "phone").SendMessage(R"({"ID":"News"})");
+    EXPECT_THAT(listed(), ElementsAre("Welcome claimed", "News"));
+    call(shared, "ReadAndClaimAllMessages", {{"IDs", {"News"}}});
+    EXPECT_THAT(listed(), ElementsAre("Welcome claimed", "News claimed"));
+    // A claim that is refused changes nothing.
+    call(phone, "ReadAndClaimAllMessages", {{"IDs", {"Welcome", "News"}}});
+    EXPECT_THAT(listed(), ElementsAre("Welcome claimed", "News claimed"));
+}
+
 TEST(AccountFile, ADamagedOneIsAnErrorThatNamesIt) {
     const TemporaryFolder folder;
     const Application app;

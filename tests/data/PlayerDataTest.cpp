@@ -229,5 +229,27 @@ TEST_F(PlayerDataTest, TheInboxLeavesOutWhatItCannotReadAndRefusesWhatItCannotPa
     EXPECT_EQ(PlayerData::Messages().Count(), 16);
 }
 
+TEST_F(PlayerDataTest, TheInboxReadsTheSameListAgainOnlyOnceAMessageHasChanged) {
+    // A poll mostly brings the list that the one before brought, and thousands of messages are megabytes to read.
+    const std::string list =
+        R"([{"ID":"a","Expiration":"2099-01-01T00:00:00Z"},{"ID":"b","Expiration":"2099-01-02T00:00:00Z"}])";
+    PlayerMessages& inbox = PlayerData::Messages();
+    inbox.Initialize(list);
+    const MessageList first = inbox.Get();
+    inbox.Initialize(list);
+    EXPECT_EQ(inbox.Get(), first);
+
+    // Once the player has done something to a message, the backend's word on it counts again.
+    first[0]->SetRead(true);
+    inbox.Initialize(list);
+    ASSERT_EQ(inbox.Count(), 2);
+    EXPECT_NE(inbox.Get()[0], first[0]);
+    EXPECT_FALSE(inbox.Get()[0]->IsRead());
+    inbox.Initialize("");
+    EXPECT_EQ(inbox.Count(), 0);
+    inbox.Initialize(list);
+    EXPECT_EQ(inbox.Count(), 2);
+}
+
 } // namespace
 } // namespace Korvel::Merge

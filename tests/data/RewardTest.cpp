@@ -1,4 +1,5 @@
 #include <climits>
+#include <map>
 
 #include "SlowVideos.h"
 #include "data/TestTables.h"
@@ -20,6 +21,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/Preferences.h"
 #include "framework/adverts/AdvertService.h"
+#include "framework/cache/PlayerPrefsDataStorage.h"
+#include "framework/serialization/JsonSerializer.h"
 
 namespace Korvel::Merge {
 namespace {
@@ -85,6 +88,39 @@ TEST_F(Rewards, EachKindAddsToItsCounterAndCanBeTakenBack) {
     EXPECT_EQ(PlayerData::EarnedItems().Items().size(), 2u);
     items.Cancel();
     EXPECT_TRUE(PlayerData::EarnedItems().Items().empty());
+}
+
+/// The preference store, counting the writes under each key.
+struct CountingStorage : IDataStorage {
+    std::string Read(std::string_view key) override { return Store.Read(key); }
+    void Write(std::string_view key, std::string_view value) override {
+        ++Writes[std::string(key)];
+        Store.Write(key, value);
+    }
+    void Delete(std::string_view key) override { Store.Delete(key); }
+    void DeleteAll() override { Store.DeleteAll(); }
+    bool HasKey(std::string_view key) override { return Store.HasKey(key); }
+
+    PlayerPrefsDataStorage Store;
+    std::map<std::string, int> Writes;
+};
+
+TEST_F(Rewards, ManyItemsAreSavedOnceAndEachIsKept) {
+    // A message may pay thousands of items, and saving the whole list again for each one cost seconds.
+    const auto storage = std::make_shared<CountingStorage>();
+    CacheSystem::Initialize(
+        std::make_shared<Serialization::JsonSerializer>(Serialization::JsonSerializerSettings{.OmitNulls = true}),
+        storage);
+    PlayerData::EarnedItems().Add({"Eggs", 2});
+    storage->Writes.clear();
+    ItemReward({"Coffees", 1}, 1000).Execute(false);
+
+    std::vector<EarnedItemData> expected(1001, {"Coffees", 1});
+    expected.front() = {"Eggs", 2};
+    EXPECT_TRUE(PlayerData::EarnedItems().Items() == expected);
+    EXPECT_EQ(storage->Writes[EarnedItemsPlayerData::StorageKey], 1);
+    CacheSystem::Forget<EarnedItemsPlayerData>();
+    EXPECT_TRUE(CacheSystem::Read<EarnedItemsPlayerData>()->Items() == expected);
 }
 
 TEST_F(Rewards, TheDisplayCatchesUpAsTheIconsLand) {

@@ -31,6 +31,11 @@ public:
         : Player({.BackendFile = std::move(backend), .TablesDirectories = {Data / "../../tests/play/tables/quiet"}}),
           _painter(_window.BeginFrame()) {
         _painter.Textures().SetAllowance(Merge::WindowLoop::RasterizingAllowance);
+        Launch();
+    }
+
+    /// Launches the game again after a quit, into the same window.
+    void Launch() {
         Player.Launch();
         Frame::On(FramePhase::Input).Subscribe(this, [this] { _frameStart = std::chrono::steady_clock::now(); });
         Frame::On(FramePhase::Draw).Subscribe(this, &DrawnGame::Draw);
@@ -330,6 +335,125 @@ void Memory(benchmark::State& state) {
     }
 }
 BENCHMARK(Memory)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+/// The milliseconds between the starts of the frames in which a script ran.
+std::vector<double> FrameTimesOf(DrawnGame& game, const std::string& script) {
+    std::vector<double> frames;
+    auto start = std::chrono::steady_clock::now();
+    Object timer;
+    Frame::On(FramePhase::Input).Subscribe(&timer, [&] {
+        const auto now = std::chrono::steady_clock::now();
+        frames.push_back(std::chrono::duration<double, std::milli>(now - start).count());
+        start = now;
+    });
+    game.Play(script);
+    return frames;
+}
+
+/// What an operator sends a returning player while the game is closed: so many messages of one kind.
+struct Post {
+    int Count;
+    std::string Reward;
+    std::string Title;
+    std::string Body;
+};
+
+void Send(const std::filesystem::path& backend, const Post& post) {
+    SQLite::Database database(backend.string(), SQLite::OPEN_READWRITE);
+    database.setBusyTimeout(5000);
+    const std::string account = database.execAndGet("SELECT id FROM accounts LIMIT 1").getString();
+    SQLite::Transaction transaction(database);
+    SQLite::Statement insert(database, "INSERT INTO entries(account, shelf, key, value) VALUES(?, 'messages', ?, ?)");
+    for (int message = 0; message < post.Count; ++message) {
+        const std::string id = fmt::format("Post-{}", message);
+        const nlohmann::json record{{"ID", id},
+                                    {"IsRead", false},
+                                    {"IsClaimed", false},
+                                    {"Title", post.Title},
+                                    {"Body", post.Body},
+                                    {"Expiration", "2099-01-01T00:00:00Z"},
+                                    {"Rewards", nlohmann::json::array({nlohmann::json::parse(post.Reward)})},
+                                    {"Rule", {{"Type", 0}}}};
+        insert.bind(1, account);
+        insert.bind(2, id);
+        insert.bind(3, record.dump());
+        insert.exec();
+        insert.reset();
+    }
+    transaction.commit();
+}
+
+/// A returning player finds the post in the inbox: the start, a poll, opening the inbox, and claiming it all. Each
+/// case comes with a small one of its kind. The figures are the longest frame of each, drawn, but for the start's
+/// whole work; a poll's and the answer to a claim's hold the backend's work as well as the game's.
+void InboxPost(benchmark::State& state, const Post& post) {
+    // The measure of a frame, as the hitches take it.
+    const double median = [] {
+        DrawnGame busy;
+        busy.OpenBusyBoard();
+        return Median(busy.FramesOf("wait 3"));
+    }();
+    const std::filesystem::path backend =
+        std::filesystem::temp_directory_path() / fmt::format("velmora-post-{}.db", getpid());
+    DrawnGame game(backend);
+    game.DrawsEvery = std::numeric_limits<int>::max();
+    game.Play("set pref IntroCompleted 1");
+    for (const char* script : {"no-offers.inc", "home.inc"})
+        Script::FromFile(Data / "../../tests/play" / script).Run(game.Player);
+    for ([[maybe_unused]] auto iteration : state) {
+        game.Player.Quit();
+        Send(backend, post);
+        std::vector<double> start;
+        state.counters["start_ms"] = MillisecondsOf([&] {
+            game.Launch();
+            start = FrameTimesOf(game, "until HomePage/PlayButton");
+        });
+        state.counters["start_frame_ms"] = std::ranges::max(start);
+        // The first opening lays out and rasterises what any inbox shows, and the first frame drawn after so many
+        // undrawn ones redraws the whole window.
+        game.DrawsEvery = 1;
+        game.Play("wait 1\ntap SettingsHeader\nuntil SettingsPage/InboxButton\ntap SettingsPage/InboxButton\n"
+                  "until InboxPopup/CloseButton\nwait 1\ntap InboxPopup/CloseButton\nwait 1");
+        const double poll = std::ranges::max(FrameTimesOf(game, "wait 61"));
+        const double open =
+            std::ranges::max(FrameTimesOf(game, "tap SettingsPage/InboxButton\nuntil InboxPopup/CloseButton\nwait 1"));
+        std::vector<double> claim;
+        state.counters["claim_all_whole_ms"] =
+            MillisecondsOf([&] { claim = FrameTimesOf(game, "tap ReadAllButton\nwait 5"); });
+        state.counters["median_ms"] = median;
+        state.counters["poll_ms"] = poll;
+        state.counters["open_ms"] = open;
+        state.counters["claim_all_ms"] = std::ranges::max(claim);
+        state.counters["longest_per_median"] = std::max({poll, open, std::ranges::max(claim)}) / median;
+    }
+    game.Player.Quit();
+    for (const char* end : {"", "-wal", "-shm"})
+        std::filesystem::remove(backend.string() + end);
+}
+
+const std::string Coin = R"({"Type":0,"A":1})";
+const std::string Coffee = R"({"Type":4,"A":1,"I":"Coffees","O":1})";
+const std::string Megabytes(10 << 20, 'W');
+const std::vector<std::pair<std::string, Post>> Posts{
+    {"coins_10", {10, Coin, "Gift", "A little something."}},
+    {"coins_10000", {10'000, Coin, "Gift", "A little something."}},
+    {"coffees_2", {2, Coffee, "Gift", "Coffee."}},
+    {"coffees_2000", {2000, Coffee, "Gift", "Coffee."}},
+    {"10_coffees_in_one", {1, R"({"Type":4,"A":10,"I":"Coffees","O":1})", "Gift", "Coffee."}},
+    {"10000_coffees_in_one", {1, R"({"Type":4,"A":10000,"I":"Coffees","O":1})", "Gift", "Coffee."}},
+    {"title_of_10_bytes", {1, Coin, "Gift of 10", "A little something."}},
+    {"title_of_10_mb", {1, Coin, Megabytes, "A little something."}},
+    {"body_of_10_bytes", {1, Coin, "Gift", "Ten bytes."}},
+    {"body_of_10_mb", {1, Coin, "Gift", Megabytes}},
+};
+[[maybe_unused]] const bool PostsRegistered = [] {
+    for (const auto& [name, post] : Posts)
+        benchmark::RegisterBenchmark(("InboxPost/" + name).c_str(), InboxPost, post)
+            ->Iterations(1)
+            ->UseRealTime()
+            ->Unit(benchmark::kMillisecond);
+    return true;
+}();
 
 } // namespace
 } // namespace Korvel::Drive

@@ -1,11 +1,14 @@
 #include "data/inbox/MessageData.h"
 
 #include <cmath>
+#include <optional>
+
+#include <nlohmann/json.hpp>
 
 #include "data/inbox/MessageRule.h"
 #include "data/rewards/Reward.h"
 #include "framework/cache/CacheSystem.h"
-#include "framework/json/JsonValue.h"
+#include "framework/json/JsonText.h"
 #include "framework/serialization/FieldTable.h"
 #include "framework/serialization/ISerializer.h"
 #include "framework/time/DateTimeParser.h"
@@ -17,37 +20,36 @@ namespace Korvel::Merge {
 namespace {
 
 /// A member of an object, whatever the case of its name, as the serializer finds it.
-const JsonValue* Member(const JsonValue& object, std::string_view name) {
-    const auto* members = object.As<std::shared_ptr<JsonMap>>();
-    if (!members)
+template <typename Tree>
+Tree* Member(Tree& object, std::string_view name) {
+    if (!object.is_object())
         return nullptr;
     const std::string wanted = StringExtensions::ToLowerInvariant(std::string(name));
-    for (const auto& [key, value] : **members) {
-        if (StringExtensions::ToLowerInvariant(key) == wanted)
-            return &value;
+    for (auto member = object.begin(); member != object.end(); ++member) {
+        if (StringExtensions::ToLowerInvariant(member.key()) == wanted)
+            return &*member;
     }
     return nullptr;
 }
 
-bool IsWholeNumber(const JsonValue& value) {
-    const double* number = value.As<double>();
-    return number && std::trunc(*number) == *number;
+bool IsWholeNumber(const Json& value) {
+    return value.is_number() && std::trunc(value.get<double>()) == value.get<double>();
 }
 
 /// The serializer is lenient where the sender was not: it reads a reward of an unknown kind as money, an amount given as
 /// a text as that number, and rounds a fraction. Neither is what the sender meant, so such a reward cannot be paid.
-bool HasUnknownReward(const JsonValue& message) {
-    const JsonValue* rewards = Member(message, "Rewards");
-    const auto* list = rewards ? rewards->As<std::shared_ptr<JsonList>>() : nullptr;
-    if (!list)
+bool HasUnknownReward(const Json& message) {
+    const Json* rewards = Member(message, "Rewards");
+    if (!rewards || !rewards->is_array())
         return false;
-    return std::ranges::any_of(**list, [](const JsonValue& reward) {
-        const JsonValue* type = Member(reward, "Type");
-        const double* number = type ? type->As<double>() : nullptr;
+    return std::ranges::any_of(*rewards, [](const Json& reward) {
+        const Json* type = Member(reward, "Type");
+        const std::optional<double> number =
+            type && type->is_number() ? std::optional(type->get<double>()) : std::nullopt;
         const bool isUnknownKind = number && (std::abs(*number) > 1000 || std::trunc(*number) != *number ||
                                               !Reward::Kinds().Has(static_cast<int>(*number)));
         const auto isOddAmount = [&reward](std::string_view key) {
-            const JsonValue* amount = Member(reward, key);
+            const Json* amount = Member(reward, key);
             return amount && !IsWholeNumber(*amount);
         };
         return isUnknownKind || isOddAmount("A") || isOddAmount("Amount");
@@ -55,35 +57,38 @@ bool HasUnknownReward(const JsonValue& message) {
 }
 
 /// A reward whose amount is null cannot be read at all, and would take its message out of the list. It keeps its place
-/// as no reward instead, so that the message is shown and cannot be claimed, as one whose amount is a text is. The
-/// rewards are changed in `message` itself, the text as read.
-std::string WithoutNullAmounts(std::string_view json, const JsonValue& message) {
-    const JsonValue* rewards = Member(message, "Rewards");
-    const auto* list = rewards ? rewards->As<std::shared_ptr<JsonList>>() : nullptr;
-    if (!list)
-        return std::string(json);
-    bool hasNullAmount = false;
-    for (JsonValue& reward : **list) {
-        const JsonValue* amount = Member(reward, "A");
-        if (amount && amount->IsNull()) {
-            reward = JsonValue();
-            hasNullAmount = true;
-        }
+/// as no reward instead, so that the message is shown and cannot be claimed, as one whose amount is a text is. Where
+/// there is such a reward, the message is copied into `changed` and that copy is given back.
+const Json& WithoutNullAmounts(const Json& message, Json& changed) {
+    const auto isNullAmount = [](const Json& reward) {
+        const Json* amount = Member(reward, "A");
+        return amount && amount->is_null();
+    };
+    const Json* rewards = Member(message, "Rewards");
+    if (!rewards || !rewards->is_array() || std::ranges::none_of(*rewards, isNullAmount))
+        return message;
+    changed = message;
+    for (Json& reward : *Member(changed, "Rewards")) {
+        if (isNullAmount(reward))
+            reward = Json();
     }
-    return hasNullAmount ? message.JSON() : std::string(json);
+    return changed;
 }
 
 } // namespace
 
 std::shared_ptr<MessageData> MessageData::FromJson(std::string_view json) {
-    const JsonValue parsed = JsonValue::Parse(json);
-    const bool hasUnknownReward = HasUnknownReward(parsed);
-    auto message = CacheSystem::Serializer().Deserialize<MessageData>(WithoutNullAmounts(json, parsed));
+    return json.empty() ? nullptr : FromTree(JsonText::Parse(json));
+}
+
+std::shared_ptr<MessageData> MessageData::FromTree(const Json& tree) {
+    Json changed;
+    auto message = CacheSystem::Serializer().DeserializeTree<MessageData>(WithoutNullAmounts(tree, changed));
     if (!message)
         return nullptr;
     // Without a date, the inbox could tell the player neither how long it lasts nor when it is gone.
     DateTimeParser::From(message->Expiration);
-    message->_hasUnknownReward = hasUnknownReward;
+    message->_hasUnknownReward = HasUnknownReward(tree);
     return message;
 }
 

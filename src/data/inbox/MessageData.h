@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Json.h"
 #include "framework/serialization/Record.h"
 
 namespace Korvel::Merge {
@@ -17,6 +18,8 @@ class MessageData : public Record {
 public:
     /// Throws JsonError. A reward of a kind that the game does not know makes a message that cannot be claimed.
     static std::shared_ptr<MessageData> FromJson(std::string_view json);
+    /// The same from a tree, as the inbox reads each message of its list.
+    static std::shared_ptr<MessageData> FromTree(const Json& tree);
 
     bool IsRead() const { return _isRead; }
     void SetRead(bool isRead);

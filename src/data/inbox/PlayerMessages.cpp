@@ -2,6 +2,8 @@
 
 #include <unordered_map>
 
+#include <nlohmann/json.hpp>
+
 #include "data/network/NetworkManager.h"
 #include "data/rewards/PendingClaims.h"
 #include "framework/core/Debugger.h"
@@ -25,31 +27,36 @@ void MarkSharedIDs(const MessageList& messages) {
 } // namespace
 
 MessageList PlayerMessages::Parse(std::string_view json) {
-    const JsonValue list = json.empty() ? JsonValue() : JsonValue::Parse(json);
-    if (list.IsNull())
+    // The text is read once: an inbox of thousands of messages is megabytes of it.
+    const Json list = json.empty() ? Json() : JsonText::Parse(json);
+    if (list.is_null())
         return {};
-    const auto* entries = list.As<std::shared_ptr<JsonList>>();
-    if (!entries)
+    if (!list.is_array())
         throw JsonError("The messages are no list");
 
     // One bad message must not hide the others.
     MessageList messages;
-    for (const JsonValue& entry : **entries) {
-        const std::string text = entry.JSON();
+    for (const Json& entry : list) {
+        const auto text = [&entry] { return JsonText::Write(entry).substr(0, 200); };
         try {
-            if (auto message = MessageData::FromJson(text)) {
+            if (auto message = MessageData::FromTree(entry)) {
                 messages.push_back(std::move(message));
                 continue;
             }
-            Debugger::LogWarning("A message that is no record is left out: " + text.substr(0, 200));
+            Debugger::LogWarning("A message that is no record is left out: " + text());
         } catch (const std::exception& error) {
-            Debugger::LogWarning(fmt::format("A message is left out: {}: {}", error.what(), text.substr(0, 200)));
+            Debugger::LogWarning(fmt::format("A message is left out: {}: {}", error.what(), text()));
         }
     }
     return messages;
 }
 
 void PlayerMessages::Initialize(std::string_view json) {
+    // A poll mostly brings the list that the one before brought, which is megabytes to read for thousands of messages.
+    if (json == _json) {
+        LeaveOutExpiredClaims(_datas);
+        return;
+    }
     MessageList parsed = Parse(json);
     MarkSharedIDs(parsed);
     _claimed.clear();
@@ -57,14 +64,24 @@ void PlayerMessages::Initialize(std::string_view json) {
         if (message->IsClaimed())
             _claimed.insert(message->ID);
     }
-    // The backend lists a claimed message for a while after it has expired, which is only news to a claim that a
-    // kill cut short: the inbox has nothing more to show of it.
-    std::erase_if(parsed, [](const auto& message) { return message->IsClaimed() && message->IsExpired(); });
+    LeaveOutExpiredClaims(parsed);
     for (const auto& message : _datas)
         message->Changed.Unsubscribe(this);
     _datas = std::move(parsed);
     for (const auto& message : _datas)
         message->Changed.Subscribe(this, &PlayerMessages::Message_Changed);
+    _json = std::string(json);
+}
+
+void PlayerMessages::LeaveOutExpiredClaims(MessageList& messages) {
+    // The backend lists a claimed message for a while after it has expired, which is only news to a claim that a
+    // kill cut short: the inbox has nothing more to show of it.
+    std::erase_if(messages, [this](const auto& message) {
+        const bool isLeftOut = message->IsClaimed() && message->IsExpired();
+        if (isLeftOut)
+            message->Changed.Unsubscribe(this);
+        return isLeftOut;
+    });
 }
 
 void PlayerMessages::SettleClaims() const {
@@ -109,6 +126,8 @@ void PlayerMessages::ChangeTogether(const std::function<void()>& change) {
 }
 
 void PlayerMessages::Message_Changed() {
+    // The list is no longer what its text says, and the same text from the backend is news again.
+    _json.reset();
     if (_togetherDepth > 0)
         _hasChangedTogether = true;
     else

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -38,8 +39,11 @@ public:
     int NonInteractionCount() const;
 
 private:
+    void LeaveOutExpiredClaims(MessageList& messages);
     void Message_Changed();
 
+    /// The text that the list was read from, while no message has changed since.
+    std::optional<std::string> _json = "";
     MessageList _datas;
     /// How many changes together are running, and whether a message has changed in them.
     int _togetherDepth = 0;

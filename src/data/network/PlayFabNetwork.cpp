@@ -4,6 +4,7 @@
 #include "data/network/PlayerPrefsData.h"
 #include "data/network/SignInReader.h"
 #include "engine/core/Log.h"
+#include "engine/core/Statics.h"
 #include "engine/core/TimedCall.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Application.h"
@@ -47,6 +48,23 @@ IBackendClient::Done Forward(NetworkCallback callback) {
 void ReadResult(const std::string& text, NetworkResponse& response) {
     if (const auto data = CacheSystem::Serializer().Deserialize<JsonData>(text))
         response.Data = *data;
+}
+
+/// The last text answer, and what it read as.
+struct TextAnswer {
+    std::string Text;
+    std::string Result;
+};
+Static<TextAnswer> lastTextAnswer;
+
+/// A poll of the inbox mostly brings the very megabytes that the one before brought, which need not be read again.
+void ReadResult(const std::string& text, TypedNetworkResponse<std::string>& response) {
+    if (lastTextAnswer->Text != text) {
+        const auto result = CacheSystem::Serializer().Deserialize<std::string>(text);
+        lastTextAnswer->Result = result ? *result : "";
+        lastTextAnswer->Text = text;
+    }
+    response.Result = lastTextAnswer->Result;
 }
 
 /// Reads the members of a record one by one. One that does not fit is left out and logged.

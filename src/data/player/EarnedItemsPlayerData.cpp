@@ -15,6 +15,13 @@ void EarnedItemsPlayerData::Add(EarnedItemData data) {
     OnChanged(data);
 }
 
+void EarnedItemsPlayerData::Add(const EarnedItemData& data, int count) {
+    if (count <= 0)
+        return;
+    _items.insert(_items.end(), count, data);
+    OnChanged(data);
+}
+
 void EarnedItemsPlayerData::Subtract(EarnedItemData data) {
     if (const auto found = std::ranges::find(_items, data); found != _items.end())
         _items.erase(found);

@@ -21,6 +21,8 @@ public:
     void SetItems(std::vector<EarnedItemData> items);
 
     void Add(EarnedItemData data) override;
+    /// Adds so many copies of an item, saved and published once: a message may pay thousands of them.
+    void Add(const EarnedItemData& data, int count);
     void Subtract(EarnedItemData data) override;
 
     void OnReaded() override {}

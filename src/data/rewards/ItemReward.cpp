@@ -29,8 +29,7 @@ Ref<Node> ItemReward::End() const {
 }
 
 void ItemReward::OnExecuted(bool) {
-    for (int copy = 0; copy < Amount; ++copy)
-        PlayerData::EarnedItems().Add({ID, Order});
+    PlayerData::EarnedItems().Add({ID, Order}, Amount);
 }
 
 void ItemReward::Cancel() {

@@ -42,14 +42,13 @@ std::optional<JsonData> TryParse(std::string_view text) {
     }
 }
 
-/// The inbox's text of an answer: "" when it has none, and it throws when the inbox cannot be read.
+/// The inbox's text of an answer: "" when it has none, and it throws when it is no text.
 std::string MessagesOf(const JsonData& answer) {
     if (!answer.ContainsKey("Messages"))
         return "";
     std::optional<std::string> text = answer.GetString("Messages");
     if (!text)
         throw JsonError("The messages are no text");
-    PlayerMessages::Parse(*text);
     return *text;
 }
 
@@ -443,10 +442,11 @@ void RemoteDataService::PrepareEventsAndMessages(const JsonData& answer, std::st
     }
 
     try {
+        // Only a list that can be read is kept.
         const std::string messages = MessagesOf(answer);
+        PlayerData::Messages().Initialize(messages);
         if (!messages.empty())
             CacheSystem::DataStorage().Write(PlayerPrefsKey::PFMessages, messages);
-        PlayerData::Messages().Initialize(messages);
         PlayerData::Messages().SettleClaims();
     } catch (const std::exception& error) {
         // An inbox that cannot be read tells nothing of the claims that a kill cut short: they wait for the next fetch.

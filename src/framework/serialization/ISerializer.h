@@ -29,6 +29,14 @@ public:
         return value;
     }
 
+    /// The same from a tree that has been parsed already, such as one element of a long list read whole.
+    template <class T>
+    std::shared_ptr<T> DeserializeTree(const Json& tree) const {
+        std::shared_ptr<T> value;
+        Codec<std::shared_ptr<T>>::Read(tree, value);
+        return value;
+    }
+
     /// Reads into a record that exists already. False, with the record untouched, for empty text and for "null".
     bool Populate(std::string_view text, Record& record) const {
         return Read(text, [&](const Json& json) { Tree::Read(json, record); });
