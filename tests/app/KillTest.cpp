@@ -432,6 +432,21 @@ TEST_F(KillingTheStart, AtAnyMomentKeepsTheDevicesGame) {
     }
 }
 
+/// A backend that cannot read the account's data version gives it a new one with the first save of the upload, which
+/// the device cannot foresee, and a kill as soon as the backend has stored that save still keeps the device's game.
+TEST_F(KillingTheStart, WhereTheBackendCannotReadTheVersionKeepsTheDevicesGame) {
+    SQLite::Database((Data() / "backend.db").string(), SQLite::OPEN_READWRITE)
+        .exec("UPDATE accounts SET data_version = 'abc'");
+    KillAndRestart(
+        [&] {
+            OnEachSave([](int count) {
+                if (count == 1)
+                    raise(SIGKILL);
+            });
+        },
+        [](pid_t) {});
+}
+
 /// The saves that were on their way when the game was killed can have raised the backend's version by as many as they
 /// are, and no more. One that has risen past them was raised by someone else, here another device of the account's with
 /// a save of its own, and the device downloads that newer game rather than upload its own over it.

@@ -152,9 +152,8 @@ Routine RemoteDataService::Synchronize(AuthenticationData result) {
         Preferences::SetInt(PlayerPrefsKey::DataVersion, static_cast<int>(player.DataVersion));
         co_await Upload();
     } else if (isDeviceAhead) {
-        // Taken first, as above, where the backend holds a version that it can read.
-        if (player.DataVersion != PlayerInfo::NoDataVersion)
-            Preferences::SetInt(PlayerPrefsKey::DataVersion, static_cast<int>(player.DataVersion));
+        // Taken first, as above. None tells the saves that follow that the backend gives them a version of its choice.
+        Preferences::SetInt(PlayerPrefsKey::DataVersion, static_cast<int>(player.DataVersion));
         // The device's records are the newer ones, but one that it is missing would go up as a new player's.
         if (!StoredRecords::Missing().empty()) {
             NetworkManager::Current()->GetAccountDetails(player.PlayerProfileJSON, _internalDatas, ExpectAnswer());

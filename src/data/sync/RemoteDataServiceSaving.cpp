@@ -142,7 +142,10 @@ void RemoteDataService::Send(const JsonData& document, NetworkCallback callback)
 void RemoteDataService::MarkSavesOnTheirWay() const {
     if (_savesOnTheirWay == 0)
         return Preferences::DeleteKey(PlayerPrefsKey::SavingTo);
-    const std::int64_t highest = Preferences::GetInt(PlayerPrefsKey::DataVersion, -1) + std::int64_t{_savesOnTheirWay};
+    const std::int64_t version = Preferences::GetInt(PlayerPrefsKey::DataVersion, -1);
+    // A backend that holds no version that it can read gives the first of them a new one, which may be any.
+    const std::int64_t highest =
+        version == PlayerInfo::NoDataVersion ? std::numeric_limits<int>::max() : version + _savesOnTheirWay;
     Preferences::SetInt(PlayerPrefsKey::SavingTo,
                         static_cast<int>(std::min<std::int64_t>(highest, std::numeric_limits<int>::max())));
 }
