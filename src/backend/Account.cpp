@@ -1,6 +1,7 @@
 #include "backend/Account.h"
 
 #include <limits>
+#include <random>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -16,6 +17,12 @@ namespace {
 /// The first and the last millisecond of the years 1 to 9999, which are all the dates that the game can tell.
 constexpr std::int64_t FirstTime = -62'135'596'800'000;
 constexpr std::int64_t LastTime = 253'402'300'799'999;
+
+/// A random base keeps a version that a device holds for another account from matching this one's.
+int RandomBaseVersion(RandomSource& random) {
+    constexpr int HighestBaseVersion = 1 << 30;
+    return random.Range(1, HighestBaseVersion);
+}
 
 /// A column of the account's row. Another program may have written anything into the file, and what holds no whole
 /// number is logged and read as none, so that it cannot stop a start.
@@ -34,9 +41,6 @@ std::optional<Account> Account::Find(Store& store, const std::string& deviceId) 
 }
 
 Account Account::Create(Store& store, const std::string& deviceId, RandomSource& random) {
-    // A random base keeps a version that a device holds for another account from matching this one's.
-    constexpr int HighestBaseVersion = 1 << 30;
-
     // Entries whose account has lost its row are an older save of the device's, which must not come back over the game
     // that the device uploads into its new account, nor to another player.
     std::string id;
@@ -45,7 +49,7 @@ Account Account::Create(Store& store, const std::string& deviceId, RandomSource&
                 .empty())
         id = fmt::format("{:016X}", random.Next());
     store.Run("INSERT INTO accounts(id, device, created, data_version) VALUES(?, ?, ?, ?)",
-              {id, deviceId, Time::UtcMilliseconds(), random.Range(1, HighestBaseVersion)});
+              {id, deviceId, Time::UtcMilliseconds(), RandomBaseVersion(random)});
     return {store, id};
 }
 
@@ -70,8 +74,16 @@ std::uint32_t Account::DataVersion() const {
 }
 
 void Account::RaiseDataVersion() {
-    // One that cannot be read starts again from none, and is a count of saves once more.
-    _store.Run("UPDATE accounts SET data_version = ? WHERE id = ?", {std::int64_t{DataVersion()} + 1, _id});
+    // One that cannot be read starts again at a new base, as a new account's does, and not at one: a version counted
+    // from one again could come back to one that a device already holds, and that device would take the backend's
+    // game for its own.
+    const std::uint32_t version = DataVersion();
+    std::int64_t raised = std::int64_t{version} + 1;
+    if (version == 0) {
+        RandomSource random(std::random_device{}());
+        raised = RandomBaseVersion(random);
+    }
+    _store.Run("UPDATE accounts SET data_version = ? WHERE id = ?", {raised, _id});
 }
 
 std::string Account::Country() const {

@@ -347,8 +347,8 @@ protected:
         ASSERT_THAT(_ahead, testing::HasSubstr("map 2"));
     }
 
-    /// Calls `stored` in each frame in which the backend has stored a save, with the count so far, after the device has
-    /// had the answer and before it commits.
+    /// Calls `stored` in each frame in which the backend has stored a save, with the count so far, as soon as it has:
+    /// after the backend's answers of the frame and before the start reads them, sends its next save and commits.
     void OnEachSave(std::function<void(int)> stored) {
         auto count = [this, stored = std::move(stored), last = std::string(), saves = 0]() mutable {
             // Every save is answered with a new version.
@@ -358,12 +358,11 @@ protected:
                 stored(++saves);
             }
         };
-        Frame::On(FramePhase::Draw).Subscribe(std::move(count));
+        Frame::On(FramePhase::Services).Subscribe(std::move(count));
     }
 
-    /// Launches the game in a child, which `prepare` readies and `kill` stops, and then checks that the next start is
-    /// at the device's game.
-    void KillAndRestart(const std::function<void()>& prepare, const std::function<void(pid_t)>& kill) {
+    /// Launches the game in a child, which `prepare` readies and `kill` stops.
+    void KillTheStart(const std::function<void()>& prepare, const std::function<void(pid_t)>& kill) {
         const pid_t child = fork();
         if (child == 0) {
             Launch();
@@ -377,7 +376,11 @@ protected:
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the game ended by itself";
+    }
 
+    /// Kills the start as KillTheStart does, and then checks that the next start is at the device's game.
+    void KillAndRestart(const std::function<void()>& prepare, const std::function<void(pid_t)>& kill) {
+        KillTheStart(prepare, kill);
         Launch();
         ASSERT_TRUE(ReachHome());
         EXPECT_EQ(Progress(), _ahead);
@@ -427,6 +430,41 @@ TEST_F(KillingTheStart, AtAnyMomentKeepsTheDevicesGame) {
         };
         KillAndRestart([] {}, killLater);
     }
+}
+
+/// A backend that cannot read the account's data version gives it a new one with the first save of the upload, which
+/// the device cannot foresee, and a kill as soon as the backend has stored that save still keeps the device's game.
+TEST_F(KillingTheStart, WhereTheBackendCannotReadTheVersionKeepsTheDevicesGame) {
+    SQLite::Database((Data() / "backend.db").string(), SQLite::OPEN_READWRITE)
+        .exec("UPDATE accounts SET data_version = 'abc'");
+    KillAndRestart(
+        [&] {
+            OnEachSave([](int count) {
+                if (count == 1)
+                    raise(SIGKILL);
+            });
+        },
+        [](pid_t) {});
+}
+
+/// The saves that were on their way when the game was killed can have raised the backend's version by as many as they
+/// are, and no more. One that has risen past them was raised by someone else, here another device of the account's with
+/// a save of its own, and the device downloads that newer game rather than upload its own over it.
+TEST_F(KillingTheStart, AfterAKillANewerGameFromElsewhereIsDownloaded) {
+    KillTheStart(
+        [&] {
+            OnEachSave([](int count) {
+                if (count == 1)
+                    raise(SIGKILL);
+            });
+        },
+        [](pid_t) {});
+    SQLite::Database((Data() / "backend.db").string(), SQLite::OPEN_READWRITE)
+        .exec("UPDATE entries SET value = json_set(value, '$.MO', 4321) WHERE key = 'Currencies'; "
+              "UPDATE accounts SET data_version = data_version + 1");
+    Launch();
+    ASSERT_TRUE(ReachHome());
+    EXPECT_THAT(Progress(), testing::StartsWith("4321 money"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

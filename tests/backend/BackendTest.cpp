@@ -1,4 +1,5 @@
 #include <fstream>
+#include <set>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -284,18 +285,25 @@ TEST_F(Server, AValueOfTheFileThatCannotBeReadIsLoggedAndLeftOut) {
     }
 }
 
-TEST_F(Server, AVersionThatCannotBeReadIsNoneAndTheNextSaveCountsAgain) {
+/// The next save gives a version that cannot be read a new random base, as a new account has: counted from one again,
+/// it would come back to versions that devices already hold.
+TEST_F(Server, AVersionThatCannotBeReadIsNoneAndTheNextSaveGivesItANewBase) {
     std::vector<std::string> log;
     Log::Received().Subscribe(&Client, [&](const LogEntry& entry) { log.push_back(entry.Message); });
+    std::set<std::uint32_t> bases;
     for (const char* value : {"'abc'", "1.5", "-1", "0", "2147483648"}) {
         SCOPED_TRACE(value);
         Client.SignedInAccount().GetStore().Run(fmt::format("UPDATE accounts SET data_version = {}", value).c_str());
         log.clear();
         EXPECT_EQ(SignIn("phone").DataVersion, 0U);
         EXPECT_THAT(log, testing::Contains(testing::HasSubstr("account file's data_version is")));
-        EXPECT_EQ(Save({{"Earned", Json::array()}})["DataVersion"], 1);
-        EXPECT_EQ(SignIn("phone").DataVersion, 1U);
+        const std::uint32_t base = Save({{"Earned", Json::array()}})["DataVersion"];
+        EXPECT_THAT(base, testing::AllOf(testing::Ge(1U), testing::Lt(1U << 30)));
+        EXPECT_EQ(SignIn("phone").DataVersion, base);
+        EXPECT_EQ(Save({{"Earned", Json::array()}})["DataVersion"], base + 1);
+        bases.insert(base);
     }
+    EXPECT_EQ(bases.size(), 5U);
 }
 
 TEST_F(Server, AStoreBooksAPurchaseOnlyWhileTheValueToDateCanHoldIt) {

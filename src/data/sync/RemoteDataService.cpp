@@ -141,7 +141,7 @@ Routine RemoteDataService::Synchronize(AuthenticationData result) {
     const bool isGameHeld = stored != -1;
     const bool isDeviceAhead = isGameHeld && !player.IsNewPlayer && IsDeviceAhead(player.DataVersion, stored);
     // The saves of this run make a mark of their own.
-    Preferences::DeleteKey(PlayerPrefsKey::SavingFrom);
+    Preferences::DeleteKey(PlayerPrefsKey::SavingTo);
     if (player.IsNewPlayer && isGameHeld) {
         // The backend has lost the player, not the player their game: a new account gets the game that the device
         // holds, and the player is not new. The version is taken first, so that an upload that fails is tried again
@@ -151,9 +151,8 @@ Routine RemoteDataService::Synchronize(AuthenticationData result) {
         Preferences::SetInt(PlayerPrefsKey::DataVersion, static_cast<int>(player.DataVersion));
         co_await Upload();
     } else if (isDeviceAhead) {
-        // Taken first, as above, where the backend holds a version that it can read.
-        if (player.DataVersion != PlayerInfo::NoDataVersion)
-            Preferences::SetInt(PlayerPrefsKey::DataVersion, static_cast<int>(player.DataVersion));
+        // Taken first, as above. None tells the saves that follow that the backend gives them a version of its choice.
+        Preferences::SetInt(PlayerPrefsKey::DataVersion, static_cast<int>(player.DataVersion));
         // The device's records are the newer ones, but one that it is missing would go up as a new player's.
         if (!StoredRecords::Missing().empty()) {
             NetworkManager::Current()->GetAccountDetails(player.PlayerProfileJSON, _internalDatas, ExpectAnswer());
@@ -191,9 +190,11 @@ bool RemoteDataService::IsDeviceAhead(std::uint32_t version, int stored) {
                      "is uploaded");
         return true;
     }
-    // Versions rise only by saves, the reset and an operator's edit; one that rose while saves were on their way is
-    // taken for theirs. The backend then holds what the device sent, and the device that and what followed.
-    if (Preferences::GetInt(PlayerPrefsKey::SavingFrom, -1) == stored) {
+    // Versions rise only by saves, the reset and an operator's edit; one that rose no further than the saves that were
+    // on their way can bring it is taken for theirs. The backend then holds what the device sent, and the device that
+    // and what followed. One that rose further was raised by another device of the account's, a reset or an operator,
+    // and holds a newer game.
+    if (std::int64_t{version} > stored && std::int64_t{version} <= Preferences::GetInt(PlayerPrefsKey::SavingTo, -1)) {
         Log::Info(fmt::format("The backend's data version {} is that of the saves that were on their way when the game "
                               "last stopped, at {}, and the device's game is uploaded",
                               version, stored));

@@ -41,6 +41,8 @@ private:
     bool Admit(const AuthenticationData& result);
     /// Whether the device, which holds a game at the version `stored`, holds one as new as the backend's at `version`.
     static bool IsDeviceAhead(std::uint32_t version, int stored);
+    /// Keeps the mark of the saves on their way, under PlayerPrefsKey::SavingTo, or takes it away when there are none.
+    void MarkSavesOnTheirWay() const;
 
     Routine GetDatas();
     bool TrySetDatas(const std::optional<JsonData>& answer);

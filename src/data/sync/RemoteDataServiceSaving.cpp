@@ -1,5 +1,6 @@
 #include "data/sync/RemoteDataService.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "data/network/NetworkManager.h"
@@ -111,17 +112,13 @@ void RemoteDataService::OnSaved(DateTime time, SaveCallback callback) {
 void RemoteDataService::Send(const JsonData& document, NetworkCallback callback) {
     // The backend may store the save and the game be killed before the device has stored the version that it answers
     // with. The mark, committed with the records that the save holds before it goes, tells the next start so.
-    if (_savesOnTheirWay++ == 0)
-        Preferences::SetInt(PlayerPrefsKey::SavingFrom, Preferences::GetInt(PlayerPrefsKey::DataVersion, -1));
+    ++_savesOnTheirWay;
+    MarkSavesOnTheirWay();
     Preferences::Commit();
 
     const auto answered = [this, callback = std::move(callback)](const NetworkResponse& response) {
-        if (--_savesOnTheirWay == 0)
-            Preferences::DeleteKey(PlayerPrefsKey::SavingFrom);
+        --_savesOnTheirWay;
         const JsonData result = response.Data.value_or(JsonData());
-        // The game ends here, so the callback that would carry it on is never called.
-        if (result.GetBoolean("Suspect").value_or(false))
-            return OnBanned();
         if (const std::optional<double> version = result.GetDouble("DataVersion")) {
             // One out of range is no version of the backend's, and the next start downloads what was saved.
             if (*version >= std::numeric_limits<int>::min() && *version <= std::numeric_limits<int>::max())
@@ -130,14 +127,27 @@ void RemoteDataService::Send(const JsonData& document, NetworkCallback callback)
                 Log::Warning(
                     fmt::format("The save was answered with the data version {}, which is out of range", *version));
         }
-        // Those still on their way went after the backend had stored this one.
-        if (_savesOnTheirWay > 0)
-            Preferences::SetInt(PlayerPrefsKey::SavingFrom, Preferences::GetInt(PlayerPrefsKey::DataVersion, -1));
+        // Those still on their way went after the backend had stored or refused this one.
+        MarkSavesOnTheirWay();
+        // The game ends here, so the callback that would carry it on is never called.
+        if (result.GetBoolean("Suspect").value_or(false))
+            return OnBanned();
         if (!response.HasErrors())
             Debugger::LogSuccess("SaveData");
         callback(response);
     };
     NetworkManager::Current()->Save(document, PlayerData::Info().CountryCode.value_or(""), WhileAlive(this, answered));
+}
+
+void RemoteDataService::MarkSavesOnTheirWay() const {
+    if (_savesOnTheirWay == 0)
+        return Preferences::DeleteKey(PlayerPrefsKey::SavingTo);
+    const std::int64_t version = Preferences::GetInt(PlayerPrefsKey::DataVersion, -1);
+    // A backend that holds no version that it can read gives the first of them a new one, which may be any.
+    const std::int64_t highest =
+        version == PlayerInfo::NoDataVersion ? std::numeric_limits<int>::max() : version + _savesOnTheirWay;
+    Preferences::SetInt(PlayerPrefsKey::SavingTo,
+                        static_cast<int>(std::min<std::int64_t>(highest, std::numeric_limits<int>::max())));
 }
 
 JsonEditableData RemoteDataService::GetChangedData(const JsonData& document) const {

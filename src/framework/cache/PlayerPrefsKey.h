@@ -9,9 +9,10 @@ namespace PlayerPrefsKey {
 inline constexpr char LastTime[] = "LastTime";
 inline constexpr char IntroCompleted[] = "IntroCompleted";
 inline constexpr char DataVersion[] = "DataVersion";
-/// Kept while saves are on their way to the backend: the data version that the device held when they went. The backend
-/// may have stored one of them without the device hearing of it, and then holds a newer version of the device's game.
-inline constexpr char SavingFrom[] = "SavingFrom";
+/// Kept while saves are on their way to the backend: the highest data version that they can bring it to, as each
+/// raises it by one. The backend may have stored some of them without the device hearing of it, and then holds a newer
+/// version of the device's game.
+inline constexpr char SavingTo[] = "SavingTo";
 inline constexpr char PushNotification[] = "PushNotification";
 inline constexpr char PFDatas[] = "PFDatas";
 inline constexpr char PFMessages[] = "PFMessages";
