@@ -9,6 +9,7 @@
 #include "data/inbox/PlayerMessages.h"
 #include "data/player/PlayerData.h"
 #include "flow/startup/GameInitializer.h"
+#include "framework/cache/PlayerPrefsKey.h"
 #include "widgets/App.h"
 
 namespace Korvel::Drive {
@@ -260,13 +261,10 @@ TEST_F(SetAsideAlone, ARecordThatTheGameCouldNotUseIsSetAsideAndTheGameStarts) {
                                    "tap EnergyPopup/CloseButton\nwait 1");
 }
 
-TEST_F(SetAsideAlone, ACountOrIndexBelowZeroIsSetAsideAndTheGameIsDownloadedAgain) {
+TEST_F(SetAsideAlone, ALevelOrIndexBelowZeroIsSetAsideAndTheGameIsDownloadedAgain) {
     const std::pair<const char*, const char*> cases[]{
-        {"KorvelMergeCurrencyCacheData", R"({"Money":-7,"Diamond":39,"Energy":198})"},
-        {"KorvelMergeCurrencyCacheData", R"({"Money":127,"Diamond":-7,"Energy":198})"},
-        {"KorvelMergeCurrencyCacheData", R"({"Money":127,"Diamond":39,"Energy":-7})"},
-        {"KorvelMergeToolsCacheData", R"({"Bu":0,"Cl":-7,"Ds":0,"Pa":0,"Rp":0})"},
         {"KorvelMergeStatisticsCacheData", R"({"JSON":"{\"Level\":-7,\"XP\":339}"})"},
+        {"KorvelMergeStatisticsCacheData", R"({"JSON":"{\"Level\":6,\"XP\":339,\"Map\":-7}"})"},
         {"KorvelMergeMapPlayerData", R"({"EQuests":[1],"Quests":[4],"Introduction":true,"MapIndex":-7})"},
         {"KorvelMergeMapPlayerData", R"({"EQuests":[-7],"Quests":[4],"Introduction":true,"MapIndex":1})"},
         // An older version's single quest, which would join the list as it is.
@@ -276,6 +274,46 @@ TEST_F(SetAsideAlone, ACountOrIndexBelowZeroIsSetAsideAndTheGameIsDownloadedAgai
     };
     ExpectEachSetAsideAlone(cases, "expect text XPCollector/Level 6\nexpect text DiamondCollector/Counter 39\n"
                                    "expect text EnergyCollector/Counter 198");
+}
+
+TEST_F(SavedGameTest, ACounterBelowZeroIsKeptOnTheDeviceAndInADownload) {
+    // An undone sale takes back what it paid even where it has been spent, so every counter may be below zero.
+    const std::pair<const char*, const char*> cases[]{
+        {"KorvelMergeCurrencyCacheData", R"({"Money":-3,"Diamond":530,"Energy":198})"},
+        {"KorvelMergeCurrencyCacheData", R"({"Money":127,"Diamond":-7,"Energy":-7})"},
+        {"KorvelMergeToolsCacheData", R"({"Bu":0,"Cl":-7,"Ds":0,"Pa":0,"Rp":0})"},
+        {"KorvelMergeStatisticsCacheData", R"({"JSON":"{\"Level\":6,\"XP\":339,\"MoneySpent\":-3}"})"},
+    };
+    for (const auto& [key, text] : cases) {
+        SCOPED_TRACE(fmt::format("{} = {}", key, text));
+        for (const bool isDownloaded : {false, true}) {
+            SCOPED_TRACE(isDownloaded ? "downloaded" : "stored");
+            Launch({{key, text}});
+            // A device that lost its data version downloads the backend's copy, which its last save made.
+            ASSERT_TRUE(ReachHome());
+            if (isDownloaded) {
+                Play("wait 5");
+                Preferences::DeleteKey(PlayerPrefsKey::DataVersion);
+                Launch();
+                ASSERT_TRUE(ReachHome());
+            }
+            EXPECT_THAT(SetAside(), testing::IsEmpty());
+            // The statistics are kept as a text of JSON, beside which the game may have noted others.
+            const auto members = [](const std::string& record) {
+                nlohmann::json json = nlohmann::json::parse(record);
+                return json.contains("JSON") ? nlohmann::json::parse(json["JSON"].get<std::string>()) : json;
+            };
+            const nlohmann::json stored = members(Stored(key)), written = members(text);
+            for (const auto& [name, value] : written.items()) {
+                // The energy that recharged while the game was closed comes on top.
+                if (name == "Energy")
+                    EXPECT_GE(stored.value(name, 0), value.get<int>());
+                else
+                    EXPECT_EQ(stored.value(name, nlohmann::json()), value) << name;
+            }
+            Restore();
+        }
+    }
 }
 
 } // namespace

@@ -175,9 +175,10 @@ void AccountDetails::ReadCurrencies(const JsonData& currencies) {
     const auto amount = [&](const char* code) {
         if (!currencies.ContainsKey(code))
             return std::optional<int>();
+        // An amount may be below zero, as the counter that it fills may be.
         const std::optional<int> value = currencies.GetInt(code);
-        if (!value || *value < 0)
-            throw JsonError(fmt::format("The amount {} is no count", code));
+        if (!value)
+            throw JsonError(fmt::format("The amount {} is no number", code));
         return value;
     };
     _steps.push_back([energy = amount(CurrencyCode::Energy), diamond = amount(CurrencyCode::Diamond),

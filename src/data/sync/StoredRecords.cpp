@@ -214,12 +214,13 @@ void CheckBoard(std::string_view json) {
 
 void CheckStatistics(std::string_view json) {
     const JsonData statistics = ParseObject(json);
-    // Each statistic counts something, or is a level or an index, so none is below zero.
+    // A count may go below zero, as the money does when a sale that paid for something is undone, but no level or
+    // index of the game does.
     for (const std::string& name : statistics.Keys()) {
         const std::optional<int> value = statistics.GetInt(name);
         if (!value)
             throw JsonError("The statistic " + name + " is not a number");
-        if (*value < 0)
+        if (*value < 0 && (name == "Level" || name == "Map" || name == "Quest"))
             throw JsonError(fmt::format("The statistic {} is {}, below zero", name, *value));
     }
 }
