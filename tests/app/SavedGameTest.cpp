@@ -1,6 +1,7 @@
 #include <cstring>
 #include <fstream>
 
+#include <SQLiteCpp/Database.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -313,6 +314,55 @@ TEST_F(SavedGameTest, ACounterBelowZeroIsKeptOnTheDeviceAndInADownload) {
             }
             Restore();
         }
+    }
+}
+
+TEST_F(SavedGameTest, ARecordThatNeitherCopyHoldsWholeKeepsEachMemberThatReads) {
+    struct Case {
+        const char* Key;
+        const char* Device;
+        /// Makes the backend's copy one that cannot be read either.
+        const char* Backend;
+        /// What the record holds after the start: the device's members that read, the backend's where they do not.
+        const char* Kept;
+        const char* Logged;
+    };
+    const Case cases[]{
+        {"KorvelMergeCurrencyCacheData", R"({"Money":127,"Diamond":"many","Energy":198})",
+         R"(UPDATE entries SET value = '{"EN":198,"MO":"lots","DI":39}' WHERE key = 'Currencies')",
+         R"({"Money":127,"Diamond":39,"Energy":198})", "Members of the backend's: Diamond; of a new player's: none"},
+        {"KorvelMergeToolsCacheData", R"({"Bu":"x","Cl":3,"Ds":0,"Pa":0,"Rp":0})",
+         R"(INSERT OR REPLACE INTO entries SELECT id, 'data', 'Tools', '{"Bu":"y","Cl":1}' FROM accounts)",
+         R"({"Bu":0,"Cl":3,"Ds":0,"Pa":0,"Rp":0})", "Members of the backend's: none; of a new player's: Bu"},
+        {"KorvelMergeStatisticsCacheData",
+         R"({"JSON":"{\"Level\":6,\"XP\":339,\"Map\":-2,\"Quest\":4,\"MoneySpent\":880}"})",
+         "INSERT OR REPLACE INTO entries SELECT id, 'statistics', 'Quest', '-3' FROM accounts",
+         R"({"JSON":"{\"Level\":6,\"XP\":339,\"Map\":1,\"Quest\":4,\"MoneySpent\":880}"})",
+         "Members of the backend's: JSON.Map; of a new player's: none"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(fmt::format("{} = {}", test.Key, test.Device));
+        SQLite::Database(Data() / "backend.db", SQLite::OPEN_READWRITE).exec(test.Backend);
+        Launch({{test.Key, test.Device}});
+        ASSERT_TRUE(ReachHome());
+        EXPECT_TRUE(Logged(fmt::format("The record {} has been set aside", test.Key)));
+        EXPECT_TRUE(Logged(fmt::format("The record {} is rebuilt from the copy that was set aside", test.Key)));
+        EXPECT_TRUE(Logged(test.Logged));
+        const auto members = [](const std::string& record) {
+            nlohmann::json json = nlohmann::json::parse(record);
+            return json.contains("JSON") ? nlohmann::json::parse(json["JSON"].get<std::string>()) : json;
+        };
+        const nlohmann::json stored = members(Stored(test.Key)), kept = members(test.Kept);
+        for (const auto& [name, value] : kept.items())
+            EXPECT_EQ(stored.value(name, nlohmann::json()), value) << name;
+        // The start's upload sends the record as it was rebuilt, and no new player's value over one that reads.
+        if (test.Key == std::string("KorvelMergeCurrencyCacheData")) {
+            SQLite::Database backend(Data() / "backend.db");
+            EXPECT_EQ(nlohmann::json::parse(backend.execAndGet("SELECT value FROM entries WHERE key = 'Currencies'")
+                                                .getString()),
+                      nlohmann::json::parse(R"({"EN":198,"MO":127,"DI":39})"));
+        }
+        Restore();
     }
 }
 
