@@ -277,6 +277,19 @@ TEST_F(SetAsideAlone, ALevelOrIndexBelowZeroIsSetAsideAndTheGameIsDownloadedAgai
                                    "expect text EnergyCollector/Counter 198");
 }
 
+TEST_F(SetAsideAlone, AFractionWhereAWholeNumberBelongsIsSetAsideAsATextWouldBe) {
+    const std::pair<const char*, const char*> cases[]{
+        // Rounded up, a level of 0.5 would pay the level-ups again.
+        {"KorvelMergeStatisticsCacheData", R"({"JSON":"{\"Level\":0.5,\"XP\":339}"})"},
+        {"KorvelMergeStatisticsCacheData", R"({"JSON":"{\"Level\":6,\"XP\":0.5}"})"},
+        {"KorvelMergeMapPlayerData", R"({"EQuests":[1],"Quests":[4],"Introduction":true,"MapIndex":0.5})"},
+        {"KorvelMergeMapPlayerData", R"({"EQuests":[1],"Quests":[3.5],"Introduction":true,"MapIndex":1})"},
+        {"KorvelMergeToolsCacheData", R"({"Bu":0,"Cl":1.5,"Ds":0,"Pa":0,"Rp":0})"},
+    };
+    ExpectEachSetAsideAlone(cases, "expect text XPCollector/Level 6\nexpect text DiamondCollector/Counter 39\n"
+                                   "expect text EnergyCollector/Counter 198");
+}
+
 TEST_F(SavedGameTest, ACounterBelowZeroIsKeptOnTheDeviceAndInADownload) {
     // An undone sale takes back what it paid even where it has been spent, so every counter may be below zero.
     const std::pair<const char*, const char*> cases[]{
