@@ -43,6 +43,8 @@ TEST_F(SavedGameTest, WhatTheBoardCannotHoldIsDroppedAndTheRestIsPlayed) {
     // Neither is an item: a value of another kind, and a level past what a number of the board can hold.
     board["5-5"] = {1, 2};
     board["2-2"]["O"] = 99'999'999'999;
+    // A level that is a fraction, which rounded would be a level never made.
+    board["1-1"]["O"] = 1.5;
     // Null members that only the item's own kind has: a piggy bank's and a coin's.
     board["3-0"]["IL"] = nullptr;
     board["3-6"]["CuT"] = nullptr;
@@ -50,12 +52,12 @@ TEST_F(SavedGameTest, WhatTheBoardCannotHoldIsDroppedAndTheRestIsPlayed) {
 
     ASSERT_TRUE(ReachHome());
     EXPECT_THAT(SetAside(), testing::IsEmpty());
-    for (const char* entry : {"x-y", "9-9", "06-6", "4-4", "6-6", "5-5", "2-2", "3-0", "3-6"})
+    for (const char* entry : {"x-y", "9-9", "06-6", "4-4", "6-6", "5-5", "2-2", "1-1", "3-0", "3-6"})
         EXPECT_TRUE(Logged(fmt::format("The saved board's entry {}", entry))) << entry;
     // Eggs has eight levels.
     std::string progress = SavedProgress;
     progress.replace(progress.find("6-6=Eggs-2"), 10, "6-6=Eggs-7");
-    for (const char* dropped : {"3-0=PiggyBanks-0 ", "3-6=Money-0 "})
+    for (const char* dropped : {"3-0=PiggyBanks-0 ", "3-6=Money-0 ", "1-1=Jokers-0 "})
         progress.erase(progress.find(dropped), std::strlen(dropped));
     progress.erase(progress.find("2-2=CoffeePots-0 "), 17);
     EXPECT_EQ(Progress(), progress);
@@ -288,6 +290,31 @@ TEST_F(SetAsideAlone, AFractionWhereAWholeNumberBelongsIsSetAsideAsATextWouldBe)
     };
     ExpectEachSetAsideAlone(cases, "expect text XPCollector/Level 6\nexpect text DiamondCollector/Counter 39\n"
                                    "expect text EnergyCollector/Counter 198");
+}
+
+TEST_F(SavedGameTest, ADownloadWithAFractionWhereAWholeNumberBelongsIsSetAsideAndTheDeviceKeepsItsOwn) {
+    const std::pair<const char*, const char*> cases[]{
+        // Rounded up, a level of 1.5 would pay the level-ups from the second on again.
+        {"Statistics", "UPDATE entries SET value = '1.5' WHERE shelf = 'statistics' AND key = 'Level'"},
+        {"Statistics", "UPDATE entries SET value = '0.5' WHERE shelf = 'statistics' AND key = 'XP'"},
+        {"Map", R"(UPDATE entries SET value = '{"EQuests":[1],"Quests":[4],"Introduction":true,"MapIndex":0.5}')"
+                " WHERE key = 'Map'"},
+        {"Map", R"(UPDATE entries SET value = '{"EQuests":[1],"Quests":[3.5],"Introduction":true,"MapIndex":1}')"
+                " WHERE key = 'Map'"},
+    };
+    for (const auto& [key, statement] : cases) {
+        SCOPED_TRACE(statement);
+        SQLite::Database(Data() / "backend.db", SQLite::OPEN_READWRITE).exec(statement);
+        // A device without its data version takes the whole download.
+        Launch({}, {});
+        Preferences::DeleteKey(PlayerPrefsKey::DataVersion);
+        ASSERT_TRUE(ReachHome());
+        EXPECT_TRUE(Logged(fmt::format("The download's {} has been set aside", key)));
+        EXPECT_EQ(Progress(), SavedProgress);
+        EXPECT_EQ(Merge::PlayerData::Statistics().Level.Value(), 6);
+        EXPECT_EQ(Merge::PlayerData::Currencies().Diamond.Value(), 39);
+        Restore();
+    }
 }
 
 TEST_F(SavedGameTest, ACounterBelowZeroIsKeptOnTheDeviceAndInADownload) {
