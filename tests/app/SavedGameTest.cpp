@@ -371,6 +371,10 @@ TEST_F(SavedGameTest, ARecordThatNeitherCopyHoldsWholeKeepsEachMemberThatReads) 
         {"KorvelMergeCurrencyCacheData", R"({"Money":127,"Diamond":"many","Energy":198})",
          R"(UPDATE entries SET value = '{"EN":198,"MO":"lots","DI":39}' WHERE key = 'Currencies')",
          R"({"Money":127,"Diamond":39,"Energy":198})", "Members of the backend's: Diamond; of a new player's: none"},
+        // A copy that holds no object leaves the backend's members that read.
+        {"KorvelMergeCurrencyCacheData", "[127]",
+         R"(UPDATE entries SET value = '{"EN":198,"MO":"lots","DI":39}' WHERE key = 'Currencies')",
+         R"({"Money":0,"Diamond":39,"Energy":198})", "Members of the backend's: Diamond, Energy; of a new player's: Money"},
         {"KorvelMergeToolsCacheData", R"({"Bu":"x","Cl":3,"Ds":0,"Pa":0,"Rp":0})",
          R"(INSERT OR REPLACE INTO entries SELECT id, 'data', 'Tools', '{"Bu":"y","Cl":1}' FROM accounts)",
          R"({"Bu":0,"Cl":3,"Ds":0,"Pa":0,"Rp":0})", "Members of the backend's: none; of a new player's: Bu"},
@@ -378,7 +382,8 @@ TEST_F(SavedGameTest, ARecordThatNeitherCopyHoldsWholeKeepsEachMemberThatReads) 
          R"({"JSON":"{\"Level\":6,\"XP\":339,\"Map\":-2,\"Quest\":4,\"MoneySpent\":880}"})",
          "INSERT OR REPLACE INTO entries SELECT id, 'statistics', 'Quest', '-3' FROM accounts",
          R"({"JSON":"{\"Level\":6,\"XP\":339,\"Map\":1,\"Quest\":4,\"MoneySpent\":880}"})",
-         "Members of the backend's: JSON.Map; of a new player's: none"},
+         // The statistics that the copy lacks are the backend's too.
+         "Members of the backend's: JSON.Map, JSON.EnergySpent,"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(fmt::format("{} = {}", test.Key, test.Device));
@@ -398,9 +403,9 @@ TEST_F(SavedGameTest, ARecordThatNeitherCopyHoldsWholeKeepsEachMemberThatReads) 
         // The start's upload sends the record as it was rebuilt, and no new player's value over one that reads.
         if (test.Key == std::string("KorvelMergeCurrencyCacheData")) {
             SQLite::Database backend(Data() / "backend.db");
-            EXPECT_EQ(nlohmann::json::parse(backend.execAndGet("SELECT value FROM entries WHERE key = 'Currencies'")
-                                                .getString()),
-                      nlohmann::json::parse(R"({"EN":198,"MO":127,"DI":39})"));
+            const nlohmann::json sent =
+                nlohmann::json::parse(backend.execAndGet("SELECT value FROM entries WHERE key = 'Currencies'").getString());
+            EXPECT_EQ(sent, nlohmann::json({{"EN", kept["Energy"]}, {"MO", kept["Money"]}, {"DI", kept["Diamond"]}}));
         }
         Restore();
     }

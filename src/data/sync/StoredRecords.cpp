@@ -105,19 +105,20 @@ struct Losses {
     std::vector<std::string> New;
 };
 
-/// Puts into `kept` each member of `device` that reads, or where it does not, the same member of `download`.
+/// Puts into `kept` each member of `device` that reads, or where it does not, the same member of `download`; and each
+/// member that only `download` has, where it reads. `losses` gets the members that are not the device's.
 void TakeMembers(JsonMap& kept, const JsonMap& device, const std::optional<JsonMap>& download, const Reads& reads,
                  const std::string& path, Losses& losses) {
+    const auto takes = [&](const std::string& name, const JsonValue& member) {
+        JsonMap trial = kept;
+        trial.Set(name, member);
+        if (!reads(trial))
+            return false;
+        kept = std::move(trial);
+        return true;
+    };
     for (const auto& [name, value] : device) {
-        const auto takes = [&](const JsonValue& member) {
-            JsonMap trial = kept;
-            trial.Set(name, member);
-            if (!reads(trial))
-                return false;
-            kept = std::move(trial);
-            return true;
-        };
-        if (takes(value))
+        if (takes(name, value))
             continue;
         const JsonValue* backend = download ? download->Find(name) : nullptr;
         if (const std::optional<JsonMap> inner = value.As<std::string>() ? ObjectIn(&value) : std::nullopt) {
@@ -129,11 +130,17 @@ void TakeMembers(JsonMap& kept, const JsonMap& device, const std::optional<JsonM
             };
             TakeMembers(keptInner, *inner, ObjectIn(backend), innerReads, path + name + ".", losses);
             kept.Set(name, JsonValue(keptInner).JSON());
-        } else if (backend && takes(*backend)) {
+        } else if (backend && takes(name, *backend)) {
             losses.FromDownload.push_back(path + name);
         } else {
             losses.New.push_back(path + name);
         }
+    }
+    if (!download)
+        return;
+    for (const auto& [name, value] : *download) {
+        if (!device.Find(name))
+            (takes(name, value) ? losses.FromDownload : losses.New).push_back(path + name);
     }
 }
 
