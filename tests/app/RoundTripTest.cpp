@@ -138,9 +138,9 @@ TEST_F(RoundTripTest, WhatThePlayWritesTheNextStartReadsBack) {
     Restart(true, "a sale undone below zero");
     // Each round is some minutes of game time: the bot serves, merges, levels up and buys, and the monkey taps about
     // the shop, the inventory, the events and the info bar's sales and their undo.
-    const int rounds = Effort("VELMORA_ROUND_TRIPS", 24);
+    const int rounds = Effort("VELMORA_ROUND_TRIPS", 30);
     for (int round = 0; round < rounds; ++round) {
-        Play("tap HomePage/PlayButton\nuntil BackButton\nautoplay 150\nmonkey 60");
+        Play("autoplay 150\nmonkey 60");
         Restart(round % 2 == 1, fmt::format("round {}", round));
     }
 }
