@@ -14,8 +14,12 @@ namespace Korvel::Drive {
 namespace {
 
 /// What a start logs when it could not read back what the game wrote.
-constexpr const char* Losses[]{"has been set aside", "has been dropped", "Dropped customer", "is rebuilt from the copy",
-                               "is missing, and the backend's copy", "cannot be read"};
+constexpr const char* Losses[]{"has been set aside",
+                               "has been dropped",
+                               "Dropped customer",
+                               "is rebuilt from the copy",
+                               "is missing, and the backend's copy",
+                               "cannot be read"};
 
 /// Level 9 with a coin purse on the board and an Eggs-3 on flash sale for coins. The Eggs-3 on the board is sold, the
 /// coins pay for the flash sale, and then the sale is undone, which takes the purse below zero: a state of play that
@@ -63,10 +67,10 @@ wait 5
 class RoundTripTest : public testing::Test {
 protected:
     RoundTripTest()
-        : _driver(Merge::Options{.DataDirectory = _folder.Path / "data",
-                                 .TablesDirectories = {std::filesystem::path(VELMORA_PLAY_SCRIPTS) / "tables/quiet",
-                                                       Events()},
-                                 .StartTime = 1'773'144'000'000}) {}
+        : _driver(Merge::Options{
+              .DataDirectory = _folder.Path / "data",
+              .TablesDirectories = {std::filesystem::path(VELMORA_PLAY_SCRIPTS) / "tables/quiet", Events()},
+              .StartTime = 1'773'144'000'000}) {}
 
     /// Two events, one after the other, from the start on: the start is a Tuesday at noon, the 36th hour of its week.
     std::filesystem::path Events() const {

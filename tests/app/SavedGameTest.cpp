@@ -374,7 +374,8 @@ TEST_F(SavedGameTest, ARecordThatNeitherCopyHoldsWholeKeepsEachMemberThatReads) 
         // A copy that holds no object leaves the backend's members that read.
         {"KorvelMergeCurrencyCacheData", "[127]",
          R"(UPDATE entries SET value = '{"EN":198,"MO":"lots","DI":39}' WHERE key = 'Currencies')",
-         R"({"Money":0,"Diamond":39,"Energy":198})", "Members of the backend's: Diamond, Energy; of a new player's: Money"},
+         R"({"Money":0,"Diamond":39,"Energy":198})",
+         "Members of the backend's: Diamond, Energy; of a new player's: Money"},
         {"KorvelMergeToolsCacheData", R"({"Bu":"x","Cl":3,"Ds":0,"Pa":0,"Rp":0})",
          R"(INSERT OR REPLACE INTO entries SELECT id, 'data', 'Tools', '{"Bu":"y","Cl":1}' FROM accounts)",
          R"({"Bu":0,"Cl":3,"Ds":0,"Pa":0,"Rp":0})", "Members of the backend's: none; of a new player's: Bu"},
@@ -403,8 +404,8 @@ TEST_F(SavedGameTest, ARecordThatNeitherCopyHoldsWholeKeepsEachMemberThatReads) 
         // The start's upload sends the record as it was rebuilt, and no new player's value over one that reads.
         if (test.Key == std::string("KorvelMergeCurrencyCacheData")) {
             SQLite::Database backend(Data() / "backend.db");
-            const nlohmann::json sent =
-                nlohmann::json::parse(backend.execAndGet("SELECT value FROM entries WHERE key = 'Currencies'").getString());
+            const nlohmann::json sent = nlohmann::json::parse(
+                backend.execAndGet("SELECT value FROM entries WHERE key = 'Currencies'").getString());
             EXPECT_EQ(sent, nlohmann::json({{"EN", kept["Energy"]}, {"MO", kept["Money"]}, {"DI", kept["Diamond"]}}));
         }
         Restore();

@@ -60,8 +60,9 @@ std::optional<JsonValue> RecordForm(const std::string& key, const JsonData& answ
         return std::nullopt;
     if (key == SaveDocument::Currencies) {
         JsonMap amounts;
-        for (const auto& [code, name] : {std::pair{CurrencyCode::Money, "Money"}, std::pair{CurrencyCode::Diamond, "Diamond"},
-                                         std::pair{CurrencyCode::Energy, "Energy"}}) {
+        for (const auto& [code, name] :
+             {std::pair{CurrencyCode::Money, "Money"}, std::pair{CurrencyCode::Diamond, "Diamond"},
+              std::pair{CurrencyCode::Energy, "Energy"}}) {
             if (const JsonValue* amount = object->BaseData()->Find(code))
                 amounts.Set(name, *amount);
         }

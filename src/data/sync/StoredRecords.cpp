@@ -305,10 +305,10 @@ void Salvage(const std::string& key, const std::optional<JsonValue>& download) {
     const auto list = [](const std::vector<std::string>& members) {
         return members.empty() ? std::string("none") : fmt::format("{}", fmt::join(members, ", "));
     };
-    Log::Warning(fmt::format("The record {} is rebuilt from the copy that was set aside, since the download's could not "
-                             "be read either{}. Members of the backend's: {}; of a new player's: {}",
-                             key, device ? "" : " (the copy holds no object)", list(losses.FromDownload),
-                             list(losses.New)));
+    Log::Warning(
+        fmt::format("The record {} is rebuilt from the copy that was set aside, since the download's could not "
+                    "be read either{}. Members of the backend's: {}; of a new player's: {}",
+                    key, device ? "" : " (the copy holds no object)", list(losses.FromDownload), list(losses.New)));
 }
 
 void CheckBoard(std::string_view json) {
