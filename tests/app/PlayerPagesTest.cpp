@@ -465,6 +465,17 @@ TEST_F(PlayerPagesTest, ARowThatCannotBeReadIsLeftOutAndTheRestOfTheBoardIsShown
     SaveProfile("Bruno", 2);
     Play("expect text World/LeaderboardItem#1/NameMe Bruno\nexpect hidden World/LeaderboardItem#2");
     EXPECT_THAT(log, testing::Contains(HasSubstr("An answer has been read without its row 1: Score")));
+
+    // A score that is a fraction is no more one than a text would be: rounded, it would show experience never had.
+    SQLite::Database(Folder.Path / "backend.db", SQLite::OPEN_READWRITE)
+        .exec("UPDATE accounts SET xp = 1.5 WHERE seq = 1");
+    log.clear();
+    OpenPage("Home");
+    // More experience loads the board again.
+    PlayerData::Statistics().XP.Add(3);
+    OpenPage("Leaderboard");
+    Play("expect text World/LeaderboardItem#1/NameMe Bruno\nexpect hidden World/LeaderboardItem#2");
+    EXPECT_THAT(log, testing::Contains(HasSubstr("Score: 1.5 is no whole number")));
 }
 
 TEST_F(PlayerPagesTest, ThePlayersRowIsPinnedWhileItCannotBeSeen) {

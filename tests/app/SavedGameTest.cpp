@@ -1,6 +1,7 @@
 #include <cstring>
 #include <fstream>
 
+#include <SQLiteCpp/Database.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -9,6 +10,7 @@
 #include "data/inbox/PlayerMessages.h"
 #include "data/player/PlayerData.h"
 #include "flow/startup/GameInitializer.h"
+#include "framework/cache/PlayerPrefsKey.h"
 #include "widgets/App.h"
 
 namespace Korvel::Drive {
@@ -41,6 +43,8 @@ TEST_F(SavedGameTest, WhatTheBoardCannotHoldIsDroppedAndTheRestIsPlayed) {
     // Neither is an item: a value of another kind, and a level past what a number of the board can hold.
     board["5-5"] = {1, 2};
     board["2-2"]["O"] = 99'999'999'999;
+    // A level that is a fraction, which rounded would be a level never made.
+    board["1-1"]["O"] = 1.5;
     // Null members that only the item's own kind has: a piggy bank's and a coin's.
     board["3-0"]["IL"] = nullptr;
     board["3-6"]["CuT"] = nullptr;
@@ -48,12 +52,12 @@ TEST_F(SavedGameTest, WhatTheBoardCannotHoldIsDroppedAndTheRestIsPlayed) {
 
     ASSERT_TRUE(ReachHome());
     EXPECT_THAT(SetAside(), testing::IsEmpty());
-    for (const char* entry : {"x-y", "9-9", "06-6", "4-4", "6-6", "5-5", "2-2", "3-0", "3-6"})
+    for (const char* entry : {"x-y", "9-9", "06-6", "4-4", "6-6", "5-5", "2-2", "1-1", "3-0", "3-6"})
         EXPECT_TRUE(Logged(fmt::format("The saved board's entry {}", entry))) << entry;
     // Eggs has eight levels.
     std::string progress = SavedProgress;
     progress.replace(progress.find("6-6=Eggs-2"), 10, "6-6=Eggs-7");
-    for (const char* dropped : {"3-0=PiggyBanks-0 ", "3-6=Money-0 "})
+    for (const char* dropped : {"3-0=PiggyBanks-0 ", "3-6=Money-0 ", "1-1=Jokers-0 "})
         progress.erase(progress.find(dropped), std::strlen(dropped));
     progress.erase(progress.find("2-2=CoffeePots-0 "), 17);
     EXPECT_EQ(Progress(), progress);
@@ -260,13 +264,10 @@ TEST_F(SetAsideAlone, ARecordThatTheGameCouldNotUseIsSetAsideAndTheGameStarts) {
                                    "tap EnergyPopup/CloseButton\nwait 1");
 }
 
-TEST_F(SetAsideAlone, ACountOrIndexBelowZeroIsSetAsideAndTheGameIsDownloadedAgain) {
+TEST_F(SetAsideAlone, ALevelOrIndexBelowZeroIsSetAsideAndTheGameIsDownloadedAgain) {
     const std::pair<const char*, const char*> cases[]{
-        {"KorvelMergeCurrencyCacheData", R"({"Money":-7,"Diamond":39,"Energy":198})"},
-        {"KorvelMergeCurrencyCacheData", R"({"Money":127,"Diamond":-7,"Energy":198})"},
-        {"KorvelMergeCurrencyCacheData", R"({"Money":127,"Diamond":39,"Energy":-7})"},
-        {"KorvelMergeToolsCacheData", R"({"Bu":0,"Cl":-7,"Ds":0,"Pa":0,"Rp":0})"},
         {"KorvelMergeStatisticsCacheData", R"({"JSON":"{\"Level\":-7,\"XP\":339}"})"},
+        {"KorvelMergeStatisticsCacheData", R"({"JSON":"{\"Level\":6,\"XP\":339,\"Map\":-7}"})"},
         {"KorvelMergeMapPlayerData", R"({"EQuests":[1],"Quests":[4],"Introduction":true,"MapIndex":-7})"},
         {"KorvelMergeMapPlayerData", R"({"EQuests":[-7],"Quests":[4],"Introduction":true,"MapIndex":1})"},
         // An older version's single quest, which would join the list as it is.
@@ -276,6 +277,139 @@ TEST_F(SetAsideAlone, ACountOrIndexBelowZeroIsSetAsideAndTheGameIsDownloadedAgai
     };
     ExpectEachSetAsideAlone(cases, "expect text XPCollector/Level 6\nexpect text DiamondCollector/Counter 39\n"
                                    "expect text EnergyCollector/Counter 198");
+}
+
+TEST_F(SetAsideAlone, AFractionWhereAWholeNumberBelongsIsSetAsideAsATextWouldBe) {
+    const std::pair<const char*, const char*> cases[]{
+        // Rounded up, a level of 0.5 would pay the level-ups again.
+        {"KorvelMergeStatisticsCacheData", R"({"JSON":"{\"Level\":0.5,\"XP\":339}"})"},
+        {"KorvelMergeStatisticsCacheData", R"({"JSON":"{\"Level\":6,\"XP\":0.5}"})"},
+        {"KorvelMergeMapPlayerData", R"({"EQuests":[1],"Quests":[4],"Introduction":true,"MapIndex":0.5})"},
+        {"KorvelMergeMapPlayerData", R"({"EQuests":[1],"Quests":[3.5],"Introduction":true,"MapIndex":1})"},
+        {"KorvelMergeToolsCacheData", R"({"Bu":0,"Cl":1.5,"Ds":0,"Pa":0,"Rp":0})"},
+    };
+    ExpectEachSetAsideAlone(cases, "expect text XPCollector/Level 6\nexpect text DiamondCollector/Counter 39\n"
+                                   "expect text EnergyCollector/Counter 198");
+}
+
+TEST_F(SavedGameTest, ADownloadWithAFractionWhereAWholeNumberBelongsIsSetAsideAndTheDeviceKeepsItsOwn) {
+    const std::pair<const char*, const char*> cases[]{
+        // Rounded up, a level of 1.5 would pay the level-ups from the second on again.
+        {"Statistics", "UPDATE entries SET value = '1.5' WHERE shelf = 'statistics' AND key = 'Level'"},
+        {"Statistics", "UPDATE entries SET value = '0.5' WHERE shelf = 'statistics' AND key = 'XP'"},
+        {"Map", R"(UPDATE entries SET value = '{"EQuests":[1],"Quests":[4],"Introduction":true,"MapIndex":0.5}')"
+                " WHERE key = 'Map'"},
+        {"Map", R"(UPDATE entries SET value = '{"EQuests":[1],"Quests":[3.5],"Introduction":true,"MapIndex":1}')"
+                " WHERE key = 'Map'"},
+    };
+    for (const auto& [key, statement] : cases) {
+        SCOPED_TRACE(statement);
+        SQLite::Database(Data() / "backend.db", SQLite::OPEN_READWRITE).exec(statement);
+        // A device without its data version takes the whole download.
+        Launch({}, {});
+        Preferences::DeleteKey(PlayerPrefsKey::DataVersion);
+        ASSERT_TRUE(ReachHome());
+        EXPECT_TRUE(Logged(fmt::format("The download's {} has been set aside", key)));
+        EXPECT_EQ(Progress(), SavedProgress);
+        EXPECT_EQ(Merge::PlayerData::Statistics().Level.Value(), 6);
+        EXPECT_EQ(Merge::PlayerData::Currencies().Diamond.Value(), 39);
+        Restore();
+    }
+}
+
+TEST_F(SavedGameTest, ACounterBelowZeroIsKeptOnTheDeviceAndInADownload) {
+    // An undone sale takes back what it paid even where it has been spent, so every counter may be below zero.
+    const std::pair<const char*, const char*> cases[]{
+        {"KorvelMergeCurrencyCacheData", R"({"Money":-3,"Diamond":530,"Energy":198})"},
+        {"KorvelMergeCurrencyCacheData", R"({"Money":127,"Diamond":-7,"Energy":-7})"},
+        {"KorvelMergeToolsCacheData", R"({"Bu":0,"Cl":-7,"Ds":0,"Pa":0,"Rp":0})"},
+        {"KorvelMergeStatisticsCacheData", R"({"JSON":"{\"Level\":6,\"XP\":339,\"MoneySpent\":-3}"})"},
+    };
+    for (const auto& [key, text] : cases) {
+        SCOPED_TRACE(fmt::format("{} = {}", key, text));
+        for (const bool isDownloaded : {false, true}) {
+            SCOPED_TRACE(isDownloaded ? "downloaded" : "stored");
+            Launch({{key, text}});
+            // A device that lost its data version downloads the backend's copy, which its last save made.
+            ASSERT_TRUE(ReachHome());
+            if (isDownloaded) {
+                Play("wait 5");
+                Preferences::DeleteKey(PlayerPrefsKey::DataVersion);
+                Launch();
+                ASSERT_TRUE(ReachHome());
+            }
+            EXPECT_THAT(SetAside(), testing::IsEmpty());
+            // The statistics are kept as a text of JSON, beside which the game may have noted others.
+            const auto members = [](const std::string& record) {
+                nlohmann::json json = nlohmann::json::parse(record);
+                return json.contains("JSON") ? nlohmann::json::parse(json["JSON"].get<std::string>()) : json;
+            };
+            const nlohmann::json stored = members(Stored(key)), written = members(text);
+            for (const auto& [name, value] : written.items()) {
+                // The energy that recharged while the game was closed comes on top.
+                if (name == "Energy")
+                    EXPECT_GE(stored.value(name, 0), value.get<int>());
+                else
+                    EXPECT_EQ(stored.value(name, nlohmann::json()), value) << name;
+            }
+            Restore();
+        }
+    }
+}
+
+TEST_F(SavedGameTest, ARecordThatNeitherCopyHoldsWholeKeepsEachMemberThatReads) {
+    struct Case {
+        const char* Key;
+        const char* Device;
+        /// Makes the backend's copy one that cannot be read either.
+        const char* Backend;
+        /// What the record holds after the start: the device's members that read, the backend's where they do not.
+        const char* Kept;
+        const char* Logged;
+    };
+    const Case cases[]{
+        {"KorvelMergeCurrencyCacheData", R"({"Money":127,"Diamond":"many","Energy":198})",
+         R"(UPDATE entries SET value = '{"EN":198,"MO":"lots","DI":39}' WHERE key = 'Currencies')",
+         R"({"Money":127,"Diamond":39,"Energy":198})", "Members of the backend's: Diamond; of a new player's: none"},
+        // A copy that holds no object leaves the backend's members that read.
+        {"KorvelMergeCurrencyCacheData", "[127]",
+         R"(UPDATE entries SET value = '{"EN":198,"MO":"lots","DI":39}' WHERE key = 'Currencies')",
+         R"({"Money":0,"Diamond":39,"Energy":198})",
+         "Members of the backend's: Diamond, Energy; of a new player's: Money"},
+        {"KorvelMergeToolsCacheData", R"({"Bu":"x","Cl":3,"Ds":0,"Pa":0,"Rp":0})",
+         R"(INSERT OR REPLACE INTO entries SELECT id, 'data', 'Tools', '{"Bu":"y","Cl":1}' FROM accounts)",
+         R"({"Bu":0,"Cl":3,"Ds":0,"Pa":0,"Rp":0})", "Members of the backend's: none; of a new player's: Bu"},
+        {"KorvelMergeStatisticsCacheData",
+         R"({"JSON":"{\"Level\":6,\"XP\":339,\"Map\":-2,\"Quest\":4,\"MoneySpent\":880}"})",
+         "INSERT OR REPLACE INTO entries SELECT id, 'statistics', 'Quest', '-3' FROM accounts",
+         R"({"JSON":"{\"Level\":6,\"XP\":339,\"Map\":1,\"Quest\":4,\"MoneySpent\":880}"})",
+         // The statistics that the copy lacks are the backend's too.
+         "Members of the backend's: JSON.Map, JSON.EnergySpent,"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(fmt::format("{} = {}", test.Key, test.Device));
+        SQLite::Database(Data() / "backend.db", SQLite::OPEN_READWRITE).exec(test.Backend);
+        Launch({{test.Key, test.Device}});
+        ASSERT_TRUE(ReachHome());
+        EXPECT_TRUE(Logged(fmt::format("The record {} has been set aside", test.Key)));
+        EXPECT_TRUE(Logged(fmt::format("The record {} is rebuilt from the copy that was set aside", test.Key)));
+        EXPECT_TRUE(Logged(test.Logged));
+        const auto members = [](const std::string& record) {
+            nlohmann::json json = nlohmann::json::parse(record);
+            return json.contains("JSON") ? nlohmann::json::parse(json["JSON"].get<std::string>()) : json;
+        };
+        const nlohmann::json stored = members(Stored(test.Key)), kept = members(test.Kept);
+        for (const auto& [name, value] : kept.items())
+            EXPECT_EQ(stored.value(name, nlohmann::json()), value) << name;
+        // The start's upload sends the record as it was rebuilt, and no new player's value over one that reads.
+        if (test.Key == std::string("KorvelMergeCurrencyCacheData")) {
+            SQLite::Database backend(Data() / "backend.db");
+            const nlohmann::json sent = nlohmann::json::parse(
+                backend.execAndGet("SELECT value FROM entries WHERE key = 'Currencies'").getString());
+            EXPECT_EQ(sent, nlohmann::json({{"EN", kept["Energy"]}, {"MO", kept["Money"]}, {"DI", kept["Diamond"]}}));
+        }
+        Restore();
+    }
 }
 
 } // namespace

@@ -11,10 +11,12 @@ namespace {
 using testing::ElementsAre;
 using testing::Optional;
 
-TEST(JsonView, NumbersFromTextSuitEveryGetterAndRoundToEven) {
-    const JsonEditableData data(R"({"a":2.5,"b":3.5,"big":3e9,"huge":1e19,"none":null,"text":"3"})");
-    EXPECT_EQ(data.GetInt("a"), 2);
-    EXPECT_EQ(data.GetLong("b"), 4);
+TEST(JsonView, NumbersFromTextSuitEveryGetterAndAFractionNoWholeOne) {
+    const JsonEditableData data(R"({"a":2.5,"b":-3.5,"c":4.0,"big":3e9,"huge":1e19,"none":null,"text":"3"})");
+    // A fraction is no whole number, as a text is none: rounded, a level of 0.5 would be one never reached.
+    EXPECT_FALSE(data.GetInt("a") || data.GetLong("b") || data.GetNumber("a") || data.GetInt("b"));
+    EXPECT_EQ(data.GetInt("c"), 4);
+    EXPECT_EQ(data.GetLong("c"), 4);
     EXPECT_EQ(data.GetFloat("a"), 2.5f);
     EXPECT_EQ(data.GetNumber("big"), 3'000'000'000);
     EXPECT_THROW(data.GetInt("big"), JsonError);
@@ -27,17 +29,19 @@ TEST(JsonView, NumbersFromTextSuitEveryGetterAndRoundToEven) {
 
 TEST(JsonView, NumbersFromCodeKeepTheirKind) {
     JsonEditableData data;
-    data.AddNumber("int", 5).AddNumber("long", std::int64_t{5}).AddNumber("float", 2.5f);
-    EXPECT_FALSE(data.GetLong("int") || data.GetInt("long") || data.GetInt("float") || data.GetDouble("float"));
+    data.AddNumber("int", 5).AddNumber("long", std::int64_t{5}).AddNumber("float", 2.5f).AddNumber("whole", 2.0f);
+    EXPECT_FALSE(data.GetLong("int") || data.GetInt("long") || data.GetInt("float") || data.GetDouble("float") ||
+                 data.GetNumber("float"));
     EXPECT_EQ(data.GetNumber("int"), 5);
     EXPECT_EQ(data.GetNumber("long"), 5);
-    EXPECT_EQ(data.GetNumber("float"), 2);
+    EXPECT_EQ(data.GetNumber("whole"), 2);
 }
 
 TEST(JsonView, ListsSkipOtherKinds) {
-    JsonEditableData data(R"({"mixed":[1,"x",2.6,null,{"a":true}]})");
+    JsonEditableData data(R"({"mixed":[1,"x",2.6,null,{"a":true},3.0]})");
     data.AddNumberList("typed", std::vector{7, 8}).AddObjectList("views", {JsonData()});
     EXPECT_THAT(data.GetIntList("mixed"), Optional(ElementsAre(1, 3)));
+    EXPECT_THAT(data.GetDoubleList("mixed"), Optional(ElementsAre(1.0, 2.6, 3.0)));
     EXPECT_THAT(data.GetStringList("mixed"), Optional(ElementsAre("x")));
     EXPECT_EQ(data.GetDataList("mixed")->at(0).GetBoolean("a"), true);
     EXPECT_THAT(data.GetIntList("typed"), Optional(ElementsAre(7, 8)));

@@ -89,10 +89,15 @@ TEST(Record, ChoosesTheClassByTypeAndKeepsWhatIsMissing) {
 
 TEST(Record, RefusesWhatDoesNotFitAndSaysWhere) {
     for (auto text : {"[]", "{", R"({"Type":"x"})", R"({"Type":0,"type":5})", R"({"Type":5,"H":null})",
-                      R"({"Type":5,"H":2147483648})"})
+                      R"({"Type":5,"H":2147483648})", R"({"Type":5,"H":1.5})", R"({"Type":5.5})"})
         EXPECT_ANY_THROW(serializer.Deserialize<Figure>(text)) << text;
     EXPECT_THAT([] { serializer.Deserialize<Sheet>(R"({"Figures":[{"Type":0,"S":{}}]})"); },
                 testing::ThrowsMessage<RecordError>(testing::HasSubstr("Figures: S: expected a number")));
+    EXPECT_THAT([] { serializer.Deserialize<Sheet>(R"({"Figures":[{"Type":5,"H":0.5}]})"); },
+                testing::ThrowsMessage<RecordError>(testing::HasSubstr("Figures: H: 0.5 is no whole number")));
+    // A whole number written with a point is one all the same, and a fraction fits where one is asked for.
+    EXPECT_EQ(serializer.Serialize(serializer.Deserialize<Figure>(R"({"Type":5.0,"S":0.5,"H":3.0})")),
+              R"({"Type":5,"S":0.5,"H":3})");
 }
 
 TEST(Record, CopiesByNameOrFillsOnlyWhatIsUnset) {

@@ -2,7 +2,6 @@
 
 #include "engine/storage/Preferences.h"
 #include "framework/cache/CacheSystem.h"
-#include "framework/serialization/Checks.h"
 #include "framework/serialization/FieldTable.h"
 
 namespace Korvel::Merge {
@@ -35,12 +34,6 @@ void CurrencyCacheData::SetEnergy(int energy) {
 void CurrencyCacheData::SetEnergyFast(int energy) {
     _energy = energy;
     Save();
-}
-
-void CurrencyCacheData::Validate() const {
-    Serialization::Checks::NotNegative("Money", _money);
-    Serialization::Checks::NotNegative("Diamond", _diamond);
-    Serialization::Checks::NotNegative("Energy", _energy);
 }
 
 void CurrencyCacheData::Reset() {

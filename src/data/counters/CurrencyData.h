@@ -24,8 +24,6 @@ public:
     void SetEnergyFast(int energy);
 
     void OnReaded() override {}
-    /// An amount below zero is none that the player could have come to.
-    void Validate() const override;
     void Reset() override;
     const FieldTable& Fields() const override;
 

@@ -2,7 +2,6 @@
 
 #include "data/config/DataService.h"
 #include "framework/cache/CacheSystem.h"
-#include "framework/serialization/Checks.h"
 #include "framework/serialization/FieldTable.h"
 
 namespace Korvel::Merge {
@@ -34,11 +33,6 @@ constexpr std::pair<const char*, ToolsCacheData::Tool> KnownTools[]{
 void ToolsCacheData::SetAmount(Tool tool, int amount) {
     if (std::exchange(this->*Amounts[tool], amount) != amount)
         CacheSystem::Save(*this);
-}
-
-void ToolsCacheData::Validate() const {
-    for (const Field& field : Fields())
-        Serialization::Checks::NotNegative(field.Name(), std::any_cast<int>(field.Get(*this)));
 }
 
 const FieldTable& ToolsCacheData::Fields() const {

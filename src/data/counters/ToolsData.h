@@ -20,8 +20,6 @@ public:
     void SetAmount(Tool tool, int amount);
 
     void OnReaded() override {}
-    /// An amount below zero is none that the player could have come to.
-    void Validate() const override;
     void Reset() override { *this = {}; }
     const FieldTable& Fields() const override;
 

@@ -52,6 +52,29 @@ const std::map<std::string, std::string>& DownloadKeys() {
     return keys;
 }
 
+/// The text of a download's key in the form of the record that it fills, where the two differ only in their keys;
+/// none where the download holds it otherwise.
+std::optional<JsonValue> RecordForm(const std::string& key, const JsonData& answer) {
+    const std::optional<JsonData> object = answer.GetData(key);
+    if (!object)
+        return std::nullopt;
+    if (key == SaveDocument::Currencies) {
+        JsonMap amounts;
+        for (const auto& [code, name] :
+             {std::pair{CurrencyCode::Money, "Money"}, std::pair{CurrencyCode::Diamond, "Diamond"},
+              std::pair{CurrencyCode::Energy, "Energy"}}) {
+            if (const JsonValue* amount = object->BaseData()->Find(code))
+                amounts.Set(name, *amount);
+        }
+        return JsonValue(JsonValue(std::move(amounts)).JSON());
+    }
+    if (key == SaveDocument::Statistics)
+        return JsonValue(JsonValue(JsonMap{{"JSON", object->JSON()}}).JSON());
+    if (key == "Tools" || key == "Map")
+        return JsonValue(object->JSON());
+    return std::nullopt;
+}
+
 } // namespace
 
 template <class T>
@@ -169,15 +192,24 @@ void AccountDetails::ReadAll() {
 void AccountDetails::Apply() const {
     for (const Action& step : _steps)
         step();
+    // What neither the device nor the download holds as it should is rebuilt from what of them reads, rather than
+    // become a new player's record that the next save would send over the backend's.
+    for (const std::string& key : _refused) {
+        for (const auto& [record, download] : DownloadKeys()) {
+            if (download == key)
+                StoredRecords::Salvage(record, RecordForm(key, _answer));
+        }
+    }
 }
 
 void AccountDetails::ReadCurrencies(const JsonData& currencies) {
     const auto amount = [&](const char* code) {
         if (!currencies.ContainsKey(code))
             return std::optional<int>();
+        // An amount may be below zero, as the counter that it fills may be.
         const std::optional<int> value = currencies.GetInt(code);
-        if (!value || *value < 0)
-            throw JsonError(fmt::format("The amount {} is no count", code));
+        if (!value)
+            throw JsonError(fmt::format("The amount {} is no number", code));
         return value;
     };
     _steps.push_back([energy = amount(CurrencyCode::Energy), diamond = amount(CurrencyCode::Diamond),
@@ -235,6 +267,7 @@ void AccountDetails::Read(const char* key, const std::function<void()>& read) {
     } catch (const std::exception& error) {
         _steps.resize(steps);
         SetAside(_answer, key, error);
+        _refused.emplace_back(key);
     }
 }
 

@@ -27,7 +27,9 @@ public:
     /// Logs the key of the answer as set aside, with the reason, and keeps its value under "Malformed.Download.<key>".
     static void SetAside(const JsonData& answer, const std::string& key, const std::exception& error);
 
-    /// Updates the cached records in place. Most of those that the answer lacks are deleted, from the cache too.
+    /// Updates the cached records in place. Most of those that the answer lacks are deleted, from the cache too. A
+    /// record whose key is set aside, and which this start set aside on the device too, is rebuilt from what of the
+    /// two copies reads.
     void Apply() const;
 
 private:
@@ -57,6 +59,8 @@ private:
     /// The keys of the answer that are read; all of them when unset.
     std::optional<std::set<std::string>> _keys;
     std::vector<Action> _steps;
+    /// The keys of the answer that were set aside.
+    std::vector<std::string> _refused;
 };
 
 } // namespace Korvel::Merge

@@ -5,6 +5,8 @@
 #include <ranges>
 #include <set>
 
+#include <fmt/ranges.h>
+
 #include "data/config/BoardJsonCreator.h"
 #include "data/counters/CurrencyData.h"
 #include "data/counters/StatisticsCacheData.h"
@@ -42,6 +44,8 @@ struct State {
     std::vector<std::string> Missing;
     /// The records of the game that the device has made and not deleted on purpose.
     std::set<std::string, std::less<>> Held;
+    /// The records of the game that this start has set aside.
+    std::vector<std::string> SetAside;
 };
 
 Static<State> state;
@@ -58,12 +62,86 @@ void IgnoreDropped(const std::string&, const std::string&) {}
 /// A list that is null reads as an empty one, which would be taken for the player's own: with no tutorials had, the
 /// game would teach a veteran all of it again, on a board that its lessons do not fit.
 RecordCheck WithoutNull(RecordCheck check, std::string member) {
-    return {check.Key, [parse = std::move(check.Parse), member = std::move(member)](const std::string& text) {
-                const JsonData object = ParseObject(text);
-                if (const JsonValue* value = object.BaseData()->Find(member); value && value->IsNull())
-                    throw JsonError("The member " + member + " is null");
-                parse(text);
-            }};
+    check.Parse = [parse = std::move(check.Parse), member = std::move(member)](const std::string& text) {
+        const JsonData object = ParseObject(text);
+        if (const JsonValue* value = object.BaseData()->Find(member); value && value->IsNull())
+            throw JsonError("The member " + member + " is null");
+        parse(text);
+    };
+    return check;
+}
+
+/// The record with the map's own check, and that of a single quest index that an older version saved.
+RecordCheck CheckMap() {
+    RecordCheck check = Check<MapPlayerData>();
+    check.Parse = [parse = std::move(check.Parse)](const std::string& text) {
+        parse(text);
+        CheckLegacyQuestIndex(ParseObject(text));
+    };
+    return check;
+}
+
+/// The object that a value holds, or that the text of JSON in it does.
+std::optional<JsonMap> ObjectIn(const JsonValue* value) {
+    if (!value)
+        return std::nullopt;
+    if (const auto* map = value->As<std::shared_ptr<JsonMap>>())
+        return **map;
+    if (const auto* text = value->As<std::string>()) {
+        try {
+            const JsonValue parsed = JsonValue::Parse(*text);
+            return ObjectIn(&parsed);
+        } catch (const JsonError&) {
+        }
+    }
+    return std::nullopt;
+}
+
+using Reads = std::function<bool(const JsonMap&)>;
+
+/// What `Salvage` says of the members that are not the device's.
+struct Losses {
+    std::vector<std::string> FromDownload;
+    std::vector<std::string> New;
+};
+
+/// Puts into `kept` each member of `device` that reads, or where it does not, the same member of `download`; and each
+/// member that only `download` has, where it reads. `losses` gets the members that are not the device's.
+void TakeMembers(JsonMap& kept, const JsonMap& device, const std::optional<JsonMap>& download, const Reads& reads,
+                 const std::string& path, Losses& losses) {
+    const auto takes = [&](const std::string& name, const JsonValue& member) {
+        JsonMap trial = kept;
+        trial.Set(name, member);
+        if (!reads(trial))
+            return false;
+        kept = std::move(trial);
+        return true;
+    };
+    for (const auto& [name, value] : device) {
+        if (takes(name, value))
+            continue;
+        const JsonValue* backend = download ? download->Find(name) : nullptr;
+        if (const std::optional<JsonMap> inner = value.As<std::string>() ? ObjectIn(&value) : std::nullopt) {
+            JsonMap keptInner = ObjectIn(kept.Find(name)).value_or(JsonMap());
+            const Reads innerReads = [&](const JsonMap& members) {
+                JsonMap trial = kept;
+                trial.Set(name, JsonValue(members).JSON());
+                return reads(trial);
+            };
+            TakeMembers(keptInner, *inner, ObjectIn(backend), innerReads, path + name + ".", losses);
+            kept.Set(name, JsonValue(keptInner).JSON());
+        } else if (backend && takes(name, *backend)) {
+            losses.FromDownload.push_back(path + name);
+        } else {
+            losses.New.push_back(path + name);
+        }
+    }
+    if (!download)
+        return;
+    for (const auto& [name, value] : *download) {
+        if (!device.Find(name))
+            (takes(name, value) ? losses.FromDownload : losses.New).push_back(path + name);
+    }
 }
 
 /// None when the store has no list, as in a save made before it was kept.
@@ -114,11 +192,7 @@ std::vector<RecordCheck> GameRecords() {
         }),
         Check<CurrencyCacheData>(),
         Check<ToolsCacheData>(),
-        {CacheSystem::GetKey<MapPlayerData>(),
-         [check = Check<MapPlayerData>().Parse](const std::string& text) {
-             check(text);
-             CheckLegacyQuestIndex(ParseObject(text));
-         }},
+        CheckMap(),
         Check<CustomersLevelData>(),
         Check<CustomersExtraData>(),
         Check<EarnedItemsPlayerData>(),
@@ -147,6 +221,7 @@ std::vector<RecordCheck> DeviceRecords() {
 void Repair(const std::vector<RecordCheck>& higherRecords) {
     const std::vector<RecordCheck> game = GameRecords();
     const std::vector<std::string> setAside = SetAsideFailing(game);
+    state->SetAside = setAside;
     SetAsideFailing(DeviceRecords());
     SetAsideFailing(higherRecords);
     // What no class claims is left from an earlier version, or from one that is yet to come.
@@ -205,6 +280,37 @@ bool SetAsideIfMalformed(const std::string& key, const std::function<void(const 
     }
 }
 
+void Salvage(const std::string& key, const std::optional<JsonValue>& download) {
+    IDataStorage& storage = CacheSystem::DataStorage();
+    const std::vector<RecordCheck> records = GameRecords();
+    const auto record = std::ranges::find(records, key, &RecordCheck::Key);
+    if (record == records.end() || !std::ranges::count(state->SetAside, key) || storage.HasKey(key))
+        return;
+    const Reads reads = [&](const JsonMap& members) {
+        try {
+            record->Parse(JsonValue(members).JSON());
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    const std::string stored = BackupPrefix + key;
+    const JsonValue copy(storage.HasKey(stored) ? storage.Read(stored) : "");
+    const std::optional<JsonMap> device = ObjectIn(&copy);
+    const JsonValue newRecord(record->NewText());
+    JsonMap kept = ObjectIn(&newRecord).value_or(JsonMap());
+    Losses losses;
+    TakeMembers(kept, device.value_or(JsonMap()), download ? ObjectIn(&*download) : std::nullopt, reads, "", losses);
+    record->Take(JsonValue(kept).JSON());
+    const auto list = [](const std::vector<std::string>& members) {
+        return members.empty() ? std::string("none") : fmt::format("{}", fmt::join(members, ", "));
+    };
+    Log::Warning(
+        fmt::format("The record {} is rebuilt from the copy that was set aside, since the download's could not "
+                    "be read either{}. Members of the backend's: {}; of a new player's: {}",
+                    key, device ? "" : " (the copy holds no object)", list(losses.FromDownload), list(losses.New)));
+}
+
 void CheckBoard(std::string_view json) {
     ParseObject(json);
     // An entry that holds no item costs only itself, and the board logs it when it reads the rest.
@@ -214,12 +320,13 @@ void CheckBoard(std::string_view json) {
 
 void CheckStatistics(std::string_view json) {
     const JsonData statistics = ParseObject(json);
-    // Each statistic counts something, or is a level or an index, so none is below zero.
+    // A count may go below zero, as the money does when a sale that paid for something is undone, but no level or
+    // index of the game does.
     for (const std::string& name : statistics.Keys()) {
         const std::optional<int> value = statistics.GetInt(name);
         if (!value)
             throw JsonError("The statistic " + name + " is not a number");
-        if (*value < 0)
+        if (*value < 0 && (name == "Level" || name == "Map" || name == "Quest"))
             throw JsonError(fmt::format("The statistic {} is {}, below zero", name, *value));
     }
 }

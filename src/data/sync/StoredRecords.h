@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "framework/cache/CacheSystem.h"
 #include "framework/json/JsonData.h"
+#include "framework/json/JsonValue.h"
 #include "framework/serialization/ISerializer.h"
 
 /// Keeps one damaged record from failing every start for good.
@@ -20,6 +22,10 @@ struct RecordCheck {
     std::string Key;
     /// Throws for a text that the game would fail on.
     std::function<void(const std::string&)> Parse;
+    /// The text of a new player's record.
+    std::function<std::string()> NewText;
+    /// Makes a text that `Parse` reads the record that the game reads and saves from here on.
+    std::function<void(const std::string&)> Take;
 };
 
 /// Reads the text through the record's own field table, which throws for a member of the wrong kind, and then lets
@@ -48,6 +54,13 @@ void Drop(const std::string& key);
 /// True if `parse` threw for the text under the key, which has then been moved.
 bool SetAsideIfMalformed(const std::string& key, const std::function<void(const std::string&)>& parse);
 
+/// For a record of the game that this start set aside and that the backend's copy could not take the place of either,
+/// as a new player's record would: rebuilds it from each member of the copy set aside that reads. A member that does
+/// not read takes the same member of `download`, the backend's copy in the record's own form, where that one reads, and
+/// otherwise a new player's value; the log names each. A member that holds a text of JSON, as the statistics do, is
+/// taken member by member in turn. Does nothing for a record that is stored.
+void Salvage(const std::string& key, const std::optional<JsonValue>& download);
+
 /// Reads a record without caching it. Throws if the text is not one, or not one that the game can use.
 template <class T>
 void Parse(const std::string& text, T& record) {
@@ -58,11 +71,24 @@ void Parse(const std::string& text, T& record) {
 
 template <PrefsRecord T>
 RecordCheck Check(void (*checkContents)(T&)) {
-    return {CacheSystem::GetKey<T>(), [=](const std::string& text) {
+    return {CacheSystem::GetKey<T>(),
+            [=](const std::string& text) {
                 T record;
                 Parse(text, record);
                 if (checkContents)
                     checkContents(record);
+            },
+            [] {
+                T record;
+                record.Reset();
+                return CacheSystem::Serializer().Serialize(record);
+            },
+            [](const std::string& text) {
+                // Through the cache, which may hold a new player's record that was read while this one was missing.
+                const auto record = CacheSystem::Read<T>();
+                record->Reset();
+                Parse(text, *record);
+                CacheSystem::Save(*record);
             }};
 }
 

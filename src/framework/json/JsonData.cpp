@@ -13,14 +13,17 @@ namespace Korvel {
 
 namespace {
 
+/// None for a fraction where a whole number is asked for, as for a text: a level of 0.5 is no level, and rounding it
+/// would make it one that the game never reached.
 template <class Number>
-Number Narrow(double number) {
+std::optional<Number> Narrow(double number) {
     if constexpr (std::integral<Number>) {
-        const double whole = std::nearbyint(number);
+        if (std::isfinite(number) && std::trunc(number) != number)
+            return std::nullopt;
         const double lowest = static_cast<double>(std::numeric_limits<Number>::min());
-        if (!(whole >= lowest && whole < -lowest))
+        if (!(number >= lowest && number < -lowest))
             throw JsonError(fmt::format("{} does not fit a {}-bit integer.", number, sizeof(Number) * 8));
-        return static_cast<Number>(whole);
+        return static_cast<Number>(number);
     } else {
         return static_cast<Number>(number);
     }

@@ -42,7 +42,8 @@ public:
     std::vector<std::string> Keys() const;
 
     /// A number read from text suits every number getter; one put in by code keeps its kind, and only GetNumber takes
-    /// all four. Halves round to even, and a result that does not fit throws JsonError.
+    /// all four. A fraction is no whole number, as a text is none, and a whole number that does not fit throws
+    /// JsonError.
     std::optional<int> GetInt(std::string_view key) const;
     std::optional<std::int64_t> GetLong(std::string_view key) const;
     std::optional<std::int64_t> GetNumber(std::string_view key) const;

@@ -39,7 +39,10 @@ double ToDouble(const Json& json) {
 template <class Integer>
 Integer ToInteger(const Json& json) {
     constexpr double limit = -static_cast<double>(std::numeric_limits<Integer>::min());
-    const double number = std::nearbyint(ToDouble(json));
+    const double number = ToDouble(json);
+    // A fraction is refused as a text is: an item level of 1.5 rounded would be a level that was never made.
+    if (std::isfinite(number) && std::trunc(number) != number)
+        throw RecordError(fmt::format("{} is no whole number", number));
     if (!(number >= -limit && number < limit))
         throw RecordError(fmt::format("{} is out of range", number));
     // A double cannot hold every 64-bit integer.
