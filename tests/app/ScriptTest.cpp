@@ -67,6 +67,31 @@ TEST(Script, AKeptTreeHoldsUntilTheScreenChanges) {
     EXPECT_THAT(FailureOf(expect), HasSubstr("differs from gallery.tree at line"));
 }
 
+/// Pictures, the trees that differ from those kept and the picture of a goal that autoplay missed go to the build's
+/// folder of pictures, wherever the driver runs, and each failure names where its file is.
+TEST(Script, WhatTheDriverLeavesGoesToTheBuildsPicturesWhereverItRuns) {
+    const TemporaryFolder folder;
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder.Path);
+    std::filesystem::create_directory("trees");
+    std::ofstream("trees/gallery.tree") << "Other @1,1 1x1\n";
+    const char* files[]{"picture.png", "gallery.shown.tree", "autoplay-missed.png"};
+    for (const char* file : files)
+        std::filesystem::remove(Driver::Output(file));
+    EXPECT_EQ(FailureOf("shot picture.png"), "");
+    const std::string tree = FailureOf("expect tree all gallery");
+    const std::string autoplay = FailureOf("autoplay 1 level 30");
+    std::filesystem::current_path(before);
+
+    EXPECT_THAT(tree, HasSubstr(Driver::Output("gallery.shown.tree").string()));
+    EXPECT_THAT(autoplay, HasSubstr(Driver::Output("autoplay-missed.png").string()));
+    for (const char* file : files) {
+        EXPECT_TRUE(std::filesystem::exists(Driver::Output(file))) << file;
+        EXPECT_FALSE(std::filesystem::exists(folder.Path / file)) << file;
+        EXPECT_FALSE(std::filesystem::exists(folder.Path / "trees" / file)) << file;
+    }
+}
+
 TEST(Script, AJapaneseLineThatEndsInsideAPhraseNamesItsString) {
     const auto note = [](const std::string& text) {
         return [text] {

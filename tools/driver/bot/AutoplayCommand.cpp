@@ -85,8 +85,9 @@ void Autoplay(Driver& driver, Arguments& arguments) {
             return;
     }
     if (isReached) {
-        driver.SaveScreenshot("autoplay-missed.png");
-        throw ScriptError("the time ran out before the goal was reached; see autoplay-missed.png");
+        const std::filesystem::path picture = Driver::Output("autoplay-missed.png");
+        driver.SaveScreenshot(picture);
+        throw ScriptError(fmt::format("the time ran out before the goal was reached; see {}", picture.string()));
     }
 }
 
