@@ -344,6 +344,9 @@ TEST_F(Server, TheInboxKeptFollowsEveryWriteAndEveryTransactionTakenBack) {
     Json moved = message;
     moved["ID"] = "Moved";
     account.Set(Shelf::Messages, "Elsewhere", moved.dump());
+    // One long expired, and no longer listed, which the game cannot mean.
+    moved["Expiration"] = "2000-01-01T00:00:00Z";
+    account.Set(Shelf::Messages, "Old", moved.dump());
     ASSERT_EQ(Messages().size(), 4u);
     const std::pair<const char*, Json> claims[]{
         {"ClaimMessage", {{"ID", "Twice"}}},
@@ -352,13 +355,15 @@ TEST_F(Server, TheInboxKeptFollowsEveryWriteAndEveryTransactionTakenBack) {
     };
     for (const auto& [name, parameters] : claims)
         EXPECT_EQ(Call(name, parameters), Refused) << name;
-    EXPECT_EQ(Call("ClaimMessage", {{"ID", "Moved"}}), Json());
-    EXPECT_EQ(Call("ClaimMessage", {{"ID", "Moved"}}), Refused);
+    EXPECT_EQ(Call("ReadMessage", {{"ID", "Moved"}}), Json());
     std::vector<std::string> flags;
     for (const Json& listed : Messages())
         flags.push_back(fmt::format("{} {} {}", listed["ID"].get<std::string>(), listed.value("IsRead", false),
                                     listed.value("IsClaimed", false)));
-    EXPECT_THAT(flags, ElementsAre("Welcome false false", "Twice false false", "Twice false false", "Moved true true"));
+    EXPECT_THAT(flags, ElementsAre("Welcome false false", "Twice false false", "Twice false false", "Moved true false"));
+    EXPECT_EQ(Call("ReadAndClaimAllMessages", {{"IDs", {"Moved"}}}), Json());
+    EXPECT_EQ(Call("ClaimMessage", {{"ID", "Moved"}}), Refused);
+    EXPECT_EQ(Messages()[3]["IsClaimed"], true);
     EXPECT_FALSE(account.Get(Shelf::Messages, "Moved"));
     // A message sent under the key of one of another ID takes its place.
     Desk.SendMessage(R"({"ID":"Elsewhere"})");
