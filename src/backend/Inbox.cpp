@@ -91,15 +91,44 @@ Json MemberOf(const Json& message, const char* key) {
     return found != message.end() ? *found : Json();
 }
 
+/// The places of the messages that expire after `now`, and of the claimed ones that expire after `claimedSince`.
+std::vector<std::size_t> Expiring(const Kept& read, const std::string& now, const std::string& claimedSince) {
+    std::vector<std::size_t> listed;
+    for (std::size_t place = 0; place < read.Messages.size(); ++place) {
+        const Json& message = read.Messages[place].second;
+        const bool isClaimed = MemberOf(message, "IsClaimed") == true;
+        if (MemberOf(message, "Expiration") > Json(isClaimed ? claimedSince : now))
+            listed.push_back(place);
+    }
+    return listed;
+}
+
+/// The unexpired messages, and those claimed that expired not long ago.
+std::vector<std::size_t> Listed(const Kept& read) {
+    const std::int64_t now = Time::UtcMilliseconds();
+    return Expiring(read, ToDateText(now), ToDateText(now - ClaimedAfterExpiry));
+}
+
 /// The place of the message that the game names by the ID that the list gave it. The backend keeps each under its ID,
 /// but a file edited by hand may hold one under another key, which must cost no claim of the others.
 std::size_t Find(const Kept& read, const std::string& id) {
     const auto found = read.ById.find(id);
     if (found == read.ById.end())
         throw RequestError("There is no message " + id);
-    if (found->second == Shared)
+    if (found->second != Shared)
+        return found->second;
+    // The game can only mean one that its list gave it, such as the new one of a long expired one that has its ID.
+    std::optional<std::size_t> meant;
+    for (const std::size_t place : Listed(read)) {
+        if (IdOf(read.Messages[place].second) != id)
+            continue;
+        if (meant)
+            throw RequestError("Several messages have the ID " + id);
+        meant = place;
+    }
+    if (!meant)
         throw RequestError("Several messages have the ID " + id);
-    return found->second;
+    return *meant;
 }
 
 /// A message as the account file holds it, under its key.
@@ -140,24 +169,6 @@ void Claim(Account& account, const std::string& id) {
         throw RequestError("The message " + id + " has been claimed already");
     stored.second["IsClaimed"] = true;
     MarkRead(account, std::move(stored));
-}
-
-/// The places of the messages that expire after `now`, and of the claimed ones that expire after `claimedSince`.
-std::vector<std::size_t> Expiring(const Kept& read, const std::string& now, const std::string& claimedSince) {
-    std::vector<std::size_t> listed;
-    for (std::size_t place = 0; place < read.Messages.size(); ++place) {
-        const Json& message = read.Messages[place].second;
-        const bool isClaimed = MemberOf(message, "IsClaimed") == true;
-        if (MemberOf(message, "Expiration") > Json(isClaimed ? claimedSince : now))
-            listed.push_back(place);
-    }
-    return listed;
-}
-
-/// The unexpired messages, and those claimed that expired not long ago.
-std::vector<std::size_t> Listed(const Kept& read) {
-    const std::int64_t now = Time::UtcMilliseconds();
-    return Expiring(read, ToDateText(now), ToDateText(now - ClaimedAfterExpiry));
 }
 
 /// A message's title and body may be written in several languages, as an object keyed by language code. The player

@@ -7,6 +7,7 @@
 #include "TemporaryFolder.h"
 #include "backend/Documents.h"
 #include "backend/EmbeddedBackend.h"
+#include "backend/Inbox.h"
 #include "backend/Operator.h"
 #include "backend/Store.h"
 #include "backend/standins/LocalStore.h"
@@ -330,6 +331,59 @@ TEST_F(Server, AStoreBooksAPurchaseOnlyWhileTheValueToDateCanHoldIt) {
         EXPECT_EQ(SignIn("phone").Profile->TotalValueToDateInUSD, after);
         EXPECT_EQ(log.size(), isBought ? 0u : 1u);
     }
+}
+
+TEST_F(Server, TheInboxKeptFollowsEveryWriteAndEveryTransactionTakenBack) {
+    // The backend keeps the messages that it read last, and what it kept must never outlive what the file holds.
+    EXPECT_EQ(Messages().size(), 1u);
+    const auto undone = [&] {
+        Account account = Client.SignedInAccount();
+        Inbox::Deliver(account, {{"ID", "Undone"}});
+        throw std::runtime_error("The disk is full");
+    };
+    EXPECT_THROW(Client.GetStore().Transact(undone), std::runtime_error);
+    EXPECT_EQ(Messages().size(), 1u);
+
+    // A file edited by hand may hold two messages of one ID, which no claim can tell apart, and one under another key.
+    Account account = Client.SignedInAccount();
+    const Json message{{"ID", "Twice"}, {"Expiration", "2099-01-01T00:00:00Z"}, {"Rewards", Json::array()}};
+    account.Set(Shelf::Messages, "Twice", message.dump());
+    account.Set(Shelf::Messages, "Twice-2", message.dump());
+    Json moved = message;
+    moved["ID"] = "Moved";
+    account.Set(Shelf::Messages, "Elsewhere", moved.dump());
+    // One long expired, and no longer listed, which the game cannot mean.
+    moved["Expiration"] = "2000-01-01T00:00:00Z";
+    account.Set(Shelf::Messages, "Old", moved.dump());
+    ASSERT_EQ(Messages().size(), 4u);
+    const std::pair<const char*, Json> claims[]{
+        {"ClaimMessage", {{"ID", "Twice"}}},
+        {"ReadMessage", {{"ID", "Twice"}}},
+        {"ReadAndClaimAllMessages", {{"IDs", {"Moved", "Twice"}}}},
+    };
+    for (const auto& [name, parameters] : claims)
+        EXPECT_EQ(Call(name, parameters), Refused) << name;
+    EXPECT_EQ(Call("ReadMessage", {{"ID", "Moved"}}), Json());
+    std::vector<std::string> flags;
+    for (const Json& listed : Messages())
+        flags.push_back(fmt::format("{} {} {}", listed["ID"].get<std::string>(), listed.value("IsRead", false),
+                                    listed.value("IsClaimed", false)));
+    EXPECT_THAT(flags, ElementsAre("Welcome false false", "Twice false false", "Twice false false", "Moved true false"));
+    EXPECT_EQ(Call("ReadAndClaimAllMessages", {{"IDs", {"Moved"}}}), Json());
+    EXPECT_EQ(Call("ClaimMessage", {{"ID", "Moved"}}), Refused);
+    EXPECT_EQ(Messages()[3]["IsClaimed"], true);
+    EXPECT_FALSE(account.Get(Shelf::Messages, "Moved"));
+    // A message sent under the key of one of another ID takes its place.
+    Desk.SendMessage(R"({"ID":"Elsewhere"})");
+    EXPECT_EQ(Call("ClaimMessage", {{"ID", "Elsewhere"}}), Json());
+    EXPECT_EQ(Messages()[3]["ID"], "Elsewhere");
+
+    // Another account of the file has its own.
+    SignIn("tablet");
+    EXPECT_EQ(Call("ClaimMessage", {{"ID", "Welcome"}}), Json());
+    SignIn("phone");
+    EXPECT_EQ(Messages()[0]["IsClaimed"], false);
+    EXPECT_EQ(Call("ClaimMessage", {{"ID", "Welcome"}}), Json());
 }
 
 TEST(AccountFile, AnInboxIsReadAgainOnlyOnceSomethingHasWrittenIt) {

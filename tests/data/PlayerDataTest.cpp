@@ -17,7 +17,10 @@
 #include "data/player/PlayerInfo.h"
 #include "data/player/SettingsData.h"
 #include "data/player/StoragePlayerData.h"
+#include "engine/core/Time.h"
 #include "engine/storage/Preferences.h"
+#include "framework/time/DateTimeParser.h"
+#include "framework/time/TimerController.h"
 
 namespace Korvel::Merge {
 namespace {
@@ -249,6 +252,18 @@ TEST_F(PlayerDataTest, TheInboxReadsTheSameListAgainOnlyOnceAMessageHasChanged) 
     EXPECT_EQ(inbox.Count(), 0);
     inbox.Initialize(list);
     EXPECT_EQ(inbox.Count(), 2);
+
+    // The backend lists a claimed message for a month after it expires, so the same text comes again once it has: it
+    // has nothing more to show.
+    const std::string claimed = R"([{"ID":"a","Expiration":"2099-01-01T00:00:00Z"},)"
+                                R"({"ID":"c","IsClaimed":true,"Expiration":")" +
+                                DateTimeParser::To(TimerController::Now().AddSeconds(60)) + R"("}])";
+    inbox.Initialize(claimed);
+    ASSERT_EQ(inbox.Count(), 2);
+    Time::Skip(61);
+    inbox.Initialize(claimed);
+    ASSERT_EQ(inbox.Count(), 1);
+    EXPECT_EQ(inbox.Get()[0]->ID, "a");
 }
 
 } // namespace
