@@ -1,5 +1,6 @@
 #include "engine/render/Artwork.h"
 
+#include <algorithm>
 #include <numbers>
 
 #include <cairo.h>
@@ -11,6 +12,10 @@ namespace {
 class LayeredArtwork final : public Artwork {
 public:
     explicit LayeredArtwork(std::vector<Layer> layers) : Artwork({IconSide, IconSide}), _layers(std::move(layers)) {}
+
+    bool RasterizesAnywhere() const override {
+        return std::ranges::all_of(_layers, [](const Layer& layer) { return layer.Art->RasterizesAnywhere(); });
+    }
 
 private:
     void Draw(Cairo& cairo) const override {

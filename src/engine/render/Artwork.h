@@ -34,6 +34,8 @@ public:
     const Insets& Border() const { return _border; }
 
     Bitmap Rasterize(Vector2 pixels) const;
+    /// Whether Rasterize may run on another thread, even while this one draws the same art.
+    virtual bool RasterizesAnywhere() const { return false; }
     /// Draws the picture as large as fits a square around the context's origin.
     void DrawFitted(Cairo& cairo, float side) const;
 

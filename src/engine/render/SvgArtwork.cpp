@@ -38,6 +38,9 @@ class SvgArtwork final : public Artwork {
 public:
     SvgArtwork(std::string asset, Vector2 size, Insets border) : Artwork(size, border), _asset(std::move(asset)) {}
 
+    /// Each drawing reads and parses its own document, and shares nothing with another.
+    bool RasterizesAnywhere() const override { return true; }
+
 private:
     void Draw(Cairo& cairo) const override {
         cairo_matrix_t matrix;
