@@ -15,8 +15,10 @@
 #include "driver/bot/Bot.h"
 #include "engine/core/Frame.h"
 #include "engine/render/Painter.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
+#include "meta/maps/MapComponent.h"
 
 namespace Korvel::Drive {
 namespace {
@@ -248,7 +250,10 @@ void LaunchFrames(benchmark::State& state) {
             const std::optional<Vector2> before = std::exchange(last, play.TapPoint());
             if (before && last && Distance(*before, *last) < 3)
                 break;
+            const bool hadRoom = !Scene::Root().GetAllInChildren<Merge::MapComponent>().empty();
             steps.push_back(MillisecondsOf([&] { game.Player.Step(); }));
+            if (!hadRoom && !Scene::Root().GetAllInChildren<Merge::MapComponent>().empty())
+                state.counters["room_frame_ms"] = steps.back();
             next += std::chrono::microseconds(16'667);
             std::this_thread::sleep_until(next);
         }
