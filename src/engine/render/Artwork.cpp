@@ -1,6 +1,5 @@
 #include "engine/render/Artwork.h"
 
-#include <algorithm>
 #include <numbers>
 
 #include <cairo.h>
@@ -12,10 +11,6 @@ namespace {
 class LayeredArtwork final : public Artwork {
 public:
     explicit LayeredArtwork(std::vector<Layer> layers) : Artwork({IconSide, IconSide}), _layers(std::move(layers)) {}
-
-    bool RasterizesAnywhere() const override {
-        return std::ranges::all_of(_layers, [](const Layer& layer) { return layer.Art->RasterizesAnywhere(); });
-    }
 
 private:
     void Draw(Cairo& cairo) const override {
@@ -42,10 +37,18 @@ std::unique_ptr<Artwork> Artwork::FromLayers(std::vector<Layer> layers) {
 }
 
 Bitmap Artwork::Rasterize(Vector2 pixels) const {
+    return RasterizeWith(pixels, _size, [this](Cairo& cairo) { Draw(cairo); });
+}
+
+std::function<Bitmap()> Artwork::RasterizeElsewhere(Vector2) const {
+    return {};
+}
+
+Bitmap Artwork::RasterizeWith(Vector2 pixels, Vector2 natural, const std::function<void(Cairo&)>& draw) {
     Bitmap bitmap(ToPixels(pixels.X), ToPixels(pixels.Y));
     const auto cairo = bitmap.Draw();
-    cairo_scale(cairo.get(), bitmap.Width() / double{_size.X}, bitmap.Height() / double{_size.Y});
-    Draw(*cairo);
+    cairo_scale(cairo.get(), bitmap.Width() / double{natural.X}, bitmap.Height() / double{natural.Y});
+    draw(*cairo);
     return bitmap;
 }
 

@@ -118,8 +118,8 @@ void Painter::WarmSome() {
             return Frame::RequestRedraw();
         Guarded("Sprite::Warm", [this] {
             Bitmap bitmap = _warming.get();
-            // A frame may have needed it before it was done.
-            if (!_textures.Find(_warmingRaster.Key, _warmingRaster.Detail))
+            // A frame may have needed it before it was done, or the window may have changed its scale since.
+            if (_warmingScale == PixelsPerUnit() && !_textures.Find(_warmingRaster.Key, _warmingRaster.Detail))
                 _textures.Add(_warmingRaster.Key, TextureCache::StepsFor(_warmingRaster.Detail), bitmap);
         });
     }
@@ -133,13 +133,15 @@ void Painter::WarmSome() {
             const Raster raster = RasterOf({}, art, size, SpriteLook::Plain);
             if (_textures.Find(raster.Key, raster.Detail))
                 return;
-            if (!art.RasterizesAnywhere()) {
+            const Vector2 pixels = art.Size() * TextureCache::StepsFor(raster.Detail) * PixelsPerUnit();
+            std::function<Bitmap()> rasterize = art.RasterizeElsewhere(pixels);
+            if (!rasterize) {
                 TextureOf({}, sprite, size);
                 return;
             }
             _warmingRaster = raster;
-            const Vector2 pixels = art.Size() * TextureCache::StepsFor(raster.Detail) * PixelsPerUnit();
-            _warming = std::async(std::launch::async, [&art, pixels] { return art.Rasterize(pixels); });
+            _warmingScale = PixelsPerUnit();
+            _warming = std::async(std::launch::async, std::move(rasterize));
         });
     }
     if (!warmings->empty() || _warming.valid())

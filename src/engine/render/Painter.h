@@ -118,6 +118,7 @@ private:
     /// The sprite being warmed on another thread.
     std::future<Bitmap> _warming;
     Raster _warmingRaster;
+    float _warmingScale = 0;
 };
 
 } // namespace Korvel::Engine
