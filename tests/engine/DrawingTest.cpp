@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -108,6 +110,18 @@ TEST_F(DrawingTest, APreloadedSpriteIsReadyWhenItShows) {
     EXPECT_EQ(Draw().Textures().Rasterizations(), 1);
     Box({200, 200})->Add<Image>("🍳");
     EXPECT_EQ(Draw().Textures().Rasterizations(), 1);
+}
+
+TEST_F(DrawingTest, AWarmedSpriteIsReadyWhenItShowsAndTheFramesWentOnMeanwhile) {
+    Sprite("maps/Entrance/lamp").Warm({264, 288});
+    Sprite("🍳").Warm({200, 200});
+    int frames = 0;
+    while (Draw().Textures().Rasterizations() < 2 && frames++ < 1000)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(Draw().Textures().Rasterizations(), 2);
+    Box({264, 288}, {-200, 0})->Add<Image>("maps/Entrance/lamp");
+    Box({200, 200}, {200, 0})->Add<Image>("🍳");
+    EXPECT_EQ(Draw().Textures().Rasterizations(), 2);
 }
 
 TEST_F(DrawingTest, ForgetsOldTexturesButNotThoseInUse) {

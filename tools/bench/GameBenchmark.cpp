@@ -1,4 +1,6 @@
 #include <fstream>
+#include <numeric>
+#include <thread>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <benchmark/benchmark.h>
@@ -15,20 +17,30 @@
 #include "driver/bot/Bot.h"
 #include "engine/core/Frame.h"
 #include "engine/render/Painter.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
+#include "meta/maps/MapComponent.h"
 
 namespace Korvel::Drive {
 namespace {
 
 const std::filesystem::path Data = VELMORA_BENCH_DATA;
 
+/// Off screen every frame is drawn whole; in a window, as the game's own loop draws, only what changed.
+enum class Surface { Offscreen, Window };
+
 /// The real game, played by the driver and drawn as the window would draw it.
 class DrawnGame : public Object {
 public:
     /// With a backend file, which the benchmark may fill in beforehand.
-    explicit DrawnGame(std::filesystem::path backend = {})
+    explicit DrawnGame(std::filesystem::path backend = {}, Surface surface = Surface::Offscreen)
         : Player({.BackendFile = std::move(backend), .TablesDirectories = {Data / "../../tests/play/tables/quiet"}}),
+          _window({.Title = "Velmora",
+                   .Width = 540,
+                   .Height = 960,
+                   .Offscreen = surface == Surface::Offscreen,
+                   .Retained = surface == Surface::Window}),
           _painter(_window.BeginFrame()) {
         _painter.Textures().SetAllowance(Merge::WindowLoop::RasterizingAllowance);
         Launch();
@@ -100,11 +112,21 @@ private:
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _frameStart).count());
     }
 
-    Window _window{{.Offscreen = true}};
+    Window _window;
     Painter& _painter;
     std::chrono::steady_clock::time_point _frameStart;
     std::vector<double> _frames;
 };
+
+/// A benchmark's argument 1 asks for a window, which needs a display: tools/bench/idle starts a virtual one.
+std::optional<Surface> SurfaceFor(benchmark::State& state) {
+    if (state.range(0) == 0)
+        return Surface::Offscreen;
+    if (SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY"))
+        return Surface::Window;
+    state.SkipWithError("needs a display; tools/bench/idle starts one");
+    return std::nullopt;
+}
 
 double Median(std::vector<double> values) {
     std::ranges::sort(values);
@@ -158,6 +180,41 @@ void Hitches(benchmark::State& state) {
 }
 BENCHMARK(Hitches)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+/// The first opening of popups from the home screen, each as a multiple of the median frame. A player takes a few
+/// seconds to look at the home screen before a first tap, and the idle frames of that time are the game's to use.
+void FirstOpenings(benchmark::State& state) {
+    const std::optional<Surface> surface = SurfaceFor(state);
+    if (!surface)
+        return;
+    DrawnGame game({}, *surface);
+    game.Play("set pref IntroCompleted 1");
+    for (const char* script : {"no-offers.inc", "home.inc"})
+        Script::FromFile(Data / "../../tests/play" / script).Run(game.Player);
+    game.Play("wait 4");
+    for ([[maybe_unused]] auto iteration : state) {
+        const double median = Median(game.FramesOf("wait 3"));
+        state.counters["median_ms"] = median;
+        // The second opening shows what any opening costs, and so what is left for the first one to spare.
+        const auto open = [&](const std::string& name, const std::string& button, const std::string& popup) {
+            for (const std::string& counter : {name, name + "_again"}) {
+                state.counters[counter] = std::ranges::max(game.FramesOf(
+                                              fmt::format("tap {}\nuntil {}/CloseButton\nwait 1", button, popup))) /
+                                          median;
+                game.Play(fmt::format("tap {}/CloseButton\nwait 1", popup));
+            }
+        };
+        open("energy", "EnergyCollector", "EnergyPopup");
+        open("shop", "TopBar/ShopButton", "ShopPopup");
+        state.counters["settings_page"] =
+            std::ranges::max(game.FramesOf("tap SettingsHeader\nuntil SettingsPage/InboxButton\nwait 1")) / median;
+        open("inbox", "SettingsPage/InboxButton", "InboxPopup");
+        open("language", "SettingsPage/LanguageButton", "LanguagePopup");
+        open("notifications", "SettingsPage/NotificationsButton", "SpecifyNotificationsPopup");
+        open("other", "SettingsPage/OtherButton", "OtherPopup");
+    }
+}
+BENCHMARK(FirstOpenings)->ArgName("window")->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 void DriverSpeed(benchmark::State& state) {
     DrawnGame game;
     game.DrawsEvery = std::numeric_limits<int>::max();
@@ -178,6 +235,50 @@ void Launch(benchmark::State& state) {
     }
 }
 BENCHMARK(Launch)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// Every frame of a launch, from the loading screen until the Play button can be tapped, against the median frame of
+/// the home screen that follows. A frame here is all of a step, the loading of a scene after it too.
+void LaunchFrames(benchmark::State& state) {
+    const std::optional<Surface> surface = SurfaceFor(state);
+    if (!surface)
+        return;
+    for ([[maybe_unused]] auto iteration : state) {
+        const auto start = std::chrono::steady_clock::now();
+        DrawnGame game({}, *surface);
+        game.Play("set pref IntroCompleted 1");
+        state.counters["construction_ms"] =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        std::vector<double> steps;
+        const Target play("PlayButton");
+        std::optional<Vector2> last;
+        // At the window's pace, since what the game does while it waits for the clock is part of what is measured.
+        auto next = std::chrono::steady_clock::now();
+        for (;;) {
+            const std::optional<Vector2> before = std::exchange(last, play.TapPoint());
+            if (before && last && Distance(*before, *last) < 3)
+                break;
+            const bool hadRoom = !Scene::Root().GetAllInChildren<Merge::MapComponent>().empty();
+            steps.push_back(MillisecondsOf([&] { game.Player.Step(); }));
+            if (!hadRoom && !Scene::Root().GetAllInChildren<Merge::MapComponent>().empty())
+                state.counters["room_frame_ms"] = steps.back();
+            next += std::chrono::microseconds(16'667);
+            std::this_thread::sleep_until(next);
+        }
+        const double median = Median(game.FramesOf("wait 3"));
+        const auto longest = std::ranges::max_element(steps);
+        state.counters["frames"] = static_cast<double>(steps.size());
+        state.counters["longest_ms"] = *longest;
+        state.counters["longest_frame"] = static_cast<double>(longest - steps.begin());
+        state.counters["median_ms"] = median;
+        state.counters["longest_to_median"] = *longest / median;
+        state.counters["all_ms"] = std::accumulate(steps.begin(), steps.end(), 0.0);
+        if (std::getenv("VELMORA_BENCH_FRAMES"))
+            for (std::size_t i = 0; i < steps.size(); ++i)
+                if (steps[i] > 4 * median)
+                    fmt::print(stderr, "frame {}: {:.1f} ms\n", i, steps[i]);
+    }
+}
+BENCHMARK(LaunchFrames)->ArgName("window")->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 /// The longest frame of the game's own work, drawing nothing, while a script runs.
 double LongestFrameOf(DrawnGame& game, const std::string& script) {

@@ -1,6 +1,11 @@
+#include <fstream>
+#include <sstream>
+#include <thread>
+
 #include <SDL.h>
 #include <benchmark/benchmark.h>
-#include <thread>
+#include <fmt/format.h>
+#include <unistd.h>
 
 #include "app/WindowLoop.h"
 #include "driver/Script.h"
@@ -47,9 +52,10 @@ Cost MeasureIdle(FrameWork frame, Presented presented) {
 /// The real game in a real window, drawn exactly as the window's loop draws it.
 class WindowedGame : public Object {
 public:
-    WindowedGame() {
+    explicit WindowedGame(Merge::Options options = {.TablesDirectories = {Data / "../../tests/play/tables/quiet"}})
+        : Player(options), _window({.Title = "Velmora", .Width = options.Width, .Height = options.Height, .Retained = true}) {
         Player.Launch();
-        Frame::On(FramePhase::Draw).Subscribe(this, &WindowedGame::Draw);
+        FollowLaunch();
     }
 
     Cost Idle() {
@@ -57,13 +63,34 @@ public:
         return MeasureIdle([this] { Player.Step(); }, [this] { return _presented; });
     }
 
+    /// Runs a script at the window's pace, one frame in a sixtieth of a second, as the window's loop does.
+    void PlayInRealTime(const std::string& script) {
+        _nextFrame = std::chrono::steady_clock::now();
+        _isPaced = true;
+        Script::FromText(script).Run(Player);
+        _isPaced = false;
+        FollowLaunch();
+    }
+
     /// The window opens at the canvas's shape.
     Vector2 PixelSize() const { return CanvasSize * _window.PixelsPerUnit(); }
+    double TextureMegabytes() { return static_cast<double>(_window.BeginFrame().Textures().Bytes()) / (1 << 20); }
 
-    Driver Player{{.TablesDirectories = {Data / "../../tests/play/tables/quiet"}}};
+    Driver Player;
 
 private:
+    /// A new launch of the game has new frame events, which a script's restart or quit brings.
+    void FollowLaunch() {
+        Frame::On(FramePhase::Draw).Unsubscribe(this);
+        Frame::On(FramePhase::Draw).Subscribe(this, &WindowedGame::Draw);
+    }
+
     void Draw() {
+        if (_isPaced) {
+            _nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<double>(1 / FramesPerSecond));
+            std::this_thread::sleep_until(_nextFrame);
+        }
         if (!Frame::TakeRedrawRequest())
             return;
         Painter& painter = _window.BeginFrame();
@@ -73,9 +100,18 @@ private:
         ++_presented;
     }
 
-    Window _window{{.Title = "Velmora", .Retained = true}};
+    Window _window;
     int _presented = 0;
+    bool _isPaced = false;
+    std::chrono::steady_clock::time_point _nextFrame;
 };
+
+double ResidentMegabytes() {
+    double size = 0;
+    double resident = 0;
+    std::ifstream("/proc/self/statm") >> size >> resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
 
 /// What any program that shows a picture at 60 frames a second costs here: one texture that covers the window.
 Cost BareLoop(int width, int height) {
@@ -134,6 +170,44 @@ void Idle(benchmark::State& state) {
     }
 }
 BENCHMARK(Idle)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+/// A returning player at level 8 under the driver's monkey, in real time in a real window, as a player's session would
+/// go: the resident memory at minutes 1, 10, 20 and 30. VELMORA_BENCH_MINUTES gives other minutes, such as "1,2".
+void WindowMemory(benchmark::State& state) {
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+        state.SkipWithError("needs a display; tools/bench/idle starts one");
+        return;
+    }
+    std::vector<int> minutes{1, 10, 20, 30};
+    if (const char* chosen = std::getenv("VELMORA_BENCH_MINUTES")) {
+        minutes.clear();
+        for (std::istringstream list(chosen); list.good();) {
+            int minute = 0;
+            list >> minute;
+            list.ignore(1);
+            minutes.push_back(minute);
+        }
+    }
+    for ([[maybe_unused]] auto iteration : state) {
+        const std::filesystem::path folder = std::filesystem::temp_directory_path() / fmt::format("velmora-memory-{}", getpid());
+        {
+            Driver maker({.DataDirectory = folder});
+            maker.Launch();
+            Script::FromText("set pref IntroCompleted 1\nautoplay 100000 level 8").Run(maker);
+            maker.Quit();
+        }
+        WindowedGame game({.DataDirectory = folder, .Width = 540, .Height = 960});
+        const auto start = std::chrono::steady_clock::now();
+        for (const int minute : minutes) {
+            while (std::chrono::steady_clock::now() - start < std::chrono::minutes(minute))
+                game.PlayInRealTime("monkey 5");
+            state.counters[fmt::format("mb_at_minute_{}", minute)] = ResidentMegabytes();
+            state.counters[fmt::format("textures_at_minute_{}", minute)] = game.TextureMegabytes();
+        }
+        std::filesystem::remove_all(folder);
+    }
+}
+BENCHMARK(WindowMemory)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace Korvel::Drive

@@ -37,10 +37,18 @@ std::unique_ptr<Artwork> Artwork::FromLayers(std::vector<Layer> layers) {
 }
 
 Bitmap Artwork::Rasterize(Vector2 pixels) const {
+    return RasterizeWith(pixels, _size, [this](Cairo& cairo) { Draw(cairo); });
+}
+
+std::function<Bitmap()> Artwork::RasterizeElsewhere(Vector2) const {
+    return {};
+}
+
+Bitmap Artwork::RasterizeWith(Vector2 pixels, Vector2 natural, const std::function<void(Cairo&)>& draw) {
     Bitmap bitmap(ToPixels(pixels.X), ToPixels(pixels.Y));
     const auto cairo = bitmap.Draw();
-    cairo_scale(cairo.get(), bitmap.Width() / double{_size.X}, bitmap.Height() / double{_size.Y});
-    Draw(*cairo);
+    cairo_scale(cairo.get(), bitmap.Width() / double{natural.X}, bitmap.Height() / double{natural.Y});
+    draw(*cairo);
     return bitmap;
 }
 

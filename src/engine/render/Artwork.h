@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,11 +35,17 @@ public:
     const Insets& Border() const { return _border; }
 
     Bitmap Rasterize(Vector2 pixels) const;
+    /// A rasterisation that another thread may run, even while this one draws the same art, since what it needs of the
+    /// assets is read at once. Empty for art that only this thread can rasterise.
+    virtual std::function<Bitmap()> RasterizeElsewhere(Vector2 pixels) const;
     /// Draws the picture as large as fits a square around the context's origin.
     void DrawFitted(Cairo& cairo, float side) const;
 
 protected:
     explicit Artwork(Vector2 size, Insets border = {}) : _size(size), _border(border) {}
+
+    /// A bitmap of that many pixels, drawn on by a context that is scaled to the natural size.
+    static Bitmap RasterizeWith(Vector2 pixels, Vector2 natural, const std::function<void(Cairo&)>& draw);
 
     /// Draws at the natural size, from the context's origin to the right and downwards.
     virtual void Draw(Cairo& cairo) const = 0;

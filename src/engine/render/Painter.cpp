@@ -4,12 +4,14 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <utility>
 
 #include <fmt/format.h>
 
 #include <SDL.h>
 
+#include "engine/core/Frame.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/render/Artwork.h"
@@ -27,6 +29,10 @@ constexpr float LargestBounce = 1.25f;
 
 /// Sizes wait by sprite name, so that the list stays short in a run that never draws.
 Static<std::unordered_map<std::string, Vector2>> preloads;
+/// In the order asked for, which is about the order in which they will show.
+Static<std::deque<std::pair<std::string, Vector2>>> warmings;
+/// What a frame may spend on warming sprites that only this thread can rasterise, which are small ones.
+constexpr std::chrono::milliseconds WarmingAllowance{2};
 
 /// The whole pixels that the triangles touch.
 SDL_Rect BoundsOf(const std::vector<SDL_Vertex>& vertices, std::span<const int> indices) {
@@ -92,11 +98,54 @@ void Painter::Begin(const Viewport& viewport) {
 
     for (const auto& preload : std::exchange(*preloads, {}))
         Guarded("Sprite::Preload", [&] { TextureOf({}, preload.first, preload.second); });
+    WarmSome();
     _textures.BeginAllowance();
 }
 
 void Painter::Preload(const Sprite& sprite, Vector2 size) {
     (*preloads)[sprite.Name()] = size;
+}
+
+void Painter::Warm(const Sprite& sprite, Vector2 size) {
+    warmings->emplace_back(sprite.Name(), size);
+    Frame::RequestRedraw();
+}
+
+void Painter::WarmSome() {
+    using namespace std::chrono;
+    if (_warming.valid()) {
+        if (_warming.wait_for(seconds{0}) != std::future_status::ready)
+            return Frame::RequestRedraw();
+        Guarded("Sprite::Warm", [this] {
+            Bitmap bitmap = _warming.get();
+            // A frame may have needed it before it was done, or the window may have changed its scale since.
+            if (_warmingScale == PixelsPerUnit() && !_textures.Find(_warmingRaster.Key, _warmingRaster.Detail))
+                _textures.Add(_warmingRaster.Key, TextureCache::StepsFor(_warmingRaster.Detail), bitmap);
+        });
+    }
+    const auto deadline = steady_clock::now() + WarmingAllowance;
+    while (!warmings->empty() && !_warming.valid() && steady_clock::now() < deadline) {
+        const Sprite sprite(std::move(warmings->front().first));
+        const Vector2 size = warmings->front().second;
+        warmings->pop_front();
+        Guarded("Sprite::Warm", [&] {
+            const Artwork& art = sprite.Art();
+            const Raster raster = RasterOf({}, art, size, SpriteLook::Plain);
+            if (_textures.Find(raster.Key, raster.Detail))
+                return;
+            const Vector2 pixels = art.Size() * TextureCache::StepsFor(raster.Detail) * PixelsPerUnit();
+            std::function<Bitmap()> rasterize = art.RasterizeElsewhere(pixels);
+            if (!rasterize) {
+                TextureOf({}, sprite, size);
+                return;
+            }
+            _warmingRaster = raster;
+            _warmingScale = PixelsPerUnit();
+            _warming = std::async(std::launch::async, std::move(rasterize));
+        });
+    }
+    if (!warmings->empty() || _warming.valid())
+        Frame::RequestRedraw();
 }
 
 void Painter::Fill(const DrawState& state, const Rect& rect, Color color) {
@@ -305,17 +354,21 @@ float Painter::DetailScale(const DrawState& state) {
     return scale > LargestBounce ? scale : std::clamp(scale, SmallestDetailScale, 1.0f);
 }
 
-const Texture& Painter::TextureOf(const DrawState& state, const Sprite& sprite, Vector2 size, SpriteLook look) {
-    const Artwork& art = sprite.Art();
+Painter::Raster Painter::RasterOf(const DrawState& state, const Artwork& art, Vector2 size, SpriteLook look) const {
     const Vector2 natural = art.Size();
     const Vector2 shown = size * DetailScale(state);
-    const Vector2 detail{std::max(std::abs(shown.X), 1.0f) / natural.X, std::max(std::abs(shown.Y), 1.0f) / natural.Y};
-    const TextureCache::Key key = MixKey(0, &art, look);
+    return {MixKey(0, &art, look),
+            {std::max(std::abs(shown.X), 1.0f) / natural.X, std::max(std::abs(shown.Y), 1.0f) / natural.Y}};
+}
+
+const Texture& Painter::TextureOf(const DrawState& state, const Sprite& sprite, Vector2 size, SpriteLook look) {
+    const Artwork& art = sprite.Art();
+    const auto [key, detail] = RasterOf(state, art, size, look);
     if (const Texture* texture = _textures.Find(key, detail))
         return *texture;
 
-    const Vector2 step{TextureCache::StepFor(detail.X), TextureCache::StepFor(detail.Y)};
-    Bitmap bitmap = art.Rasterize(natural * step * PixelsPerUnit());
+    const Vector2 step = TextureCache::StepsFor(detail);
+    Bitmap bitmap = art.Rasterize(art.Size() * step * PixelsPerUnit());
     if (look == SpriteLook::Grey)
         bitmap.TurnGrey();
     else if (look == SpriteLook::Silhouette)

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <span>
 #include <vector>
 
+#include "engine/render/Bitmap.h"
 #include "engine/render/Polygon.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
@@ -60,8 +62,9 @@ public:
     TextureCache& Textures() { return _textures; }
     SDL_Renderer& Renderer() { return _renderer; }
 
-    /// See Sprite::Preload.
+    /// See Sprite::Preload and Sprite::Warm.
     static void Preload(const Sprite& sprite, Vector2 size);
+    static void Warm(const Sprite& sprite, Vector2 size);
 
     /// For the window, which begins each frame and flushes before it reads or shows the picture.
     void Begin(const Viewport& viewport);
@@ -85,6 +88,15 @@ private:
     /// The pixels in which two frames differ, as a few rectangles.
     std::vector<SDL_Rect> Damage(const SDL_Rect& screen) const;
 
+    /// What a sprite shown at a size is kept under, and the detail that it needs.
+    struct Raster {
+        TextureCache::Key Key;
+        Vector2 Detail;
+    };
+    Raster RasterOf(const DrawState& state, const Artwork& art, Vector2 size, SpriteLook look) const;
+    /// Goes on with the sprites that wait to be warmed, and takes in the one rasterised elsewhere once it is done.
+    void WarmSome();
+
     SDL_Renderer& _renderer;
     TextureCache _textures;
     Affine _canvasToPixels;
@@ -102,6 +114,11 @@ private:
     /// This frame's and the one that the picture shows.
     std::vector<Batch> _batches;
     std::vector<Batch> _shown;
+
+    /// The sprite being warmed on another thread.
+    std::future<Bitmap> _warming;
+    Raster _warmingRaster;
+    float _warmingScale = 0;
 };
 
 } // namespace Korvel::Engine

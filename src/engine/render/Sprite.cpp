@@ -33,4 +33,9 @@ void Sprite::Preload(Vector2 size) const {
         Painter::Preload(*this, size == Vector2{} ? Size() : size);
 }
 
+void Sprite::Warm(Vector2 size) const {
+    if (!IsEmpty())
+        Painter::Warm(*this, size == Vector2{} ? Size() : size);
+}
+
 } // namespace Korvel::Engine

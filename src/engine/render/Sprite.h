@@ -35,6 +35,9 @@ public:
     /// Has the sprite rasterised with the next frame, so that it does not hold up the one in which it first shows.
     /// The size is in canvas units; zero is the natural size.
     void Preload(Vector2 size = {}) const;
+    /// Has the sprite rasterised ahead of a screen that is yet to be made, a little in each frame and, where its art
+    /// allows, on another thread, so that no frame waits for it. The size is as for Preload.
+    void Warm(Vector2 size = {}) const;
 
 private:
     std::string _name;

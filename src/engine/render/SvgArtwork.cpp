@@ -38,6 +38,13 @@ class SvgArtwork final : public Artwork {
 public:
     SvgArtwork(std::string asset, Vector2 size, Insets border) : Artwork(size, border), _asset(std::move(asset)) {}
 
+    /// Each drawing parses a document of its own, and shares nothing with another.
+    std::function<Bitmap()> RasterizeElsewhere(Vector2 pixels) const override {
+        return [asset = _asset, size = Size(), pixels, text = Assets::ReadText(_asset)] {
+            return RasterizeWith(pixels, size, [&](Cairo& cairo) { Render(cairo, asset, size, text); });
+        };
+    }
+
 private:
     void Draw(Cairo& cairo) const override {
         cairo_matrix_t matrix;
@@ -55,18 +62,21 @@ private:
     }
 
     void DrawUpright(Cairo& cairo) const {
-        GError* error = nullptr;
         // The parsed document is not kept: it can outweigh the picture, which is drawn only a few times.
-        const std::string text = Assets::ReadText(_asset);
+        Render(cairo, _asset, Size(), Assets::ReadText(_asset));
+    }
+
+    static void Render(Cairo& cairo, const std::string& asset, Vector2 size, const std::string& text) {
+        GError* error = nullptr;
         const GObjectPointer<RsvgHandle> document(
             rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error));
-        const RsvgRectangle viewport{0, 0, Size().X, Size().Y};
+        const RsvgRectangle viewport{0, 0, size.X, size.Y};
         if (document)
             rsvg_handle_render_document(document.get(), &cairo, &viewport, &error);
         if (error) {
             const std::string reason = error->message;
             g_error_free(error);
-            ThrowMalformed(_asset, reason.substr(0, reason.find('\n')));
+            ThrowMalformed(asset, reason.substr(0, reason.find('\n')));
         }
     }
 

@@ -42,6 +42,7 @@ public:
     /// Resolutions are counted in steps of the square root of two, so that a tween passes through few of them. This is
     /// the first step that is not below a scale.
     static float StepFor(float scale);
+    static Vector2 StepsFor(Vector2 detail) { return {StepFor(detail.X), StepFor(detail.Y)}; }
 
     /// The coarsest texture that has the detail asked for, unless even that one would look jagged scaled down.
     /// Null asks the caller to rasterise one; once the frame's allowance for that is spent, a stand-in is given

@@ -10,6 +10,7 @@ namespace Korvel::Engine::Templates {
 namespace {
 
 Static<std::map<std::string, Template<Component>>> templates;
+Static<std::map<std::string, std::function<void()>>> warmings;
 
 } // namespace
 
@@ -19,6 +20,15 @@ void Register(std::string name, Template<Component> build) {
 
 bool Exists(const std::string& name) {
     return templates->contains(name);
+}
+
+void RegisterWarming(std::string name, std::function<void()> warm) {
+    warmings->insert_or_assign(std::move(name), std::move(warm));
+}
+
+void Warm(const std::string& name) {
+    if (const auto found = warmings->find(name); found != warmings->end())
+        found->second();
 }
 
 Ref<Component> Instantiate(const std::string& name, Node& parent) {

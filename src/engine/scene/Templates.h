@@ -17,6 +17,12 @@ namespace Templates {
 void Register(std::string name, Template<Component> build);
 bool Exists(const std::string& name);
 
+/// What warms, with Sprite::Warm, the art that an object of a template will show, so that it can be rasterised ahead
+/// of the object, which is not made yet.
+void RegisterWarming(std::string name, std::function<void()> warm);
+/// Nothing for a template that has no warming.
+void Warm(const std::string& name);
+
 /// Throws AssetError for a name that was not registered.
 Ref<Component> Instantiate(const std::string& name, Node& parent);
 

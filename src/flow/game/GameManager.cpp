@@ -30,6 +30,7 @@
 #include "framework/transitions/Transitions.h"
 #include "meta/events/EventManager.h"
 #include "meta/level/LevelManager.h"
+#include "meta/maps/MapManager.h"
 #include "meta/offers/OfferManager.h"
 #include "meta/shop/ShopPopup.h"
 #include "services/notifications/LocalNotificationSender.h"
@@ -114,6 +115,8 @@ Routine GameManager::StartUp() {
     TryStep("counters", [this] { PrepareCollector(); });
     TryStep("level", [this] { _wiring.LevelManager->Initialize(); });
     _wiring.HomeMenu->PlayButtonClick.Subscribe(this, &GameManager::Begin);
+    // The room shows as soon as the splash goes, and rasterising its art then would hold up that one frame.
+    TryStep("room's art", [] { MapManager::Warm(PlayerData::Map()); });
 
     co_await Yielders::Get(2);
     _wiring.Splash->Hide();

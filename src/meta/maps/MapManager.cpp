@@ -24,18 +24,26 @@ std::shared_ptr<QuestData> MapManager::GetQuestData(int index) const {
     return _data && index >= 0 && index < std::ssize(_data->Quests) ? _data->Quests[index] : nullptr;
 }
 
-void MapManager::Load(MapPlayerData& record) {
-    Reset();
+std::pair<std::shared_ptr<MapData>, bool> MapManager::ShownMap(const MapPlayerData& record) {
     const auto maps = DataService::Current().GetMaps();
     const int index = record.MapIndex();
     const bool isListed = index >= 0 && index < std::ssize(*maps);
+    if (!isListed || !Templates::Exists((*maps)[index]->ID))
+        return {maps->at(isListed ? index - 1 : maps->size() - 1), true};
+    return {(*maps)[index], false};
+}
 
-    _isBackdrop = !isListed || !Templates::Exists((*maps)[index]->ID);
-    if (_isBackdrop) {
-        CreateMap(maps->at(isListed ? index - 1 : maps->size() - 1));
+void MapManager::Warm(const MapPlayerData& record) {
+    Templates::Warm(ShownMap(record).first->ID);
+}
+
+void MapManager::Load(MapPlayerData& record) {
+    Reset();
+    auto [data, isBackdrop] = ShownMap(record);
+    _isBackdrop = isBackdrop;
+    CreateMap(std::move(data));
+    if (_isBackdrop)
         return;
-    }
-    CreateMap((*maps)[index]);
     _map->Initialize(_data, record);
     Register(_map);
     MapLoaded.Raise(*this, _map);

@@ -35,6 +35,8 @@ public:
 
     /// Where the record has no map to play, the last one before it becomes a backdrop, and MapLoaded is not raised.
     void Load(MapPlayerData& record);
+    /// Has the art of the room that Load would show rasterised ahead, while nothing shows it yet.
+    static void Warm(const MapPlayerData& record);
     /// A backdrop raises its ShowCompleted before this returns.
     void Begin();
     void QuestShow();
@@ -47,6 +49,8 @@ private:
     void OnApplicationQuit() override { Reset(); }
 
     void CreateMap(std::shared_ptr<MapData> data);
+    /// The map that Load shows for a record, and whether it is only a backdrop.
+    static std::pair<std::shared_ptr<MapData>, bool> ShownMap(const MapPlayerData& record);
     void Register(MapComponent& map);
     template <class Argument>
     void Relay(Event<Argument>& from, const Event<MapManager&, Argument>& to);

@@ -55,11 +55,15 @@ Ref<Node> AddOrigin(Node& piece, std::string name) {
     return piece.AddChild(std::move(name), Placement::Centered({}, -piece.AnchoredPosition()));
 }
 
+Vector2 SizeOf(const Picture& picture) {
+    return picture.Sprite.Size() * picture.Scale;
+}
+
 /// Each picture stands on a node of its own, whose pivot is at its foot.
 std::vector<Ref<Node>> AddPictures(Node& origin, const std::vector<Picture>& pictures) {
     std::vector<Ref<Node>> stands;
     for (const Picture& picture : pictures) {
-        const Vector2 size = picture.Sprite.Size() * picture.Scale;
+        const Vector2 size = SizeOf(picture);
         const Vector2 foot = PlaceOf(picture) - Vector2{0, size.Y / 2};
         Node& stand = origin.AddChild("Stand", Placement::Docked(Anchor::Bottom, foot, size));
         Theme::Plate(stand, "Picture", Placement::Fill(), picture.Sprite)->SetRotation(picture.Rotation);
@@ -214,10 +218,26 @@ Ref<MapComponent> BuildRoom(Node& parent, const std::string& mapId) {
     return RoomBuilder(mapId).Build(parent);
 }
 
+/// Every picture that the room's pieces and first quests show, in any state, as BuildRoom preloads them.
+void WarmRoom(const std::string& mapId) {
+    const RoomLayout layout = RoomLayout::Read(mapId);
+    const auto warm = [](const std::vector<Picture>& pictures) {
+        for (const Picture& picture : pictures)
+            picture.Sprite.Warm(SizeOf(picture));
+    };
+    for (const RoomLayout::Piece& piece : layout.Pieces) {
+        for (const auto* pictures : {&piece.Always, &piece.Before, &piece.After})
+            warm(*pictures);
+    }
+    for (const RoomLayout::Quest& quest : layout.Quests)
+        warm(quest.First);
+}
+
 void RegisterMapTemplates() {
     for (const std::string& folder : Assets::List("maps")) {
         const std::string id = folder.substr(folder.find('/') + 1);
         Templates::Register(id, [id](Node& parent) -> Ref<Component> { return BuildRoom(parent, id); });
+        Templates::RegisterWarming(id, [id] { WarmRoom(id); });
     }
 }
 

@@ -1,0 +1,54 @@
+#include <chrono>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "app/WindowLoop.h"
+#include "driver/Driver.h"
+#include "driver/Script.h"
+#include "engine/core/Frame.h"
+#include "engine/render/Painter.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "meta/maps/MapComponent.h"
+
+namespace Korvel::Merge {
+namespace {
+
+/// The room shows as the loading splash goes. Its art used to be rasterised all in that one frame, which held up the
+/// launch for most of a second; it is rasterised while the splash still covers the screen instead.
+TEST(LaunchTest, TheRoomsArtIsReadyWhenTheSplashGoes) {
+    const std::filesystem::path scripts = VELMORA_PLAY_SCRIPTS;
+    Drive::Driver player({.TablesDirectories = {scripts / "tables/quiet"}});
+    player.Launch();
+    Drive::Script::FromText("set pref IntroCompleted 1").Run(player);
+    Window window({.Offscreen = true});
+
+    // At the window's pace, as the splash's two seconds are what the game has for it.
+    auto next = std::chrono::steady_clock::now();
+    int rasterised = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        player.Step();
+        next += std::chrono::microseconds(16'667);
+        std::this_thread::sleep_until(next);
+        const std::vector<Ref<MapComponent>> rooms = Scene::Root().GetAllInChildren<MapComponent>();
+        if (!Frame::TakeRedrawRequest() && rooms.empty())
+            continue;
+        Painter& painter = window.BeginFrame();
+        painter.Textures().SetAllowance(WindowLoop::RasterizingAllowance);
+        Canvas::Draw(painter);
+        const int before = std::exchange(rasterised, painter.Textures().Rasterizations());
+        if (!rooms.empty()) {
+            const std::size_t pictures = rooms.front()->GetNode().GetAllInChildren<Image>().size();
+            ASSERT_GT(pictures, 20u);
+            // A few labels and icons of the home screen may come with it, within the frame's allowance.
+            EXPECT_LT(rasterised - before, 8);
+            return;
+        }
+    }
+    FAIL() << "The room never showed";
+}
+
+} // namespace
+} // namespace Korvel::Merge
