@@ -385,6 +385,14 @@ TEST_F(SavedGameTest, ARecordThatNeitherCopyHoldsWholeKeepsEachMemberThatReads) 
          R"({"JSON":"{\"Level\":6,\"XP\":339,\"Map\":1,\"Quest\":4,\"MoneySpent\":880}"})",
          // The statistics that the copy lacks are the backend's too.
          "Members of the backend's: JSON.Map, JSON.EnergySpent,"},
+        // Where the copy holds no statistics that read, each of the backend's that reads is taken, and not a new
+        // player's level and experience, which the next save would send over them.
+        {"KorvelMergeStatisticsCacheData", "[127]",
+         "INSERT OR REPLACE INTO entries SELECT id, 'statistics', 'Quest', '-3' FROM accounts",
+         R"({"JSON":"{\"Level\":6,\"XP\":339,\"Map\":1}"})", "of a new player's: JSON.Quest"},
+        {"KorvelMergeStatisticsCacheData", R"({"JSON":"{\"Level\":6,"})",
+         "INSERT OR REPLACE INTO entries SELECT id, 'statistics', 'Quest', '-3' FROM accounts",
+         R"({"JSON":"{\"Level\":6,\"XP\":339,\"Map\":1}"})", "of a new player's: JSON.Quest"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(fmt::format("{} = {}", test.Key, test.Device));

@@ -105,6 +105,11 @@ struct Losses {
     std::vector<std::string> New;
 };
 
+/// The object that a value holds as a text of JSON, as the statistics are kept.
+std::optional<JsonMap> ObjectInText(const JsonValue* value) {
+    return value && value->As<std::string>() ? ObjectIn(value) : std::nullopt;
+}
+
 /// Puts into `kept` each member of `device` that reads, or where it does not, the same member of `download`; and each
 /// member that only `download` has, where it reads. `losses` gets the members that are not the device's.
 void TakeMembers(JsonMap& kept, const JsonMap& device, const std::optional<JsonMap>& download, const Reads& reads,
@@ -117,30 +122,43 @@ void TakeMembers(JsonMap& kept, const JsonMap& device, const std::optional<JsonM
         kept = std::move(trial);
         return true;
     };
+    // A text of JSON in either copy is taken member by member in turn: where the device's cannot be read at all, one
+    // bad statistic of the backend's would otherwise cost all the others, and a new player's level would take their
+    // place.
+    const auto takesInner = [&](const std::string& name, const JsonValue* own, const JsonValue* backend) {
+        const std::optional<JsonMap> inner = ObjectInText(own), backendInner = ObjectInText(backend);
+        if (!inner && !backendInner)
+            return false;
+        JsonMap keptInner = ObjectIn(kept.Find(name)).value_or(JsonMap());
+        const Reads innerReads = [&](const JsonMap& members) {
+            JsonMap trial = kept;
+            trial.Set(name, JsonValue(members).JSON());
+            return reads(trial);
+        };
+        TakeMembers(keptInner, inner.value_or(JsonMap()), backendInner, innerReads, path + name + ".", losses);
+        kept.Set(name, JsonValue(keptInner).JSON());
+        return true;
+    };
     for (const auto& [name, value] : device) {
         if (takes(name, value))
             continue;
         const JsonValue* backend = download ? download->Find(name) : nullptr;
-        if (const std::optional<JsonMap> inner = value.As<std::string>() ? ObjectIn(&value) : std::nullopt) {
-            JsonMap keptInner = ObjectIn(kept.Find(name)).value_or(JsonMap());
-            const Reads innerReads = [&](const JsonMap& members) {
-                JsonMap trial = kept;
-                trial.Set(name, JsonValue(members).JSON());
-                return reads(trial);
-            };
-            TakeMembers(keptInner, *inner, ObjectIn(backend), innerReads, path + name + ".", losses);
-            kept.Set(name, JsonValue(keptInner).JSON());
-        } else if (backend && takes(name, *backend)) {
+        if (takesInner(name, &value, backend))
+            continue;
+        if (backend && takes(name, *backend))
             losses.FromDownload.push_back(path + name);
-        } else {
+        else
             losses.New.push_back(path + name);
-        }
     }
     if (!download)
         return;
     for (const auto& [name, value] : *download) {
-        if (!device.Find(name))
-            (takes(name, value) ? losses.FromDownload : losses.New).push_back(path + name);
+        if (device.Find(name))
+            continue;
+        if (takes(name, value))
+            losses.FromDownload.push_back(path + name);
+        else if (!takesInner(name, nullptr, &value))
+            losses.New.push_back(path + name);
     }
 }
 

@@ -57,8 +57,8 @@ bool SetAsideIfMalformed(const std::string& key, const std::function<void(const 
 /// For a record of the game that this start set aside and that the backend's copy could not take the place of either,
 /// as a new player's record would: rebuilds it from each member of the copy set aside that reads. A member that does
 /// not read takes the same member of `download`, the backend's copy in the record's own form, where that one reads, and
-/// otherwise a new player's value; the log names each. A member that holds a text of JSON, as the statistics do, is
-/// taken member by member in turn. Does nothing for a record that is stored.
+/// otherwise a new player's value; the log names each. A member that holds a text of JSON in either copy, as the
+/// statistics do, is taken member by member in turn. Does nothing for a record that is stored.
 void Salvage(const std::string& key, const std::optional<JsonValue>& download);
 
 /// Reads a record without caching it. Throws if the text is not one, or not one that the game can use.
