@@ -124,6 +124,35 @@ TEST_F(Storage, AFileThatFailsAtCommitIsSetAsideAndTheWholeStoreGoesToANewOne) {
     EXPECT_EQ(Preferences::GetString("Told"), "no");
 }
 
+/// The new file's first write fails, here as on a full disk, and is tried again every second: the file was set aside
+/// and replaced once, and is told of once.
+TEST_F(Storage, AReplacementThatFailsToBeWrittenIsToldOfOnce) {
+    Preferences::SetString("Board", std::string(200'000, 'x'));
+    Preferences::SetString("Money", "5");
+    App->Shutdown();
+    App.reset();
+    DamageIndexEntry(Folder / "prefs.db", "Money");
+
+    Launch();
+    int replacements = 0;
+    Preferences::Replaced().Subscribe([&](const fs::path&) { ++replacements; });
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit tight{100'000, limit.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    Preferences::SetString("Money", "6");
+    App->Run(3.5);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    App->Run(1.1);
+    EXPECT_EQ(replacements, 1);
+    EXPECT_FALSE(fs::exists(Folder / "prefs.db.damaged-2"));
+
+    Launch();
+    EXPECT_EQ(Preferences::GetString("Money"), "6");
+    EXPECT_EQ(Preferences::GetString("Board").size(), 200'000u);
+}
+
 TEST_F(Storage, TheFolderIsPrivateAndTakesOneGameAtATime) {
     DataFolder::WriteFile("secret", "1");
     ServicesLog::Write("ads", "Load");

@@ -38,6 +38,8 @@ struct State {
     /// Whether the file at the path is a damaged one that has yet to be set aside, and the name it has been given.
     bool IsAsideDue = false;
     fs::path Aside;
+    /// Whether the file has been set aside and Replaced is yet to be raised: once, however often the new file fails.
+    bool IsReplacedDue = false;
     double LastCommit = 0;
     bool IsCommitDue = false;
     bool IsFailing = false;
@@ -101,9 +103,11 @@ void Replace() {
         if (state->IsAsideDue) {
             state->Aside = fs::exists(state->Path) ? SetAside(state->Path, "cannot be written") : fs::path();
             state->IsAsideDue = false;
+            state->IsReplacedDue = true;
         }
         state->File = OpenDatabase(state->Path, Schema);
-        state->Replaced.RaiseGuarded("the replacement of the store", state->Aside);
+        if (std::exchange(state->IsReplacedDue, false))
+            state->Replaced.RaiseGuarded("the replacement of the store", state->Aside);
         WriteRows(std::views::keys(state->Values));
     } catch (const std::exception& error) {
         state->File.reset();

@@ -33,7 +33,8 @@ void DeleteAll();
 /// price without the item.
 Event<>& Committing();
 /// Raised when a commit has found the file damaged, has set it aside (under the name given; empty when it had gone)
-/// and has made a new one, into which the whole store goes next, with whatever the handlers set.
+/// and has made a new one, into which the whole store goes next, with whatever the handlers set. Once for each file set
+/// aside, however often the new one fails to be written and is made again.
 Event<const std::filesystem::path&>& Replaced();
 /// Raises Committing, for those who take a snapshot of their own.
 void FlushPendingSaves();
