@@ -1,6 +1,7 @@
 #include "WithBackend.h"
 #include "data/network/SignInReader.h"
 #include "data/network/TelemetryEventWriter.h"
+#include "data/network/TelemetryPrefsData.h"
 #include "data/player/PlayerData.h"
 #include "data/player/PlayerInfo.h"
 #include "engine/device/Device.h"
@@ -109,6 +110,86 @@ TEST_F(Client, TelemetryGoesOutInBatchesOnceEachWhateverComesBetween) {
     EXPECT_EQ(Events("early").size(), 1u);
     EXPECT_EQ(Events("huge").size(), 0u);
     EXPECT_EQ(Events("large").size(), 3u);
+}
+
+/// Events that come faster than the batches go, as on a board left and entered again and again at the end of the game,
+/// must not fill the device: the queue keeps the newest that minutes of sending take, and each goes out once, in order,
+/// also when the queue overflows while a batch is on its way.
+TEST_F(Client, AQueueThatOutgrowsItsBatchesKeepsTheNewest) {
+    Start();
+    Faults->Delay("WriteTelemetry", 3);
+    constexpr int Reported = 300;
+    std::size_t largest = 0;
+    for (int count = 0; count < Reported; ++count) {
+        Report(fmt::format("e{}", count).c_str(), 9000);
+        largest = std::max(largest, Preferences::GetString(TelemetryPrefsData::StorageKey).size());
+        App->Step(0.1);
+    }
+    EXPECT_LE(largest, TelemetryPrefsData::MaxSize);
+    App->Run(1200);
+
+    std::vector<int> sent;
+    for (const Json& row : Server->GetStore().Run("SELECT name FROM events ORDER BY seq"))
+        sent.push_back(std::stoi(row["name"].get<std::string>().substr(1)));
+    EXPECT_TRUE(std::ranges::is_sorted(sent) && std::ranges::adjacent_find(sent) == sent.end()) << sent.size();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back(), Reported - 1);
+    EXPECT_TRUE(CacheSystem::Read<TelemetryPrefsData>()->Events().empty());
+}
+
+/// Each change turns only the new event into text, and the stored text is what a write of the whole record gives.
+TEST_F(Client, TheQueueStoresWhatAWholeWriteWouldAfterEveryChange) {
+    std::shared_ptr<TelemetryPrefsData> queue = CacheSystem::Read<TelemetryPrefsData>();
+    Entity player;
+    player.Id = "A1";
+    player.Type = "title_player_account";
+    const auto event = [&](const std::string& name, JsonValue data, bool isSignedIn = true) {
+        TelemetryEvent telemetry;
+        if (isSignedIn)
+            telemetry.Entity = player;
+        telemetry.Name = name;
+        telemetry.Data = std::move(data);
+        return telemetry;
+    };
+    const std::string large(100'000, 'x');
+    const std::pair<const char*, std::function<void()>> changes[]{
+        {"added",
+         [&] {
+             queue->Add(event("first", JsonMap{{"Board", "{\"0-0\":{}}"}, {"Level", 3}}));
+         }},
+        {"added before the sign-in",
+         [&] {
+             queue->Add(event("early", std::vector<std::string>{"ü", "\n"}, false));
+         }},
+        {"read back and added",
+         [&] {
+             CacheSystem::Forget<TelemetryPrefsData>();
+             queue = CacheSystem::Read<TelemetryPrefsData>();
+             queue->Add(event("after", "text"));
+         }},
+        {"sent", [&] { queue->Skip(1); }},
+        {"overflowed while one is on its way",
+         [&] {
+             for (int count = 0; count < 12; ++count)
+                 queue->Add(event("large", large), 1);
+         }},
+        {"emptied", [&] { queue->Skip(100); }},
+        {"reset and added", [&] { queue->Reset(), queue->Add(event("again", 1)); }},
+    };
+    for (const auto& [change, make] : changes) {
+        SCOPED_TRACE(change);
+        make();
+        EXPECT_EQ(Preferences::GetString(TelemetryPrefsData::StorageKey), CacheSystem::Serializer().Serialize(*queue));
+        EXPECT_LE(Preferences::GetString(TelemetryPrefsData::StorageKey).size(), TelemetryPrefsData::MaxSize);
+    }
+    queue->Reset(), queue->Add(event("early", 1)), queue->Add(event("after", 2));
+    for (int count = 0; count < 12; ++count)
+        queue->Add(event("large", large), 1);
+    std::vector<std::string> names;
+    for (const TelemetryEvent& kept : queue->Events())
+        names.push_back(kept.Name);
+    EXPECT_THAT(names, testing::ElementsAre("early", "large", "large", "large", "large", "large", "large", "large",
+                                            "large", "large"));
 }
 
 } // namespace

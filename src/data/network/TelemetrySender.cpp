@@ -24,14 +24,14 @@ void TelemetrySender::Load() {
 void TelemetrySender::Add(const TelemetryEvent& telemetry) {
     try {
         Load();
-        _data->Add(telemetry);
+        _data->Add(telemetry, _sending);
     } catch (const JsonError& error) {
         Debugger::LogError(fmt::format("The event {} cannot be queued: {}", telemetry.Name, error.what()));
     }
 }
 
 void TelemetrySender::WriteEvents(const Entity& player) {
-    if (_isSending || !_data || _data->Events().empty())
+    if (_sending > 0 || !_data || _data->Events().empty())
         return;
     std::vector<TelemetryEntry> batch = NextBatch(player);
     if (batch.empty())
@@ -40,17 +40,23 @@ void TelemetrySender::WriteEvents(const Entity& player) {
     std::string names;
     for (const TelemetryEntry& entry : batch)
         names += entry.Name + ",";
-    const auto answer = [this, names, count = static_cast<int>(batch.size())](const IBackendClient::Failure& failure) {
-        _isSending = false;
+    const auto answer = [this, names](const IBackendClient::Failure& failure) {
+        const int sent = std::exchange(_sending, 0);
         if (!failure) {
-            _data->Skip(count);
+            _data->Skip(sent);
             Debugger::LogSuccess(LogPrefix + names);
         } else if (failure->Code != BackendError::Unavailable) {
             Debugger::LogError(LogPrefix + failure->Message);
         }
     };
-    Sdk::Get<IBackendClient>().WriteTelemetry(std::move(batch), WhileAlive(this, answer));
-    _isSending = true;
+    // Set before the call, in case the answer comes within it.
+    _sending = static_cast<int>(batch.size());
+    try {
+        Sdk::Get<IBackendClient>().WriteTelemetry(std::move(batch), WhileAlive(this, answer));
+    } catch (...) {
+        _sending = 0;
+        throw;
+    }
 }
 
 std::vector<TelemetryEntry> TelemetrySender::NextBatch(const Entity& player) const {

@@ -25,7 +25,8 @@ private:
     std::vector<TelemetryEntry> NextBatch(const Entity& player) const;
 
     std::shared_ptr<TelemetryPrefsData> _data;
-    bool _isSending = false;
+    /// The events at the head of the queue in the batch that is on its way.
+    int _sending = 0;
 };
 
 } // namespace Korvel::Merge
