@@ -1,10 +1,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <thread>
 
 #include <gtest/gtest.h>
 
+#include "TemporaryFolder.h"
+#include "engine/core/Assets.h"
+#include "engine/core/LogHook.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Window.h"
@@ -115,6 +119,8 @@ TEST_F(DrawingTest, APreloadedSpriteIsReadyWhenItShows) {
 TEST_F(DrawingTest, AWarmedSpriteIsReadyWhenItShowsAndTheFramesWentOnMeanwhile) {
     Sprite("maps/Entrance/lamp").Warm({264, 288});
     Sprite("🍳").Warm({200, 200});
+    // The lamp is rasterised on another thread, and the emoji waits behind it, so the first frame rasterises nothing.
+    ASSERT_EQ(Draw().Textures().Rasterizations(), 0);
     int frames = 0;
     while (Draw().Textures().Rasterizations() < 2 && frames++ < 1000)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -122,6 +128,27 @@ TEST_F(DrawingTest, AWarmedSpriteIsReadyWhenItShowsAndTheFramesWentOnMeanwhile) 
     Box({264, 288}, {-200, 0})->Add<Image>("maps/Entrance/lamp");
     Box({200, 200}, {200, 0})->Add<Image>("🍳");
     EXPECT_EQ(Draw().Textures().Rasterizations(), 2);
+}
+
+/// What the other thread throws comes back to this one, which logs it and goes on with the sprites that wait.
+TEST_F(DrawingTest, APictureThatFailsOnTheOtherThreadIsReportedAndTheNextIsStillWarmed) {
+    const TemporaryFolder art;
+    std::ofstream(art.Path / "unclosed.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect)";
+    Assets::Overlay("art", art.Path);
+    std::vector<std::string> exceptions;
+    Log::Received().Subscribe(&Scene::Root(), [&](const LogEntry& entry) {
+        if (entry.Type == LogType::Exception)
+            exceptions.push_back(entry.Message);
+    });
+
+    Sprite("unclosed").Warm({10, 10});
+    Sprite("maps/Entrance/lamp").Warm({264, 288});
+    int frames = 0;
+    while (Draw().Textures().Rasterizations() < 1 && frames++ < 1000)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(Draw().Textures().Rasterizations(), 1);
+    ASSERT_EQ(exceptions.size(), 1u);
+    EXPECT_NE(exceptions[0].find("art/unclosed.svg is malformed"), std::string::npos) << exceptions[0];
 }
 
 TEST_F(DrawingTest, ForgetsOldTexturesButNotThoseInUse) {
