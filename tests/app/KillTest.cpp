@@ -361,6 +361,14 @@ protected:
         Frame::On(FramePhase::Services).Subscribe(std::move(count));
     }
 
+    /// Has the game kill itself as soon as the backend has stored that save, the first being 1.
+    void DieAtSave(int save) {
+        OnEachSave([save](int count) {
+            if (count == save)
+                raise(SIGKILL);
+        });
+    }
+
     /// Launches the game in a child, which `prepare` readies and `kill` stops.
     void KillTheStart(const std::function<void()>& prepare, const std::function<void(pid_t)>& kill) {
         const pid_t child = fork();
@@ -407,14 +415,7 @@ TEST_F(KillingTheStart, AtAnyMomentKeepsTheDevicesGame) {
     // First within the frame of each save, after the backend has stored it; then at moments spread over the start.
     for (int save = 1; save <= static_cast<int>(stored.size()); ++save) {
         SCOPED_TRACE(fmt::format("killed as the backend stored save {} of {}", save, stored.size()));
-        KillAndRestart(
-            [&] {
-                OnEachSave([save](int count) {
-                    if (count == save)
-                        raise(SIGKILL);
-                });
-            },
-            [](pid_t) {});
+        KillAndRestart([&] { DieAtSave(save); }, [](pid_t) {});
     }
     const unsigned seed = KillSeed();
     fmt::print("The delays come from VELMORA_KILL_SEED={}\n", seed);
@@ -437,28 +438,14 @@ TEST_F(KillingTheStart, AtAnyMomentKeepsTheDevicesGame) {
 TEST_F(KillingTheStart, WhereTheBackendCannotReadTheVersionKeepsTheDevicesGame) {
     SQLite::Database((Data() / "backend.db").string(), SQLite::OPEN_READWRITE)
         .exec("UPDATE accounts SET data_version = 'abc'");
-    KillAndRestart(
-        [&] {
-            OnEachSave([](int count) {
-                if (count == 1)
-                    raise(SIGKILL);
-            });
-        },
-        [](pid_t) {});
+    KillAndRestart([&] { DieAtSave(1); }, [](pid_t) {});
 }
 
 /// The saves that were on their way when the game was killed can have raised the backend's version by as many as they
 /// are, and no more. One that has risen past them was raised by someone else, here another device of the account's with
 /// a save of its own, and the device downloads that newer game rather than upload its own over it.
 TEST_F(KillingTheStart, AfterAKillANewerGameFromElsewhereIsDownloaded) {
-    KillTheStart(
-        [&] {
-            OnEachSave([](int count) {
-                if (count == 1)
-                    raise(SIGKILL);
-            });
-        },
-        [](pid_t) {});
+    KillTheStart([&] { DieAtSave(1); }, [](pid_t) {});
     SQLite::Database((Data() / "backend.db").string(), SQLite::OPEN_READWRITE)
         .exec("UPDATE entries SET value = json_set(value, '$.MO', 4321) WHERE key = 'Currencies'; "
               "UPDATE accounts SET data_version = data_version + 1");

@@ -7,6 +7,7 @@
 
 #include "TemporaryFolder.h"
 #include "app/Progress.h"
+#include "app/ReadOnlyView.h"
 #include "driver/Script.h"
 #include "engine/storage/Preferences.h"
 
@@ -207,24 +208,6 @@ TEST_F(MishapTest, AFullDiskShowsItsDialogAndKeepsTheEarlierSave) {
     _driver.reset();
     umount2(_folder.Path.c_str(), MNT_DETACH);
 }
-
-/// A read-only view of a file or folder in this process's own mounts, for as long as it lives.
-class ReadOnlyView {
-public:
-    explicit ReadOnlyView(fs::path path) : _path(std::move(path)) {
-        _isMounted = mount(_path.c_str(), _path.c_str(), nullptr, MS_BIND, nullptr) == 0;
-        _isMounted &= mount(nullptr, _path.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
-    }
-    ReadOnlyView(const ReadOnlyView&) = delete;
-    ReadOnlyView& operator=(const ReadOnlyView&) = delete;
-    ~ReadOnlyView() { umount2(_path.c_str(), MNT_DETACH); }
-
-    explicit operator bool() const { return _isMounted; }
-
-private:
-    fs::path _path;
-    bool _isMounted;
-};
 
 TEST_F(MishapTest, AStoreThatCannotBeWrittenSaysSoAndKeepsTheEarlierSave) {
     const std::string progress = PlayAndQuit();

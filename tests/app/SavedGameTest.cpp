@@ -264,6 +264,10 @@ TEST_F(SetAsideAlone, ARecordThatTheGameCouldNotUseIsSetAsideAndTheGameStarts) {
                                    "tap EnergyPopup/CloseButton\nwait 1");
 }
 
+/// The level and the purse of the device's own game, which a record set aside alone leaves as they were.
+constexpr const char* TheRestIsTheDevices =
+    "expect text XPCollector/Level 6\nexpect text DiamondCollector/Counter 39\nexpect text EnergyCollector/Counter 198";
+
 TEST_F(SetAsideAlone, ALevelOrIndexBelowZeroIsSetAsideAndTheGameIsDownloadedAgain) {
     const std::pair<const char*, const char*> cases[]{
         {"KorvelMergeStatisticsCacheData", R"({"JSON":"{\"Level\":-7,\"XP\":339}"})"},
@@ -275,8 +279,7 @@ TEST_F(SetAsideAlone, ALevelOrIndexBelowZeroIsSetAsideAndTheGameIsDownloadedAgai
         // A null list would read as an empty one, which closes the open quest for good.
         {"KorvelMergeMapPlayerData", R"({"EQuests":[1],"Quests":null,"Introduction":true,"MapIndex":1})"},
     };
-    ExpectEachSetAsideAlone(cases, "expect text XPCollector/Level 6\nexpect text DiamondCollector/Counter 39\n"
-                                   "expect text EnergyCollector/Counter 198");
+    ExpectEachSetAsideAlone(cases, TheRestIsTheDevices);
 }
 
 TEST_F(SetAsideAlone, AFractionWhereAWholeNumberBelongsIsSetAsideAsATextWouldBe) {
@@ -288,8 +291,7 @@ TEST_F(SetAsideAlone, AFractionWhereAWholeNumberBelongsIsSetAsideAsATextWouldBe)
         {"KorvelMergeMapPlayerData", R"({"EQuests":[1],"Quests":[3.5],"Introduction":true,"MapIndex":1})"},
         {"KorvelMergeToolsCacheData", R"({"Bu":0,"Cl":1.5,"Ds":0,"Pa":0,"Rp":0})"},
     };
-    ExpectEachSetAsideAlone(cases, "expect text XPCollector/Level 6\nexpect text DiamondCollector/Counter 39\n"
-                                   "expect text EnergyCollector/Counter 198");
+    ExpectEachSetAsideAlone(cases, TheRestIsTheDevices);
 }
 
 TEST_F(SavedGameTest, ADownloadWithAFractionWhereAWholeNumberBelongsIsSetAsideAndTheDeviceKeepsItsOwn) {

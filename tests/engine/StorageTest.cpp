@@ -33,6 +33,17 @@ protected:
         Preferences::Open(Folder / "prefs.db");
     }
 
+    /// Launches again on a store that holds these two and whose entry of the key index for Money is damaged, so that
+    /// it opens and reads but fails at its next commit.
+    void LaunchDamaged(const std::string& board) {
+        Preferences::SetString("Board", board);
+        Preferences::SetString("Money", "5");
+        App->Shutdown();
+        App.reset();
+        DamageIndexEntry(Folder / "prefs.db", "Money");
+        Launch();
+    }
+
     TemporaryFolder Temporary;
     fs::path Folder = Temporary.Path / "saves";
     std::optional<Application> App;
@@ -96,13 +107,7 @@ TEST_F(Storage, AnUnreadableStoreIsSetAsideAndNeverOverwritten) {
 }
 
 TEST_F(Storage, AFileThatFailsAtCommitIsSetAsideAndTheWholeStoreGoesToANewOne) {
-    Preferences::SetString("Board", "cells");
-    Preferences::SetString("Money", "5");
-    App->Shutdown();
-    App.reset();
-    DamageIndexEntry(Folder / "prefs.db", "Money");
-
-    Launch();
+    LaunchDamaged("cells");
     int exceptions = 0;
     Log::Received().Subscribe([&](const LogEntry& entry) { exceptions += entry.Type == LogType::Exception; });
     std::vector<fs::path> asides;
@@ -127,13 +132,7 @@ TEST_F(Storage, AFileThatFailsAtCommitIsSetAsideAndTheWholeStoreGoesToANewOne) {
 /// The new file's first write fails, here as on a full disk, and is tried again every second: the file was set aside
 /// and replaced once, and is told of once.
 TEST_F(Storage, AReplacementThatFailsToBeWrittenIsToldOfOnce) {
-    Preferences::SetString("Board", std::string(200'000, 'x'));
-    Preferences::SetString("Money", "5");
-    App->Shutdown();
-    App.reset();
-    DamageIndexEntry(Folder / "prefs.db", "Money");
-
-    Launch();
+    LaunchDamaged(std::string(200'000, 'x'));
     int replacements = 0;
     Preferences::Replaced().Subscribe([&](const fs::path&) { ++replacements; });
     rlimit limit{};

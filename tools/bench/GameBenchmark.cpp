@@ -30,6 +30,21 @@ const std::filesystem::path Data = VELMORA_BENCH_DATA;
 /// Off screen every frame is drawn whole; in a window, as the game's own loop draws, only what changed.
 enum class Surface { Offscreen, Window };
 
+/// A backend file of this process's own in the temporary folder, removed with its journal when it goes.
+class BackendFile {
+public:
+    explicit BackendFile(std::string_view name)
+        : Path(std::filesystem::temp_directory_path() / fmt::format("velmora-{}-{}.db", name, getpid())) {}
+    BackendFile(const BackendFile&) = delete;
+    BackendFile& operator=(const BackendFile&) = delete;
+    ~BackendFile() {
+        for (const char* end : {"", "-wal", "-shm"})
+            std::filesystem::remove(Path.string() + end);
+    }
+
+    const std::filesystem::path Path;
+};
+
 /// The real game, played by the driver and drawn as the window would draw it.
 class DrawnGame : public Object {
 public:
@@ -55,6 +70,12 @@ public:
 
     void Play(const std::string& script) { Script::FromText(script).Run(Player); }
     void OpenBusyBoard() { Script::FromFile(Data / "busy-board.play").Run(Player); }
+    /// A returning player on the home screen, with no offer in the way.
+    void GoHome() {
+        Play("set pref IntroCompleted 1");
+        for (const char* script : {"no-offers.inc", "home.inc"})
+            Script::FromFile(Data / "../../tests/play" / script).Run(Player);
+    }
 
     /// The milliseconds of each frame that was drawn while the script ran.
     std::vector<double> FramesOf(const std::string& script) {
@@ -187,9 +208,7 @@ void FirstOpenings(benchmark::State& state) {
     if (!surface)
         return;
     DrawnGame game({}, *surface);
-    game.Play("set pref IntroCompleted 1");
-    for (const char* script : {"no-offers.inc", "home.inc"})
-        Script::FromFile(Data / "../../tests/play" / script).Run(game.Player);
+    game.GoHome();
     game.Play("wait 4");
     for ([[maybe_unused]] auto iteration : state) {
         const double median = Median(game.FramesOf("wait 3"));
@@ -324,18 +343,15 @@ void LeaderboardNames(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         for (const auto& [board, first] : {std::pair<std::string, std::string>{"short_name", "Wanda"},
                                            {"megabyte_name", std::string(1 << 20, 'W')}}) {
-            const std::filesystem::path backend =
-                std::filesystem::temp_directory_path() / fmt::format("velmora-leaderboard-{}.db", getpid());
+            const BackendFile backend("leaderboard");
             {
-                DrawnGame game(backend);
+                DrawnGame game(backend.Path);
                 game.DrawsEvery = std::numeric_limits<int>::max();
-                game.Play("set pref IntroCompleted 1");
-                for (const char* script : {"no-offers.inc", "home.inc"})
-                    Script::FromFile(Data / "../../tests/play" / script).Run(game.Player);
+                game.GoHome();
                 // The page loads its boards once the player has a profile, and again for a change of experience.
                 game.Play("tap LeaderboardHeader\nwait 1.5\nuntil EditProfilePopup/Name\ntap EditProfilePopup/Name\n"
                           "type Ada\ntap AvatarListItem#1\ntap SaveButton\nwait 3\ntap HomeHeader\nwait 1.5");
-                AddPlayers(backend, 10'000, first);
+                AddPlayers(backend.Path, 10'000, first);
                 Merge::PlayerData::Statistics().XP.Add(1);
                 game.DrawsEvery = 1;
                 game.Play("wait 1");
@@ -344,8 +360,6 @@ void LeaderboardNames(benchmark::State& state) {
                     MillisecondsOf([&] { longest = LongestFrameOf(game, "tap LeaderboardHeader\nwait 3"); });
                 state.counters[board + "_longest_frame_ms"] = longest;
             }
-            for (const char* end : {"", "-wal", "-shm"})
-                std::filesystem::remove(backend.string() + end);
         }
     }
 }
@@ -381,18 +395,15 @@ void SendMessages(const std::filesystem::path& backend, int count, const std::st
 /// figures are the longest frame of each. That of a poll and of the answer to a claim hold the backend's work as well
 /// as the game's.
 void Inbox(benchmark::State& state) {
-    const std::filesystem::path backend =
-        std::filesystem::temp_directory_path() / fmt::format("velmora-inbox-{}.db", getpid());
-    DrawnGame game(backend);
+    const BackendFile backend("inbox");
+    DrawnGame game(backend.Path);
     game.DrawsEvery = std::numeric_limits<int>::max();
-    game.Play("set pref IntroCompleted 1");
-    for (const char* script : {"no-offers.inc", "home.inc"})
-        Script::FromFile(Data / "../../tests/play" / script).Run(game.Player);
+    game.GoHome();
     // The first opening lays out and rasterises what any inbox shows.
     game.Play("tap SettingsHeader\nuntil SettingsPage/InboxButton\ntap SettingsPage/InboxButton\n"
               "until InboxPopup/CloseButton\nwait 1\ntap InboxPopup/CloseButton\nwait 1");
     for ([[maybe_unused]] auto iteration : state) {
-        SendMessages(backend, 1, std::string(1 << 20, 'W'));
+        SendMessages(backend.Path, 1, std::string(1 << 20, 'W'));
         // Until a minute after a poll, so that the next one comes after the opening that is timed.
         game.Play("wait 90");
         // Drawn, since a label is laid out only when something measures or draws it. The first frame drawn after so
@@ -404,7 +415,7 @@ void Inbox(benchmark::State& state) {
                 LongestFrameOf(game, "tap SettingsPage/InboxButton\nuntil InboxPopup/CloseButton\nwait 1");
             game.Play("tap InboxPopup/CloseButton\nwait 1");
         }
-        SendMessages(backend, 10'000, "Gift");
+        SendMessages(backend.Path, 10'000, "Gift");
         game.DrawsEvery = std::numeric_limits<int>::max();
         state.counters["poll_ms"] = LongestFrameOf(game, "wait 90");
         game.DrawsEvery = 1;
@@ -415,8 +426,6 @@ void Inbox(benchmark::State& state) {
         state.counters["claim_all_ms"] = LongestFrameOf(game, "tap ReadAllButton\nwait 1");
         state.counters["claim_all_answer_ms"] = LongestFrameOf(game, "wait 3");
     }
-    for (const char* end : {"", "-wal", "-shm"})
-        std::filesystem::remove(backend.string() + end);
 }
 BENCHMARK(Inbox)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
@@ -494,16 +503,13 @@ void InboxPost(benchmark::State& state, const Post& post) {
         busy.OpenBusyBoard();
         return Median(busy.FramesOf("wait 3"));
     }();
-    const std::filesystem::path backend =
-        std::filesystem::temp_directory_path() / fmt::format("velmora-post-{}.db", getpid());
-    DrawnGame game(backend);
+    const BackendFile backend("post");
+    DrawnGame game(backend.Path);
     game.DrawsEvery = std::numeric_limits<int>::max();
-    game.Play("set pref IntroCompleted 1");
-    for (const char* script : {"no-offers.inc", "home.inc"})
-        Script::FromFile(Data / "../../tests/play" / script).Run(game.Player);
+    game.GoHome();
     for ([[maybe_unused]] auto iteration : state) {
         game.Player.Quit();
-        Send(backend, post);
+        Send(backend.Path, post);
         std::vector<double> start;
         state.counters["start_ms"] = MillisecondsOf([&] {
             game.Launch();
@@ -528,8 +534,6 @@ void InboxPost(benchmark::State& state, const Post& post) {
         state.counters["longest_per_median"] = std::max({poll, open, std::ranges::max(claim)}) / median;
     }
     game.Player.Quit();
-    for (const char* end : {"", "-wal", "-shm"})
-        std::filesystem::remove(backend.string() + end);
 }
 
 const std::string Coin = R"({"Type":0,"A":1})";

@@ -2,8 +2,6 @@
 
 #include "engine/storage/Preferences.h"
 #include "framework/cache/PlayerPrefsKey.h"
-#include "widgets/popups/DialoguePopup.h"
-#include "widgets/popups/PopupService.h"
 #include "widgets/queue/QueueCommandExecutor.h"
 #include "widgets/texts/Localization.h"
 
@@ -17,6 +15,8 @@ void Queue() {
 
 } // namespace
 
+ReplacedStoreNotice::ReplacedStoreNotice() : StoredNotice(PlayerPrefsKey::ReplacedStore) {}
+
 void ReplacedStoreNotice::QueueIfDue() {
     // Once, however often the game scene starts.
     Preferences::Replaced().Unsubscribe(Queue);
@@ -25,28 +25,12 @@ void ReplacedStoreNotice::QueueIfDue() {
         Queue();
 }
 
-void ReplacedStoreNotice::OnBegin() {
-    // A file replaced twice before the queue runs is told of once.
-    if (!Preferences::HasKey(PlayerPrefsKey::ReplacedStore))
-        return End();
-    _dialog = PopupService::GetDialoguePopup(Localization::GetReplacedTitle(), Localization::GetReplacedDescription());
-    if (!_dialog)
-        return End();
-    _dialog->Initialize(ExpressionType::Happy, Localization::GetOK(),
-                        WhileAlive(this, &ReplacedStoreNotice::Dialog_Ok));
-    _dialog->ShowCompleted.Subscribe(this, &ReplacedStoreNotice::Activate);
-    _dialog->Show();
+std::string ReplacedStoreNotice::Title() const {
+    return Localization::GetReplacedTitle();
 }
 
-void ReplacedStoreNotice::OnDestructed() {
-    if (const Ref<DialoguePopup> dialog = std::exchange(_dialog, nullptr))
-        dialog->ShowCompleted.Unsubscribe(this);
-}
-
-void ReplacedStoreNotice::Dialog_Ok() {
-    Preferences::DeleteKey(PlayerPrefsKey::ReplacedStore);
-    _dialog->Hide();
-    End();
+std::string ReplacedStoreNotice::Description() const {
+    return Localization::GetReplacedDescription();
 }
 
 } // namespace Korvel::Merge

@@ -3,8 +3,6 @@
 #include "engine/storage/Preferences.h"
 #include "framework/cache/PlayerPrefsKey.h"
 #include "framework/time/DateTimeParser.h"
-#include "widgets/popups/DialoguePopup.h"
-#include "widgets/popups/PopupService.h"
 #include "widgets/queue/QueueCommandExecutor.h"
 #include "widgets/texts/Localization.h"
 
@@ -26,31 +24,19 @@ std::optional<DateTime> SavedAt() {
 
 } // namespace
 
+RestoredGameNotice::RestoredGameNotice() : StoredNotice(PlayerPrefsKey::RestoredSave) {}
+
 void RestoredGameNotice::QueueIfDue() {
     if (Preferences::HasKey(PlayerPrefsKey::RestoredSave))
         QueueCommandExecutor::Add(std::make_shared<RestoredGameNotice>());
 }
 
-void RestoredGameNotice::OnBegin() {
-    _dialog = PopupService::GetDialoguePopup(Localization::GetRestoredTitle(),
-                                             Localization::GetRestoredDescription(SavedAt()));
-    if (!_dialog)
-        return End();
-    _dialog->Initialize(ExpressionType::Happy, Localization::GetOK(), WhileAlive(this, &RestoredGameNotice::Dialog_Ok));
-    _dialog->ShowCompleted.Subscribe(this, &RestoredGameNotice::Activate);
-    _dialog->Show();
+std::string RestoredGameNotice::Title() const {
+    return Localization::GetRestoredTitle();
 }
 
-void RestoredGameNotice::OnDestructed() {
-    if (const Ref<DialoguePopup> dialog = std::exchange(_dialog, nullptr))
-        dialog->ShowCompleted.Unsubscribe(this);
-}
-
-void RestoredGameNotice::Dialog_Ok() {
-    // Told once: a start that a kill cuts short before the tap tells again.
-    Preferences::DeleteKey(PlayerPrefsKey::RestoredSave);
-    _dialog->Hide();
-    End();
+std::string RestoredGameNotice::Description() const {
+    return Localization::GetRestoredDescription(SavedAt());
 }
 
 } // namespace Korvel::Merge
