@@ -1,11 +1,19 @@
 #include <gmock/gmock.h>
 
+#include "app/WindowLoop.h"
 #include "data/analytics/AnalyticsTracker.h"
 #include "data/player/MapPlayerData.h"
 #include "data/player/PlayerData.h"
 #include "driver/Script.h"
 #include "driver/Target.h"
 #include "driver/bot/Bot.h"
+#include "engine/core/Frame.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Viewport.h"
+#include "engine/render/Window.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "flow/tutorials/TutorialManager.h"
 #include "flow/tutorials/TutorialOverlay.h"
@@ -122,6 +130,88 @@ TEST_F(FirstGame, APlayerWithTheOldNameOfThePlayLessonIsNotShownIt) {
            wait 2
            expect hidden TutorialOverlay
            expect pref TutorialsData /Items/1 FirstPlayTutorial)");
+}
+
+/// Draws the game as the window does, where a frame rasterises only so much and leaves the rest to the next ones, and
+/// tells whether the hand shows in it as it would in a frame that had all the time it needed.
+class HandWatcher {
+public:
+    void DrawShown() {
+        Painter& painter = _shown.BeginFrame();
+        painter.Textures().SetAllowance(WindowLoop::RasterizingAllowance);
+        Canvas::Draw(painter);
+    }
+
+    /// Of the pixels that the hand covers, the share that are as they would be with all drawn.
+    float HandShown(Node& pointer) {
+        Bitmap withHand = DrawComplete();
+        pointer.SetAlpha(0);
+        Bitmap withoutHand = DrawComplete();
+        pointer.SetAlpha(1);
+        Bitmap shown = _shown.Capture();
+
+        const auto near = [](Color one, Color other, float tolerance) {
+            return std::abs(one.R - other.R) <= tolerance && std::abs(one.G - other.G) <= tolerance &&
+                   std::abs(one.B - other.B) <= tolerance;
+        };
+        const Rect area = Viewport{{Width, Height}}.CanvasToPixels().Bounds(
+            pointer.GetAllInChildren<Image>().front()->GetNode().Bounds());
+        const int left = std::max(0, RoundToInt(area.Min.X));
+        const int right = std::min(Width, RoundToInt(area.Max.X));
+        int covered = 0;
+        int same = 0;
+        for (int y = std::max(0, RoundToInt(area.Min.Y)); y < std::min(Height, RoundToInt(area.Max.Y)); ++y) {
+            for (int x = left; x < right; ++x) {
+                if (near(withHand.At(x, y), withoutHand.At(x, y), 0.2f))
+                    continue;
+                ++covered;
+                same += near(shown.At(x, y), withHand.At(x, y), 0.1f);
+            }
+        }
+        return covered < 100 ? 0 : static_cast<float>(same) / static_cast<float>(covered);
+    }
+
+private:
+    Bitmap DrawComplete() {
+        Canvas::Draw(_complete.BeginFrame());
+        return _complete.Capture();
+    }
+
+    static constexpr int Width = 540;
+    static constexpr int Height = 960;
+
+    Window _shown{{.Width = Width, .Height = Height, .Offscreen = true}};
+    Window _complete{{.Width = Width, .Height = Height, .Offscreen = true}};
+};
+
+/// The hand is drawn above everything else, so it used to be the last thing that a frame rasterised. A board that has
+/// just opened has all its items to rasterise, and the lesson that came back on it after a restart showed its card
+/// without its hand for the whole of its first gesture, and for longer in a large window.
+TEST_F(FirstGame, TheHandOfALessonThatComesBackShowsInTheWindowFromItsFirstGesture) {
+    Run("set pref IntroCompleted 1");
+    for (int step = 0; step <= 7; ++step)
+        Play(step);
+    Run("restart 5\n until PlayButton\n wait 1");
+    // The first frame is drawn whole, as the home screen is by the time the player taps Play.
+    HandWatcher window;
+    window.DrawShown();
+    Run("tap PlayButton");
+
+    // Half a second of the gesture. The hand used to be missing from about the first eight of these frames here.
+    int gestureFrames = 0;
+    for (int frame = 0; frame < 600 && gestureFrames < 30; ++frame) {
+        Game.Step();
+        if (!Frame::TakeRedrawRequest())
+            continue;
+        window.DrawShown();
+        const auto pointers = App::GetCanvas()->GetAllInChildren<TutorialPointer>();
+        if (pointers.empty() || pointers.front()->GetNode().Scale().X < 0.75f)
+            continue;
+        ++gestureFrames;
+        EXPECT_GT(window.HandShown(pointers.front()->GetNode()), 0.8f) << "in frame " << gestureFrames;
+    }
+    Run("expect text TutorialOverlay/Info Merge once more, and our first order is ready.");
+    EXPECT_EQ(gestureFrames, 30);
 }
 
 class ResumedFirstGame : public FirstGame, public testing::WithParamInterface<int> {};

@@ -54,7 +54,12 @@ Ref<Component> BuildTutorialPointer(Node& parent) {
     root.SetSortingOrder(TutorialOrder::PopupElement + 1);
     Placement fingertip = Placement::Centered({126, 162}, {10, -12});
     fingertip.Pivot = {0.36f, 0.95f};
-    Icon(root, "Hand", fingertip, "ui/hand")->GetNode().SetRotation(28);
+    const Ref<Image> hand = Icon(root, "Hand", fingertip, "ui/hand");
+    hand->GetNode().SetRotation(28);
+    // Above everything else, the hand would be the last picture that a frame rasterises. In the first frames of a
+    // screen that has just opened, which have all of that screen to rasterise, it would not be reached, and a lesson
+    // that comes back after a restart would show its card and no hand.
+    hand->GetSprite().Preload(hand->GetNode().Size());
     return root.Add<TutorialPointer>();
 }
 
