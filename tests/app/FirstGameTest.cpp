@@ -181,6 +181,7 @@ private:
     static constexpr int Height = 960;
 
     Window _shown{{.Width = Width, .Height = Height, .Offscreen = true}};
+    /// With no allowance, it draws every frame whole.
     Window _complete{{.Width = Width, .Height = Height, .Offscreen = true}};
 };
 
