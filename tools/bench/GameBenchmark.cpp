@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <fstream>
 #include <numeric>
 #include <thread>
@@ -30,6 +31,15 @@ const std::filesystem::path Data = VELMORA_BENCH_DATA;
 /// Off screen every frame is drawn whole; in a window, as the game's own loop draws, only what changed.
 enum class Surface { Offscreen, Window };
 
+/// 540 x 960, or what VELMORA_BENCH_WINDOW gives, such as "1080x1920".
+std::pair<int, int> WindowSize() {
+    int width = 540;
+    int height = 960;
+    if (const char* chosen = std::getenv("VELMORA_BENCH_WINDOW"))
+        std::sscanf(chosen, "%dx%d", &width, &height);
+    return {width, height};
+}
+
 /// A backend file of this process's own in the temporary folder, removed with its journal when it goes.
 class BackendFile {
 public:
@@ -52,8 +62,8 @@ public:
     explicit DrawnGame(std::filesystem::path backend = {}, Surface surface = Surface::Offscreen)
         : Player({.BackendFile = std::move(backend), .TablesDirectories = {Data / "../../tests/play/tables/quiet"}}),
           _window({.Title = "Velmora",
-                   .Width = 540,
-                   .Height = 960,
+                   .Width = WindowSize().first,
+                   .Height = WindowSize().second,
                    .Offscreen = surface == Surface::Offscreen,
                    .Retained = surface == Surface::Window}),
           _painter(_window.BeginFrame()) {
