@@ -203,6 +203,59 @@ TEST_F(DrawingTest, AKeptPictureRedrawsWhatChangedAndShowsNothingWhenNothingDid)
     EXPECT_FALSE(painter.Compose());
 }
 
+/// A popup's dim covers the whole canvas and fades in while the panel grows: each frame of it draws again only the dim
+/// and what lies above it, over a picture of what lies beneath, and shows what a frame drawn whole shows.
+TEST_F(DrawingTest, AFadingDimOverAKeptPictureRedrawsOnlyWhatLiesAboveIt) {
+    Window kept{{.Width = 400, .Height = 480, .Offscreen = true, .Retained = true}};
+    Window fresh{{.Width = 400, .Height = 480, .Offscreen = true, .Retained = true}};
+    std::vector<Ref<Node>> tiles;
+    for (int row = 0; row < 9; ++row) {
+        for (int column = 0; column < 7; ++column) {
+            tiles.push_back(Box({120, 120}, {(column - 3) * 140.0f, (row - 4) * 140.0f}));
+            tiles.back()->Add<Image>(Color::Hex(0x204060 + 0x100000 * row + 0x1000 * column));
+        }
+    }
+    const auto present = [&] {
+        Painter& painter = kept.BeginFrame();
+        Canvas::Draw(painter);
+        kept.Present();
+        return painter.RedrawnTriangles();
+    };
+    const auto isAsDrawnWhole = [&] {
+        Painter& whole = fresh.BeginFrame();
+        whole.SetRetained(true);
+        Canvas::Draw(whole);
+        fresh.Present();
+        Bitmap shown = kept.Capture();
+        return std::ranges::equal(shown.Pixels(), fresh.Capture().Pixels());
+    };
+    if (!kept.BeginFrame().IsRetained())
+        GTEST_SKIP() << "this renderer cannot keep a picture";
+    const std::size_t scene = present();
+    ASSERT_GE(scene, 2u + 63 * 2);
+
+    const Ref<Node> popup = Scene::Root().AddChild("Popup", Placement::Fill());
+    const Ref<Node> dim = popup->AddChild("Dim", Placement::Fill());
+    dim->Add<Image>(Color{0, 0, 0, 0.66f});
+    const Ref<Node> panel = popup->AddChild("Panel", Placement::Centered({600, 400}));
+    panel->Add<Image>(Red);
+    for (const float shown : {0.1f, 0.4f, 0.7f, 1.0f}) {
+        dim->SetAlpha(shown);
+        panel->SetScale(shown);
+        EXPECT_LT(present(), scene / 10) << shown;
+        EXPECT_TRUE(isAsDrawnWhole()) << shown;
+    }
+
+    // What lies beneath still shows through as it changes, and is all there once the popup has gone.
+    tiles[24]->SetPosition({40, 30});
+    EXPECT_LT(present(), scene / 4);
+    EXPECT_TRUE(isAsDrawnWhole());
+    popup->Destroy();
+    _application.Step();
+    present();
+    EXPECT_TRUE(isAsDrawnWhole());
+}
+
 TEST(ImageShapes, CornersKeepTheirShapeInASmallArea) {
     const auto slices = ImageShapes::Slices({{0, 0}, {300, 40}}, {100, 100}, Insets::All(40), 1, {});
     ASSERT_EQ(slices.size(), 6u);

@@ -1,3 +1,5 @@
+#include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <numeric>
 #include <thread>
@@ -30,6 +32,15 @@ const std::filesystem::path Data = VELMORA_BENCH_DATA;
 /// Off screen every frame is drawn whole; in a window, as the game's own loop draws, only what changed.
 enum class Surface { Offscreen, Window };
 
+/// 540 x 960, or what VELMORA_BENCH_WINDOW gives, such as "1080x1920".
+std::pair<int, int> WindowSize() {
+    int width = 540;
+    int height = 960;
+    if (const char* chosen = std::getenv("VELMORA_BENCH_WINDOW"))
+        std::sscanf(chosen, "%dx%d", &width, &height);
+    return {width, height};
+}
+
 /// A backend file of this process's own in the temporary folder, removed with its journal when it goes.
 class BackendFile {
 public:
@@ -52,8 +63,8 @@ public:
     explicit DrawnGame(std::filesystem::path backend = {}, Surface surface = Surface::Offscreen)
         : Player({.BackendFile = std::move(backend), .TablesDirectories = {Data / "../../tests/play/tables/quiet"}}),
           _window({.Title = "Velmora",
-                   .Width = 540,
-                   .Height = 960,
+                   .Width = WindowSize().first,
+                   .Height = WindowSize().second,
                    .Offscreen = surface == Surface::Offscreen,
                    .Retained = surface == Surface::Window}),
           _painter(_window.BeginFrame()) {
@@ -64,7 +75,10 @@ public:
     /// Launches the game again after a quit, into the same window.
     void Launch() {
         Player.Launch();
-        Frame::On(FramePhase::Input).Subscribe(this, [this] { _frameStart = std::chrono::steady_clock::now(); });
+        Frame::On(FramePhase::Input).Subscribe(this, [this] {
+            _frameStart = std::chrono::steady_clock::now();
+            _frameProcessorStart = ProcessorMilliseconds();
+        });
         Frame::On(FramePhase::Draw).Subscribe(this, &DrawnGame::Draw);
     }
 
@@ -80,9 +94,12 @@ public:
     /// The milliseconds of each frame that was drawn while the script ran.
     std::vector<double> FramesOf(const std::string& script) {
         _frames.clear();
+        _processorFrames.clear();
         Play(script);
         return _frames;
     }
+    /// The same frames in processor time, of all of the process's threads, which a busy machine stretches less.
+    const std::vector<double>& ProcessorFrames() const { return _processorFrames; }
 
     /// One frame by the game, and then the very same quads by SDL alone.
     std::pair<double, double> CompareFrame() {
@@ -131,12 +148,21 @@ private:
         WaitForRenderer(_painter.Renderer());
         _frames.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _frameStart).count());
+        _processorFrames.push_back(ProcessorMilliseconds() - _frameProcessorStart);
+    }
+
+    static double ProcessorMilliseconds() {
+        timespec now{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
     }
 
     Window _window;
     Painter& _painter;
     std::chrono::steady_clock::time_point _frameStart;
+    double _frameProcessorStart = 0;
     std::vector<double> _frames;
+    std::vector<double> _processorFrames;
 };
 
 /// A benchmark's argument 1 asks for a window, which needs a display: tools/bench/idle starts a virtual one.
@@ -212,13 +238,16 @@ void FirstOpenings(benchmark::State& state) {
     game.Play("wait 4");
     for ([[maybe_unused]] auto iteration : state) {
         const double median = Median(game.FramesOf("wait 3"));
+        const double processorMedian = Median(game.ProcessorFrames());
         state.counters["median_ms"] = median;
+        state.counters["median_cpu_ms"] = processorMedian;
         // The second opening shows what any opening costs, and so what is left for the first one to spare.
         const auto open = [&](const std::string& name, const std::string& button, const std::string& popup) {
             for (const std::string& counter : {name, name + "_again"}) {
                 state.counters[counter] = std::ranges::max(game.FramesOf(
                                               fmt::format("tap {}\nuntil {}/CloseButton\nwait 1", button, popup))) /
                                           median;
+                state.counters[counter + "_cpu"] = std::ranges::max(game.ProcessorFrames()) / processorMedian;
                 game.Play(fmt::format("tap {}/CloseButton\nwait 1", popup));
             }
         };

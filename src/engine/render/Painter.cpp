@@ -72,8 +72,10 @@ struct Painter::Batch {
 Painter::Painter(SDL_Renderer& renderer) : _renderer(renderer), _textures(renderer) {}
 
 Painter::~Painter() {
-    if (_picture)
-        SDL_DestroyTexture(_picture);
+    for (SDL_Texture* texture : {_picture, _beneath}) {
+        if (texture)
+            SDL_DestroyTexture(texture);
+    }
 }
 
 void Painter::Begin(const Viewport& viewport) {
@@ -89,6 +91,7 @@ void Painter::Begin(const Viewport& viewport) {
     _canvasToPixels = viewport.CanvasToPixels();
 
     _batches.clear();
+    _cover = NoCover;
     if (!_retains) {
         SDL_RenderSetClipRect(&_renderer, nullptr);
         SDL_SetRenderDrawColor(&_renderer, Letterbox.r, Letterbox.g, Letterbox.b, Letterbox.a);
@@ -158,8 +161,29 @@ void Painter::DrawQuad(const DrawState& state, const Texture* texture, const Rec
                                          {rect.Min, uv.Min, tint},
                                          {{rect.Max.X, rect.Min.Y}, {uv.Max.X, uv.Min.Y}, tint},
                                          {rect.Max, uv.Max, tint}}};
-    if (tint.A > 0)
-        DrawPolygon(state, texture, corners);
+    if (tint.A <= 0)
+        return;
+    if (!IsCover(state, texture, rect, tint))
+        return DrawPolygon(state, texture, corners);
+    // A batch of its own, at which the picture of what lies beneath ends.
+    Flush();
+    DrawPolygon(state, texture, corners);
+    const std::size_t cover = _batches.size();
+    Flush();
+    if (_batches.size() > cover)
+        _cover = cover;
+}
+
+bool Painter::IsCover(const DrawState& state, const Texture* texture, const Rect& rect, Color tint) const {
+    if (!_retains || texture || state.Alpha <= 0 || ToByte(tint.A * state.Alpha) == 255 ||
+        state.ToCanvas.AxisX.Y != 0 || state.ToCanvas.AxisY.X != 0)
+        return false;
+    // Within a unit, since a node that fills the canvas may fall a little short of it in floating point.
+    const auto covers = [](const Rect& area) {
+        return area.Min.X <= CanvasRect.Min.X + 1 && area.Min.Y <= CanvasRect.Min.Y + 1 &&
+               area.Max.X >= CanvasRect.Max.X - 1 && area.Max.Y >= CanvasRect.Max.Y - 1;
+    };
+    return covers(state.Clip) && covers(state.ToCanvas.Bounds(rect));
 }
 
 void Painter::DrawPolygon(const DrawState& state, const Texture* texture, std::span<const Vertex> convexCorners) {
@@ -213,15 +237,59 @@ void Painter::SetRetained(bool retains) {
     _retains = retains && SDL_RenderTargetSupported(&_renderer);
     _mustShow = true;
     _shown.clear();
+    _shownCover = NoCover;
 }
+
+class Painter::Areas {
+public:
+    explicit Areas(const SDL_Rect& screen) : _screen(screen) {}
+
+    /// A pixel more on each side, for whatever the edges blend with.
+    void Add(SDL_Rect area, const SDL_Rect& clip) {
+        area = {area.x - 1, area.y - 1, area.w + 2, area.h + 2};
+        if (!SDL_IntersectRect(&area, &clip, &area) || !SDL_IntersectRect(&area, &_screen, &area))
+            return;
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (auto other = _areas.begin(); other != _areas.end(); ++other) {
+                if (SDL_HasIntersection(&*other, &area)) {
+                    SDL_UnionRect(&*other, &area, &area);
+                    _areas.erase(other);
+                    merged = true;
+                    break;
+                }
+            }
+        }
+        _areas.push_back(area);
+    }
+    void AddAll() { _areas = {_screen}; }
+
+    std::vector<SDL_Rect> List() const {
+        // Past so many separate rectangles, one that holds them all costs less than drawing each.
+        constexpr std::size_t MostAreas = 64;
+        if (_areas.size() <= MostAreas)
+            return _areas;
+        SDL_Rect all = _areas.front();
+        for (const SDL_Rect& area : _areas)
+            SDL_UnionRect(&all, &area, &all);
+        return {all};
+    }
+
+private:
+    SDL_Rect _screen;
+    std::vector<SDL_Rect> _areas;
+};
 
 bool Painter::Compose() {
     Flush();
+    _redrawnTriangles = 0;
     SDL_Rect screen{};
     SDL_GetRendererOutputSize(&_renderer, &screen.w, &screen.h);
     if (!_picture || screen.w != _pictureWidth || screen.h != _pictureHeight) {
         if (_picture)
             SDL_DestroyTexture(_picture);
+        if (_beneath)
+            SDL_DestroyTexture(std::exchange(_beneath, nullptr));
         _picture =
             SDL_CreateTexture(&_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, screen.w, screen.h);
         if (!_picture) {
@@ -247,21 +315,74 @@ bool Painter::Compose() {
         _pictureHeight = screen.h;
         _shown.clear();
     }
+    if (_cover != NoCover && !_beneath) {
+        _beneath =
+            SDL_CreateTexture(&_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, screen.w, screen.h);
+        // Without it the frame is drawn as if there were no cover.
+        if (_beneath)
+            SDL_SetTextureBlendMode(_beneath, SDL_BLENDMODE_NONE);
+        else
+            _cover = NoCover;
+    }
 
-    const std::vector<SDL_Rect> damage = _shown.empty() ? std::vector{screen} : Damage(screen);
+    const std::span<const Batch> batches(_batches);
+    const std::span<const Batch> shown(_shown);
+    Areas beneath(screen);
+    Areas picture(screen);
+    if (_cover == NoCover) {
+        _shown.empty() ? picture.AddAll() : AddDamage(picture, shown, batches);
+    } else if (_shown.empty()) {
+        beneath.AddAll();
+        picture.AddAll();
+    } else {
+        if (_shownCover == NoCover) {
+            // What lies beneath starts from the picture, which holds all that was shown.
+            SDL_SetRenderTarget(&_renderer, _beneath);
+            SDL_RenderSetClipRect(&_renderer, nullptr);
+            SDL_RenderCopy(&_renderer, _picture, nullptr, nullptr);
+        }
+        const std::size_t shownCover = std::min(_shownCover, _shown.size());
+        AddDamage(beneath, shown.first(shownCover), batches.first(_cover));
+        picture = beneath;
+        AddDamage(picture, shown.subspan(shownCover), batches.subspan(_cover));
+    }
+
+    const std::vector<SDL_Rect> damage = picture.List();
     if (damage.empty() && !std::exchange(_mustShow, false)) {
         std::swap(_shown, _batches);
+        _shownCover = _cover;
         return false;
     }
-    SDL_SetRenderTarget(&_renderer, _picture);
+    if (_cover == NoCover) {
+        Redraw(_picture, damage, batches, nullptr);
+    } else {
+        Redraw(_beneath, beneath.List(), batches.first(_cover), nullptr);
+        Redraw(_picture, damage, batches.subspan(_cover), _beneath);
+    }
+    SDL_SetRenderTarget(&_renderer, nullptr);
+    SDL_RenderSetClipRect(&_renderer, nullptr);
+    SDL_RenderCopy(&_renderer, _picture, nullptr, nullptr);
+    std::swap(_shown, _batches);
+    _shownCover = _cover;
+    _mustShow = false;
+    return true;
+}
+
+void Painter::Redraw(SDL_Texture* target, const std::vector<SDL_Rect>& areas, std::span<const Batch> batches,
+                     SDL_Texture* ground) {
+    SDL_SetRenderTarget(&_renderer, target);
     std::vector<int> reaching;
-    for (const SDL_Rect& area : damage) {
+    for (const SDL_Rect& area : areas) {
         SDL_RenderSetClipRect(&_renderer, &area);
-        SDL_SetRenderDrawBlendMode(&_renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(&_renderer, Letterbox.r, Letterbox.g, Letterbox.b, Letterbox.a);
-        SDL_RenderFillRect(&_renderer, &area);
+        if (ground) {
+            SDL_RenderCopy(&_renderer, ground, &area, &area);
+        } else {
+            SDL_SetRenderDrawBlendMode(&_renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(&_renderer, Letterbox.r, Letterbox.g, Letterbox.b, Letterbox.a);
+            SDL_RenderFillRect(&_renderer, &area);
+        }
         SDL_SetRenderDrawBlendMode(&_renderer, SDL_BLENDMODE_BLEND);
-        for (const Batch& batch : _batches) {
+        for (const Batch& batch : batches) {
             SDL_Rect clip;
             if (!SDL_IntersectRect(&batch.Clip, &area, &clip) || !SDL_HasIntersection(&batch.Bounds, &clip))
                 continue;
@@ -274,74 +395,41 @@ bool Painter::Compose() {
             }
             if (reaching.empty())
                 continue;
+            _redrawnTriangles += reaching.size() / 3;
             SDL_RenderSetClipRect(&_renderer, &clip);
             SDL_RenderGeometry(&_renderer, batch.Texture, batch.Vertices.data(),
                                static_cast<int>(batch.Vertices.size()), reaching.data(),
                                static_cast<int>(reaching.size()));
         }
     }
-    SDL_SetRenderTarget(&_renderer, nullptr);
-    SDL_RenderSetClipRect(&_renderer, nullptr);
-    SDL_RenderCopy(&_renderer, _picture, nullptr, nullptr);
-    std::swap(_shown, _batches);
-    _mustShow = false;
-    return true;
 }
 
-std::vector<SDL_Rect> Painter::Damage(const SDL_Rect& screen) const {
-    // Past so many separate rectangles, one that holds them all costs less than drawing each.
-    constexpr std::size_t MostAreas = 64;
-    std::vector<SDL_Rect> areas;
-    const auto add = [&](SDL_Rect area, const SDL_Rect& clip) {
-        // A pixel more on each side, for whatever the edges blend with.
-        area = {area.x - 1, area.y - 1, area.w + 2, area.h + 2};
-        if (!SDL_IntersectRect(&area, &clip, &area) || !SDL_IntersectRect(&area, &screen, &area))
-            return;
-        for (bool merged = true; merged;) {
-            merged = false;
-            for (auto other = areas.begin(); other != areas.end(); ++other) {
-                if (SDL_HasIntersection(&*other, &area)) {
-                    SDL_UnionRect(&*other, &area, &area);
-                    areas.erase(other);
-                    merged = true;
-                    break;
-                }
-            }
-        }
-        areas.push_back(area);
-    };
-    if (_shown.size() != _batches.size())
-        return {screen};
-    for (std::size_t index = 0; index < _batches.size(); ++index) {
-        const Batch& before = _shown[index];
-        const Batch& now = _batches[index];
-        const bool isSameShape = before.Texture == now.Texture && SDL_RectEquals(&before.Clip, &now.Clip) &&
-                                 before.Indices == now.Indices && before.Vertices.size() == now.Vertices.size();
+void Painter::AddDamage(Areas& areas, std::span<const Batch> before, std::span<const Batch> now) {
+    if (before.size() != now.size())
+        return areas.AddAll();
+    for (std::size_t index = 0; index < now.size(); ++index) {
+        const Batch& was = before[index];
+        const Batch& is = now[index];
+        const bool isSameShape = was.Texture == is.Texture && SDL_RectEquals(&was.Clip, &is.Clip) &&
+                                 was.Indices == is.Indices && was.Vertices.size() == is.Vertices.size();
         if (!isSameShape) {
-            add(before.Bounds, before.Clip);
-            add(now.Bounds, now.Clip);
+            areas.Add(was.Bounds, was.Clip);
+            areas.Add(is.Bounds, is.Clip);
             continue;
         }
-        if (std::memcmp(before.Vertices.data(), now.Vertices.data(), now.Vertices.size() * sizeof(SDL_Vertex)) == 0)
+        if (std::memcmp(was.Vertices.data(), is.Vertices.data(), is.Vertices.size() * sizeof(SDL_Vertex)) == 0)
             continue;
         const auto differs = [&](int vertex) {
-            return std::memcmp(&before.Vertices[vertex], &now.Vertices[vertex], sizeof(SDL_Vertex)) != 0;
+            return std::memcmp(&was.Vertices[vertex], &is.Vertices[vertex], sizeof(SDL_Vertex)) != 0;
         };
-        for (std::size_t corner = 0; corner + 2 < now.Indices.size(); corner += 3) {
-            const std::span<const int> triangle(now.Indices.data() + corner, 3);
+        for (std::size_t corner = 0; corner + 2 < is.Indices.size(); corner += 3) {
+            const std::span<const int> triangle(is.Indices.data() + corner, 3);
             if (std::ranges::any_of(triangle, differs)) {
-                add(BoundsOf(before.Vertices, triangle), before.Clip);
-                add(BoundsOf(now.Vertices, triangle), now.Clip);
+                areas.Add(BoundsOf(was.Vertices, triangle), was.Clip);
+                areas.Add(BoundsOf(is.Vertices, triangle), is.Clip);
             }
         }
     }
-    if (areas.size() > MostAreas) {
-        SDL_Rect all = areas.front();
-        for (const SDL_Rect& area : areas)
-            SDL_UnionRect(&all, &area, &all);
-        return {all};
-    }
-    return areas;
 }
 
 bool Painter::IsVisible(const DrawState& state, const Rect& rect) {

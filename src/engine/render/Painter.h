@@ -80,13 +80,24 @@ public:
     void ShowAgain() { _mustShow = true; }
     /// What the window last showed when retained, or null.
     SDL_Texture* Picture() const { return _retains ? _picture : nullptr; }
+    /// The triangles that the last Compose handed to the renderer.
+    std::size_t RedrawnTriangles() const { return _redrawnTriangles; }
 
 private:
     /// One call to the renderer, kept for comparing with the next frame.
     struct Batch;
 
-    /// The pixels in which two frames differ, as a few rectangles.
-    std::vector<SDL_Rect> Damage(const SDL_Rect& screen) const;
+    /// Gathers the pixels that are drawn again, as a few rectangles.
+    class Areas;
+
+    /// Adds the pixels in which two runs of batches differ.
+    static void AddDamage(Areas& areas, std::span<const Batch> before, std::span<const Batch> now);
+    /// Draws the batches where they reach the areas, on the letterbox's colour or on a copy of a ground of the
+    /// target's size.
+    void Redraw(SDL_Texture* target, const std::vector<SDL_Rect>& areas, std::span<const Batch> batches,
+                SDL_Texture* ground);
+    /// Whether a plain quad covers the canvas and lets some of what lies beneath show, as a popup's dim does.
+    bool IsCover(const DrawState& state, const Texture* texture, const Rect& rect, Color tint) const;
 
     /// What a sprite shown at a size is kept under, and the detail that it needs.
     struct Raster {
@@ -114,6 +125,15 @@ private:
     /// This frame's and the one that the picture shows.
     std::vector<Batch> _batches;
     std::vector<Batch> _shown;
+    /// While a cover shows, the picture of all that lies beneath it, kept as the picture is. Each frame copies it
+    /// where something changed and draws the cover and what lies above on it, so that a fading dim does not draw the
+    /// whole scene again. A cover is one batch; none is NoCover.
+    static constexpr std::size_t NoCover = -1;
+    SDL_Texture* _beneath = nullptr;
+    std::size_t _cover = NoCover;
+    /// The cover among the shown batches: the picture of what lies beneath holds those that come before it.
+    std::size_t _shownCover = NoCover;
+    std::size_t _redrawnTriangles = 0;
 
     /// The sprite being warmed on another thread.
     std::future<Bitmap> _warming;
