@@ -7,8 +7,16 @@
 
 #include "engine/core/JsonParser.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/device/Device.h"
 
 namespace Korvel::Backend {
+
+namespace {
+
+thread_local std::optional<Sender> carriedOut;
+
+} // namespace
 
 Json ParseObject(std::string_view text, std::string_view what) {
     Json json = JsonParser::ParseOrDiscard(text);
@@ -43,6 +51,26 @@ std::optional<Json> ReadStored(const std::string& text, std::string_view what) {
 
 std::string ToDateText(std::int64_t time) {
     return fmt::format("{:%Y-%m-%dT%H:%M:%S}Z", fmt::gmtime(static_cast<std::time_t>(time / 1000)));
+}
+
+Sender Sender::Now() {
+    return {Time::UtcMilliseconds(), Device::Country()};
+}
+
+Sender CallSender() {
+    return carriedOut ? *carriedOut : Sender::Now();
+}
+
+std::int64_t Now() {
+    return carriedOut ? carriedOut->Time : Time::UtcMilliseconds();
+}
+
+CarryingOut::CarryingOut(Sender sender) {
+    carriedOut = std::move(sender);
+}
+
+CarryingOut::~CarryingOut() {
+    carriedOut.reset();
 }
 
 } // namespace Korvel::Backend
