@@ -389,6 +389,32 @@ TEST_F(Server, TheInboxKeptFollowsEveryWriteAndEveryTransactionTakenBack) {
     EXPECT_EQ(Call("ClaimMessage", {{"ID", "Welcome"}}), Json());
 }
 
+/// A string is written plainly where it may be, since an inbox's poll answers megabytes of text inside one, and always
+/// as the general writer writes it.
+TEST(Documents, AStringIsWrittenAsTheGeneralWriterWritesIt) {
+    const auto general = [](const std::string& text) {
+        return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+    };
+    std::vector<std::string> texts{
+        "",
+        R"(a "quoted" \ back\slash)",
+        "\n\t\x01\x1F\x7F",
+        "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80 \xF4\x8F\xBF\xBF",
+        // Overlong, a surrogate, past U+10FFFF, cut short, a lone continuation and bytes that UTF-8 never has.
+        "\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xC3", "a\xE2\x82", "\x80", "\xFE\xFF",
+        ToText(Json::array({{{"Title", "Gift \"1\""}, {"Body", "Line\nnext \xE2\x82\xAC"}}})),
+    };
+    RandomSource random(7);
+    for (int count = 0; count < 2000; ++count) {
+        std::string text(random.Range(0, 12), ' ');
+        for (char& byte : text)
+            byte = static_cast<char>(random.Range(0, 3) == 0 ? random.Range(0x80, 0x100) : random.Range(0x1E, 0x80));
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts)
+        EXPECT_EQ(ToText(text), general(text)) << testing::PrintToString(text);
+}
+
 /// A backend of its own thread, as the game's in a window has.
 class OwnThread : public testing::Test {
 protected:
