@@ -148,28 +148,38 @@ Game::Game(const Options& options, Player player, Time::Source time, std::shared
     // another account; the start stops instead, with the reason.
     Device::UniqueIdentifier();
     Preferences::Open(DataFolder::Path() / "prefs.db");
+    // A remote service does its work while the game's frames go on, and so does the backend in a window.
     _backend = std::make_shared<Backend::EmbeddedBackend>(Backend::EmbeddedBackend::Options{
         .File = options.BackendFile.empty() ? DataFolder::Path() / "backend.db" : options.BackendFile,
         .Seed = seed,
         .Faults = std::move(faults),
+        .OwnThread = player == Player::Person || options.BackendThread,
     });
-    Sdk::Install<IBackendClient>(_backend);
-    Sdk::Install<IStoreService>(std::make_shared<Backend::LocalStore>(_backend));
-    InstallDeviceStandIns();
-    Backend::InstallAnalyticsStandIns();
-    Backend::InstallPublisherStandIns();
+    try {
+        Sdk::Install<IBackendClient>(_backend);
+        Sdk::Install<IStoreService>(std::make_shared<Backend::LocalStore>(_backend));
+        InstallDeviceStandIns();
+        Backend::InstallAnalyticsStandIns();
+        Backend::InstallPublisherStandIns();
 
-    if (player == Player::Person)
-        AudioDevice::Open();
+        if (player == Player::Person)
+            AudioDevice::Open();
 
-    RegisterScenes();
-    if (options.Scene.empty())
-        Scene::Current().Load(0);
-    else
-        Scene::Current().Load(options.Scene);
+        RegisterScenes();
+        if (options.Scene.empty())
+            Scene::Current().Load(0);
+        else
+            Scene::Current().Load(options.Scene);
+    } catch (...) {
+        _backend->Stop();
+        throw;
+    }
 }
 
-Game::~Game() = default;
+// The backend's thread ends before the application forgets the state that a call may be using.
+Game::~Game() {
+    _backend->Stop();
+}
 
 void Game::Quit() {
     _application.Shutdown();

@@ -25,6 +25,9 @@ struct Options {
     int Height = 0;
     /// For the driver; standard input when empty.
     std::filesystem::path Script;
+    /// The backend carries out its calls on a thread of its own, as it does in a window, and not in the frame of each
+    /// answer, as it does under the driver so that a script plays the same each time. For the benchmarks.
+    bool BackendThread = false;
 };
 
 enum class Program { Game, Driver };

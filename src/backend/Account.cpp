@@ -8,7 +8,6 @@
 
 #include "backend/Documents.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 
 namespace Korvel::Backend {
 
@@ -49,7 +48,7 @@ Account Account::Create(Store& store, const std::string& deviceId, RandomSource&
                 .empty())
         id = fmt::format("{:016X}", random.Next());
     store.Run("INSERT INTO accounts(id, device, created, data_version) VALUES(?, ?, ?, ?)",
-              {id, deviceId, Time::UtcMilliseconds(), RandomBaseVersion(random)});
+              {id, deviceId, Now(), RandomBaseVersion(random)});
     return {store, id};
 }
 

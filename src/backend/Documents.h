@@ -32,4 +32,27 @@ std::optional<Json> ReadStored(const std::string& text, std::string_view what);
 /// From milliseconds since 1970 to "2026-01-05T12:00:00Z". Such texts sort as their dates do.
 std::string ToDateText(std::int64_t time);
 
+/// What a call was sent with: the device's date, as milliseconds since 1970, and its country.
+struct Sender {
+    std::int64_t Time = 0;
+    std::string Country;
+
+    /// The game's own, at this moment. Only the game's thread may read them, since its clock moves with its frames.
+    static Sender Now();
+};
+
+/// The sender of the call that this thread carries out, or else, outside a call, the game's own now.
+Sender CallSender();
+/// The date of CallSender.
+std::int64_t Now();
+
+/// Gives the sender of a call to CallSender on this thread, for as long as it lives.
+class CarryingOut {
+public:
+    explicit CarryingOut(Sender sender);
+    CarryingOut(const CarryingOut&) = delete;
+    CarryingOut& operator=(const CarryingOut&) = delete;
+    ~CarryingOut();
+};
+
 } // namespace Korvel::Backend

@@ -1,5 +1,7 @@
 #include "backend/EmbeddedBackend.h"
 
+#include <chrono>
+
 #include <SQLiteCpp/Exception.h>
 #include <nlohmann/json.hpp>
 
@@ -40,9 +42,26 @@ void RefuseIfBanned(const Account& account) {
 
 EmbeddedBackend::EmbeddedBackend(Options options)
     : _store(options.File), _random(options.Seed),
-      _faults(options.Faults ? options.Faults : std::make_shared<Faults>()) {
+      _faults(options.Faults ? options.Faults : std::make_shared<Faults>()), _hasOwnThread(options.OwnThread) {
     TitleData::Load();
     Frame::On(FramePhase::Services).Subscribe(this, &EmbeddedBackend::AnswerDueCalls);
+    if (_hasOwnThread)
+        _thread = std::thread(&EmbeddedBackend::CarryOutSentCalls, this);
+}
+
+EmbeddedBackend::~EmbeddedBackend() {
+    Stop();
+}
+
+void EmbeddedBackend::Stop() {
+    _isStopped = true;
+    {
+        const std::lock_guard lock(_lineMutex);
+        _isStopping = true;
+    }
+    _sentOrStopping.notify_all();
+    if (_thread.joinable())
+        _thread.join();
 }
 
 bool EmbeddedBackend::IsCall(std::string_view name) {
@@ -71,10 +90,11 @@ void EmbeddedBackend::SignIn(SignInRequest request, Answer<SignInResult> answer)
         RefuseIfBanned(account);
         *result = Profile::SignIn(account);
     };
-    Enqueue({"SignIn", "{}", work, [this, answer, result](const Failure& failure) {
-                 _playerId = failure ? "" : result->PlayerId;
-                 answer(failure, *result);
-             }});
+    Enqueue({.Name = "SignIn",
+             .Body = "{}",
+             .Work = work,
+             .Settle = [this, result](const Failure& failure) { _playerId = failure ? "" : result->PlayerId; },
+             .Answer = [answer, result](const Failure& failure) { answer(failure, *result); }});
 }
 
 void EmbeddedBackend::ExecuteFunction(FunctionRequest request, Answer<FunctionResult> answer) {
@@ -86,18 +106,22 @@ void EmbeddedBackend::ExecuteFunction(FunctionRequest request, Answer<FunctionRe
         const Function function = FindFunction(request.Name);
         if (!function)
             throw Refusal(BackendError::InvalidRequest, "There is no function " + request.Name);
-        Json returned = function(account, ParseObject(request.Parameters, "The request"));
-        _faults->Answering(request.Name, returned);
-        if (returned.is_null())
+        const std::shared_ptr<const Json> returned = _faults->Answering(
+            request.Name,
+            std::make_shared<const Json>(function(account, ParseObject(request.Parameters, "The request"))));
+        if (returned->is_null())
             return;
         // A poll of the inbox mostly answers the very megabytes that the one before answered.
-        if (!_lastResult || returned != *_lastResult) {
-            _lastResultText = ToText(returned);
-            _lastResult = std::make_shared<const Json>(std::move(returned));
+        if (!_lastResult || *returned != *_lastResult) {
+            _lastResultText = ToText(*returned);
+            _lastResult = returned;
         }
         result->Text = _lastResultText;
     };
-    Enqueue({request.Name, request.Parameters, work, [answer, result](const Failure& failure) {
+    Enqueue({.Name = request.Name,
+             .Body = request.Parameters,
+             .Work = work,
+             .Answer = [answer, result](const Failure& failure) {
                  if (failure && failure->Code == Thrown)
                      answer(std::nullopt, {.StackTrace = failure->Message});
                  else
@@ -126,7 +150,7 @@ void EmbeddedBackend::WritePlayerEvent(std::string name, std::string body, Done 
         SignedInAccount();
         _store.RecordEvent(name, ToText(ParseObject(body, name)));
     };
-    Enqueue({"WritePlayerEvent", ToText({{"Name", name}}), work, std::move(done)});
+    Enqueue({.Name = "WritePlayerEvent", .Body = ToText({{"Name", name}}), .Work = work, .Answer = std::move(done)});
 }
 
 void EmbeddedBackend::WriteTelemetry(std::vector<TelemetryEntry> entries, Done done) {
@@ -141,34 +165,113 @@ void EmbeddedBackend::WriteTelemetry(std::vector<TelemetryEntry> entries, Done d
     Json names = Json::array();
     for (const TelemetryEntry& entry : entries)
         names.push_back(entry.Namespace + "." + entry.Name);
-    Enqueue({"WriteTelemetry", ToText({{"Events", names}}), work, std::move(done)});
+    Enqueue({.Name = "WriteTelemetry", .Body = ToText({{"Events", names}}), .Work = work, .Answer = std::move(done)});
 }
 
 void EmbeddedBackend::Enqueue(Call call) {
     call.Frame = Time::FrameCount();
     call.Due = Time::Unscaled() + _faults->DelayOf(call.Name);
     _calls.push_back(std::move(call));
+    // The backend's own thread may begin at once, though it is answered in a later frame.
+    if (_hasOwnThread)
+        SendDueCalls();
 }
 
 void EmbeddedBackend::EditProfile(const char* call, std::string body, const char* key, std::string value, Done done) {
-    Enqueue({call, std::move(body), [this, key, value] { SignedInAccount().Set(Shelf::Profile, key, value); },
-             std::move(done)});
+    Enqueue({.Name = call,
+             .Body = std::move(body),
+             .Work = [this, key, value] { SignedInAccount().Set(Shelf::Profile, key, value); },
+             .Answer = std::move(done)});
 }
 
 void EmbeddedBackend::AnswerDueCalls() {
-    while (!_calls.empty() && _calls.front().Frame < Time::FrameCount() && _calls.front().Due <= Time::Unscaled()) {
-        const Call call = std::move(_calls.front());
-        _calls.pop_front();
-        const Failure failure = CarryOut(call);
-        // The backend has committed, so the game's side of the bargain must not be lost either.
-        Preferences::CommitSoon();
-        if (call.Answer)
-            Guarded("an answer of the backend", [&] { call.Answer(failure); });
+    if (_isStopped)
+        return;
+    if (!_hasOwnThread) {
+        while (!_calls.empty() && _calls.front().Frame < Time::FrameCount() && _calls.front().Due <= Time::Unscaled()) {
+            Call call = std::move(_calls.front());
+            _calls.pop_front();
+            call.WasOnline = Device::IsOnline();
+            call.From = Sender::Now();
+            if (const double slowness = _faults->SlownessOf(call.Name); slowness > 0)
+                std::this_thread::sleep_for(std::chrono::duration<double>(slowness));
+            CarryOut(call);
+            Deliver(call, call.Answer);
+        }
+        return;
+    }
+    SendDueCalls();
+    std::deque<Call> done;
+    {
+        const std::lock_guard lock(_lineMutex);
+        // Those sent in this frame and done already wait for the next one.
+        while (!_done.empty() && _done.front().Frame < Time::FrameCount()) {
+            done.push_back(std::move(_done.front()));
+            _done.pop_front();
+        }
+    }
+    for (const Call& call : done) {
+        const Done answer = std::move(_awaited.front());
+        _awaited.pop_front();
+        Deliver(call, answer);
     }
 }
 
-IBackendClient::Failure EmbeddedBackend::CarryOut(const Call& call) {
-    if (!Device::IsOnline())
+void EmbeddedBackend::SendDueCalls() {
+    bool isSent = false;
+    while (!_isStopped && !_calls.empty() && _calls.front().Due <= Time::Unscaled()) {
+        Call call = std::move(_calls.front());
+        _calls.pop_front();
+        call.WasOnline = Device::IsOnline();
+        call.From = Sender::Now();
+        // The game's callback stays on the game's thread.
+        _awaited.push_back(std::move(call.Answer));
+        const std::lock_guard lock(_lineMutex);
+        _sent.push_back(std::move(call));
+        isSent = true;
+    }
+    if (isSent)
+        _sentOrStopping.notify_one();
+}
+
+void EmbeddedBackend::CarryOutSentCalls() {
+    std::unique_lock lock(_lineMutex);
+    while (true) {
+        _sentOrStopping.wait(lock, [this] { return _isStopping || !_sent.empty(); });
+        if (_isStopping)
+            return;
+        Call call = std::move(_sent.front());
+        _sent.pop_front();
+        // A call that has not reached the store when the game ends has not happened.
+        const std::chrono::duration<double> slowness(_faults->SlownessOf(call.Name));
+        if (_sentOrStopping.wait_for(lock, slowness, [this] { return _isStopping; }))
+            return;
+        lock.unlock();
+        call.Logged = Log::Keep([&] { CarryOut(call); });
+        lock.lock();
+        _done.push_back(std::move(call));
+    }
+}
+
+void EmbeddedBackend::CarryOut(Call& call) {
+    const std::lock_guard lock(_storeMutex);
+    const CarryingOut carrying(call.From);
+    call.Outcome = Attempt(call);
+    if (call.Settle)
+        call.Settle(call.Outcome);
+}
+
+void EmbeddedBackend::Deliver(const Call& call, const Done& answer) {
+    ++_answered;
+    Log::WriteKept(call.Logged);
+    // The backend has committed, so the game's side of the bargain must not be lost either.
+    Preferences::CommitSoon();
+    if (answer)
+        Guarded("an answer of the backend", [&] { answer(call.Outcome); });
+}
+
+IBackendClient::Failure EmbeddedBackend::Attempt(const Call& call) {
+    if (!call.WasOnline)
         return BackendError{BackendError::Unreachable, "Cannot resolve destination host"};
     try {
         _store.RecordRequest(call.Name, call.Body);
@@ -192,6 +295,11 @@ IBackendClient::Failure EmbeddedBackend::CarryOut(const Call& call) {
     } catch (const std::exception& error) {
         return BackendError{Thrown, error.what()};
     }
+}
+
+void EmbeddedBackend::Transact(const Action& work) {
+    const std::lock_guard lock(_storeMutex);
+    _store.Transact(work);
 }
 
 Account EmbeddedBackend::SignedInAccount() {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -13,7 +14,7 @@
 namespace Korvel::Backend {
 
 /// The failures and delays that a test has ordered. A call goes by the name of its function, or else by that of the
-/// client's operation.
+/// client's operation. The game's thread orders them while the backend's may be carrying out a call.
 class Faults {
 public:
     static constexpr char AnyCall[] = "*";
@@ -34,25 +35,37 @@ public:
         std::string Value;
     };
 
+    Faults() = default;
+    /// Takes the other's orders and answers, as `= {}` clears them all.
+    Faults& operator=(Faults&& other);
+
     /// Each replaces the earlier order for that call.
-    void Fail(const std::string& call, Failure failure) { _failures[call] = failure; }
-    void Delay(const std::string& call, double seconds) { _delays[call] = seconds; }
-    void Garble(const std::string& function, Garbling garbling) { _garblings[function] = std::move(garbling); }
+    void Fail(const std::string& call, Failure failure);
+    /// The answer comes so many seconds of the game's time later, and the call is carried out only then.
+    void Delay(const std::string& call, double seconds);
+    /// The call reaches the backend's store so many seconds of real time later, as a busy service's does. A backend of
+    /// its own thread waits them out there, and one without waits in the frame.
+    void Slow(const std::string& call, double seconds);
+    void Garble(const std::string& function, Garbling garbling);
 
     /// Counts the call, and gives the code with which it is to fail.
     std::optional<int> TakeFailure(const std::string& call);
     bool HasFailuresLeft() const;
     double DelayOf(const std::string& call) const;
-    /// Garbles the answer as ordered, and keeps a copy of the answer as it was.
-    void Answering(const std::string& function, Json& answer);
+    double SlownessOf(const std::string& call) const;
+    /// Keeps the answer as it was, and gives it garbled as ordered. Unless it is garbled, that is the very answer, not
+    /// a copy, since an inbox of thousands of messages is megabytes at every poll.
+    std::shared_ptr<const Json> Answering(const std::string& function, std::shared_ptr<const Json> answer);
     /// Replaces what the path leads to in `value`. False if it leads nowhere, which leaves the value as it was.
     static bool Replace(Json& value, std::span<const std::string> path, const Json& replacement);
     /// The last answer of each function that has answered, before any garbling, in JSON.
     std::map<std::string, std::string> Answers() const;
 
 private:
+    mutable std::mutex _mutex;
     std::map<std::string, Failure> _failures;
     std::map<std::string, double> _delays;
+    std::map<std::string, double> _slownesses;
     std::map<std::string, Garbling> _garblings;
     /// Written out only when asked for, since an inbox of thousands of messages is megabytes of text at every poll.
     std::map<std::string, std::shared_ptr<const Json>> _answers;

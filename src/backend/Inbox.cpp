@@ -13,7 +13,6 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
-#include "engine/core/Time.h"
 
 namespace Korvel::Backend::Inbox {
 
@@ -105,7 +104,7 @@ std::vector<std::size_t> Expiring(const Kept& read, const std::string& now, cons
 
 /// The unexpired messages, and those claimed that expired not long ago.
 std::vector<std::size_t> Listed(const Kept& read) {
-    const std::int64_t now = Time::UtcMilliseconds();
+    const std::int64_t now = Now();
     return Expiring(read, ToDateText(now), ToDateText(now - ClaimedAfterExpiry));
 }
 
@@ -191,7 +190,7 @@ void Deliver(Account& account, const Json& message) {
                {"IsClaimed", false},
                {"Title", ""},
                {"Body", ""},
-               {"Expiration", ToDateText(Time::UtcMilliseconds() + DefaultLifetime)},
+               {"Expiration", ToDateText(Now() + DefaultLifetime)},
                {"Rewards", Json::array()},
                {"Rule", {{"Type", 0}}}};
     whole.update(message);
@@ -249,7 +248,7 @@ Json ReadAndClaimAllMessages(Account& account, const Json& parameters) {
         message["IsRead"] = true;
         isChanged[place] = true;
     }
-    const Json now = ToDateText(Time::UtcMilliseconds());
+    const Json now = ToDateText(Now());
     for (std::size_t place = 0; place < kept->Messages.size(); ++place) {
         Json& message = kept->Messages[place].second;
         if (MemberOf(message, "Expiration") > now && MemberOf(message, "IsRead") != true) {

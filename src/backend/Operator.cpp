@@ -40,7 +40,7 @@ void Operator::SendMessage(const std::string& json) {
 }
 
 void Operator::Edit(const std::function<void(Account&)>& edit) {
-    _backend.GetStore().Transact([&] {
+    _backend.Transact([&] {
         Account account = _backend.AccountOf(_deviceId);
         edit(account);
     });

@@ -4,8 +4,6 @@
 
 #include "backend/Documents.h"
 #include "backend/TitleData.h"
-#include "engine/core/Time.h"
-#include "engine/device/Device.h"
 
 namespace Korvel::Backend::Profile {
 
@@ -35,23 +33,24 @@ std::string Text(const Account& account) {
 
 SignInResult SignIn(Account& account) {
     const auto previous = account.Get(Shelf::Profile, LastSignIn);
-    account.Set(Shelf::Profile, LastSignIn, std::to_string(Time::UtcMilliseconds()));
-    account.SetCountry(Device::Country());
+    const Sender sender = CallSender();
+    account.Set(Shelf::Profile, LastSignIn, std::to_string(sender.Time));
+    account.SetCountry(sender.Country);
 
     SignInResult result{
         .PlayerId = account.Id(),
         .NewlyCreated = !previous,
         .Entity = {account.Id(), "player"},
         .Created = account.Created(),
-        .SignInTime = Time::UtcMilliseconds(),
+        .SignInTime = sender.Time,
         .DataVersion = account.DataVersion(),
         .Profile = {{.Tags = Tags(account), .TotalValueToDateInUSD = GetValueToDate(account), .Text = Text(account)}},
         .ReadOnlyData = account.GetAll(Shelf::ReadOnly).get<SignInResult::Entries>(),
         .TitleData = {{"GameSettings", TitleData::Text("GameSettings")}},
     };
     result.PreviousSignInTime = ReadInteger(previous, LastSignIn);
-    if (!Device::Country().empty())
-        result.Profile->Locations.push_back(Device::Country());
+    if (!sender.Country.empty())
+        result.Profile->Locations.push_back(sender.Country);
     if (const auto common = account.Get(Shelf::Data, "Common"))
         result.UserData["Common"] = *common;
     return result;

@@ -9,7 +9,6 @@
 #include "backend/TitleData.h"
 #include "engine/core/Assets.h"
 #include "engine/core/JsonParser.h"
-#include "engine/core/Time.h"
 
 namespace Korvel::Backend::TimedEvents {
 
@@ -57,7 +56,7 @@ bool HasUnpaidTier(const Json& data) {
 }
 
 std::optional<Run> OfferedRun(const Account& account, const std::string& name, const Json& entry) {
-    const std::int64_t now = Time::UtcMilliseconds();
+    const std::int64_t now = Now();
     const Run latest = RunAt(name, entry, now);
     if (now < latest.End || HasUnpaidTier(Saved(account, latest.Id)))
         return latest;

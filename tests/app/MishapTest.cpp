@@ -96,6 +96,35 @@ TEST_F(MishapTest, WhatIsPlayedOfflineReachesTheBackendOnceBackOnline) {
     EXPECT_EQ(Progress(), progress);
 }
 
+/// In a window the backend works on a thread of its own while the frames go on. A slow one, with a save still on its way
+/// when the game quits, costs no progress, and what it stores is the game that was played.
+TEST_F(MishapTest, ASlowBackendOfItsOwnThreadCostsNoProgress) {
+    const auto launch = [&] {
+        _driver.reset();
+        _driver.emplace(Merge::Options{.DataDirectory = _folder.Path / "data",
+                                       .TablesDirectories = {fs::path(VELMORA_PLAY_SCRIPTS) / "tables/quiet"},
+                                       .BackendThread = true});
+        _driver->Faults().Slow("SaveUserData", 0.2);
+        _driver->Launch();
+    };
+    launch();
+    Play("set pref IntroCompleted 1\nautoplay 20");
+    std::string progress = Progress();
+    ASSERT_GT(Merge::PlayerData::Statistics().XP.Value(), 0);
+    _driver->Quit();
+
+    launch();
+    Resume();
+    EXPECT_EQ(Progress(), progress);
+    Play("autoplay 10\nwait 20");
+    progress = Progress();
+    _driver->Quit();
+    fs::remove(_folder.Path / "data/prefs.db");
+    launch();
+    Resume();
+    EXPECT_EQ(Progress(), progress);
+}
+
 TEST_F(MishapTest, ALostOrRuinedStoreComesBackFromTheBackend) {
     const std::string progress = PlayAndQuit();
     const fs::path store = _folder.Path / "data/prefs.db";

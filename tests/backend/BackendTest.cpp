@@ -1,5 +1,7 @@
+#include <chrono>
 #include <fstream>
 #include <set>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -9,6 +11,7 @@
 #include "backend/EmbeddedBackend.h"
 #include "backend/Inbox.h"
 #include "backend/Operator.h"
+#include "backend/Profile.h"
 #include "backend/Store.h"
 #include "backend/standins/LocalStore.h"
 #include "engine/core/Assets.h"
@@ -384,6 +387,137 @@ TEST_F(Server, TheInboxKeptFollowsEveryWriteAndEveryTransactionTakenBack) {
     SignIn("phone");
     EXPECT_EQ(Messages()[0]["IsClaimed"], false);
     EXPECT_EQ(Call("ClaimMessage", {{"ID", "Welcome"}}), Json());
+}
+
+/// A string is written plainly where it may be, since an inbox's poll answers megabytes of text inside one, and always
+/// as the general writer writes it.
+TEST(Documents, AStringIsWrittenAsTheGeneralWriterWritesIt) {
+    const auto general = [](const std::string& text) {
+        return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+    };
+    std::vector<std::string> texts{
+        "",
+        R"(a "quoted" \ back\slash)",
+        "\n\t\x01\x1F\x7F",
+        "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80 \xF4\x8F\xBF\xBF",
+        // Overlong, a surrogate, past U+10FFFF, cut short, a lone continuation and bytes that UTF-8 never has.
+        "\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xC3", "a\xE2\x82", "\x80", "\xFE\xFF",
+        ToText(Json::array({{{"Title", "Gift \"1\""}, {"Body", "Line\nnext \xE2\x82\xAC"}}})),
+    };
+    RandomSource random(7);
+    for (int count = 0; count < 2000; ++count) {
+        std::string text(random.Range(0, 12), ' ');
+        for (char& byte : text)
+            byte = static_cast<char>(random.Range(0, 3) == 0 ? random.Range(0x80, 0x100) : random.Range(0x1E, 0x80));
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts)
+        EXPECT_EQ(ToText(text), general(text)) << testing::PrintToString(text);
+}
+
+/// A backend of its own thread, as the game's in a window has.
+class OwnThread : public testing::Test {
+protected:
+    /// Notes an answer, with its frame and whether it came on the game's thread.
+    auto Note(std::string call) {
+        return [this, call](const IBackendClient::Failure& failure, const auto&...) {
+            Answered.push_back(failure ? fmt::format("{} {}", call, failure->Code) : call);
+            Frames.push_back(Time::FrameCount());
+            OnGameThread = OnGameThread && std::this_thread::get_id() == Game;
+        };
+    }
+
+    OwnThread() {
+        Client.SignIn({"phone", true}, Note("SignIn"));
+        Settle();
+    }
+
+    /// Frames, a few milliseconds apart as a window's are, until every call has been answered. The longest of them.
+    double Settle() {
+        double longest = 0;
+        const auto begun = std::chrono::steady_clock::now();
+        while (Client.Outstanding() > 0 && std::chrono::steady_clock::now() - begun < std::chrono::seconds(20)) {
+            const auto start = std::chrono::steady_clock::now();
+            App.Step();
+            longest =
+                std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return longest;
+    }
+
+    const std::thread::id Game = std::this_thread::get_id();
+    Application App;
+    std::shared_ptr<Faults> Orders = std::make_shared<Faults>();
+    EmbeddedBackend Client{{.Faults = Orders, .OwnThread = true}};
+    std::vector<std::string> Answered;
+    std::vector<std::int64_t> Frames;
+    bool OnGameThread = true;
+};
+
+/// The frame of an answer used to carry out the call too, so that a backend's long work held the game still; a remote
+/// service does its work while the frames go on. The answers still come in the order of the requests, each in a later
+/// frame, and what the backend logs is written on the game's thread.
+TEST_F(OwnThread, TheFramesGoOnWhileTheBackendWorksAndItsAnswersComeInOrder) {
+    std::vector<bool> loggedOnGameThread;
+    Log::Received().Subscribe(&Client, [&](const LogEntry& entry) {
+        if (entry.Message.find("message Broken cannot be read") != std::string::npos)
+            loggedOnGameThread.push_back(std::this_thread::get_id() == Game);
+    });
+    Client.Transact([&] { Client.SignedInAccount().Set(Shelf::Messages, "Broken", "{"); });
+    Orders->Slow("GetMessages", 0.5);
+    std::string messages;
+    std::string avatar;
+    const std::int64_t asked = Time::FrameCount();
+    Client.ExecuteFunction({"GetMessages"}, [&](const auto& failure, const FunctionResult& result) {
+        messages = result.Text;
+        Note("GetMessages")(failure);
+    });
+    Client.UpdateAvatarUrl("2", Note("UpdateAvatarUrl"));
+    Client.ExecuteFunction({"GetPlayerProfile"}, [&](const auto& failure, const FunctionResult& result) {
+        avatar = Json::parse(result.Text).value("Avatar", "");
+        Note("GetPlayerProfile")(failure);
+    });
+    Client.ExecuteFunction({"Unknown"}, Note("Unknown"));
+
+    const double longest = Settle();
+    EXPECT_LT(longest, 0.25);
+    EXPECT_THAT(Answered, ElementsAre("SignIn", "GetMessages", "UpdateAvatarUrl", "GetPlayerProfile",
+                                      fmt::format("Unknown {}", BackendError::InvalidRequest)));
+    ASSERT_EQ(Frames.size(), 5u);
+    // Frames went on while the backend took its half a second.
+    EXPECT_GT(Frames[1] - asked, 20);
+    EXPECT_TRUE(std::ranges::is_sorted(Frames));
+    EXPECT_TRUE(OnGameThread);
+    EXPECT_THAT(messages, testing::HasSubstr("Welcome"));
+    EXPECT_EQ(avatar, "2");
+    EXPECT_THAT(loggedOnGameThread, ElementsAre(true));
+
+    // Nor is an answer of the backend's thread given in the frame of its request.
+    const std::int64_t request = Time::FrameCount();
+    Client.UpdateDisplayName("Ada", Note("UpdateDisplayName"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    App.Step();
+    Settle();
+    EXPECT_EQ(Answered.back(), "UpdateDisplayName");
+    EXPECT_GT(Frames.back(), request);
+}
+
+/// A call that has not reached the store when the game ends has not happened, and the end waits for none.
+TEST_F(OwnThread, AStopLeavesACallThatHasNotReachedTheStoreUndone) {
+    Orders->Slow("UpdateAvatarUrl", 10);
+    Client.UpdateDisplayName("Ada", Note("UpdateDisplayName"));
+    Client.UpdateAvatarUrl("late", Note("UpdateAvatarUrl"));
+    Client.UpdateDisplayName("Later", Note("UpdateDisplayName"));
+    while (Answered.size() < 2)
+        App.Step();
+    const auto stopped = std::chrono::steady_clock::now();
+    Client.Stop();
+    EXPECT_LT(std::chrono::steady_clock::now() - stopped, std::chrono::seconds(2));
+    App.Run(1);
+    EXPECT_THAT(Answered, ElementsAre("SignIn", "UpdateDisplayName"));
+    EXPECT_EQ(Client.SignedInAccount().Get(Shelf::Profile, Profile::DisplayName), "Ada");
+    EXPECT_FALSE(Client.SignedInAccount().Get(Shelf::Profile, Profile::Avatar));
 }
 
 TEST(AccountFile, AnInboxIsReadAgainOnlyOnceSomethingHasWrittenIt) {

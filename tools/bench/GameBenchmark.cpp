@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "app/WindowLoop.h"
+#include "backend/EmbeddedBackend.h"
 #include "bench/Timing.h"
 #include "data/counters/StatisticsData.h"
 #include "data/player/PlayerData.h"
@@ -41,6 +42,10 @@ std::pair<int, int> WindowSize() {
     return {width, height};
 }
 
+/// Where the backend carries out its calls: in the frame of each answer, as under the driver, or on a thread of its own
+/// while the frames go on, as in a window.
+enum class BackendWork { InFrame, OwnThread };
+
 /// A backend file of this process's own in the temporary folder, removed with its journal when it goes.
 class BackendFile {
 public:
@@ -60,8 +65,11 @@ public:
 class DrawnGame : public Object {
 public:
     /// With a backend file, which the benchmark may fill in beforehand.
-    explicit DrawnGame(std::filesystem::path backend = {}, Surface surface = Surface::Offscreen)
-        : Player({.BackendFile = std::move(backend), .TablesDirectories = {Data / "../../tests/play/tables/quiet"}}),
+    explicit DrawnGame(std::filesystem::path backend = {}, Surface surface = Surface::Offscreen,
+                       BackendWork work = BackendWork::InFrame)
+        : Player({.BackendFile = std::move(backend),
+                  .TablesDirectories = {Data / "../../tests/play/tables/quiet"},
+                  .BackendThread = work == BackendWork::OwnThread}),
           _window({.Title = "Velmora",
                    .Width = WindowSize().first,
                    .Height = WindowSize().second,
@@ -83,6 +91,15 @@ public:
     }
 
     void Play(const std::string& script) { Script::FromText(script).Run(Player); }
+    /// Plays the script, and then on until the backend has answered every call that was asked for by its end, so that
+    /// the frame of an answer that a thread of the backend's own took long over is counted too.
+    void PlayAnswered(const std::string& script) {
+        Play(script);
+        const Backend::EmbeddedBackend& backend = Player.Game().GetBackend();
+        const std::uint64_t asked = backend.Answered() + backend.Outstanding();
+        if (!Player.WaitUntil([&] { return backend.Answered() >= asked; }, 600))
+            throw std::runtime_error("The backend has not answered in ten minutes of the game's time");
+    }
     void OpenBusyBoard() { Script::FromFile(Data / "busy-board.play").Run(Player); }
     /// A returning player on the home screen, with no offer in the way.
     void GoHome() {
@@ -328,18 +345,42 @@ void LaunchFrames(benchmark::State& state) {
 }
 BENCHMARK(LaunchFrames)->ArgName("window")->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+/// How long a measure goes on: until its script ends, or until the backend has answered all that it asked for too.
+enum class Until { ScriptEnds, Answered };
+
+/// Times each whole frame of the game while it lives, from its input to its commit. What the driver does between two
+/// frames is not the game's, nor is the time for which it holds frames back at a window's pace.
+class FrameTimer : public Object {
+public:
+    FrameTimer() {
+        Frame::On(FramePhase::Input).Subscribe(this, [this] { _start = std::chrono::steady_clock::now(); });
+        Frame::On(FramePhase::Commit).Subscribe(this, [this] {
+            Frames.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _start).count());
+        });
+    }
+
+    std::vector<double> Frames;
+
+private:
+    std::chrono::steady_clock::time_point _start;
+};
+
+/// The milliseconds that the driver and the game took, less those for which the driver held frames back.
+double WorkMillisecondsOf(DrawnGame& game, const std::function<void()>& work) {
+    const double paced = game.Player.Paced();
+    const double all = MillisecondsOf(work);
+    return all - (game.Player.Paced() - paced) * 1000;
+}
+
 /// The longest frame of the game's own work, drawing nothing, while a script runs.
-double LongestFrameOf(DrawnGame& game, const std::string& script) {
-    double longest = 0;
-    auto start = std::chrono::steady_clock::now();
-    Object timer;
-    Frame::On(FramePhase::Input).Subscribe(&timer, [&] {
-        const auto now = std::chrono::steady_clock::now();
-        longest = std::max(longest, std::chrono::duration<double, std::milli>(now - start).count());
-        start = now;
-    });
-    game.Play(script);
-    return longest;
+double LongestFrameOf(DrawnGame& game, const std::string& script, Until until = Until::ScriptEnds) {
+    const FrameTimer timer;
+    if (until == Until::Answered)
+        game.PlayAnswered(script);
+    else
+        game.Play(script);
+    return timer.Frames.empty() ? 0 : std::ranges::max(timer.Frames);
 }
 
 /// Gives a backend file so many more players, all ahead of its first account, the first of them with this name.
@@ -374,7 +415,7 @@ void LeaderboardNames(benchmark::State& state) {
                                            {"megabyte_name", std::string(1 << 20, 'W')}}) {
             const BackendFile backend("leaderboard");
             {
-                DrawnGame game(backend.Path);
+                DrawnGame game(backend.Path, Surface::Offscreen, BackendWork::OwnThread);
                 game.DrawsEvery = std::numeric_limits<int>::max();
                 game.GoHome();
                 // The page loads its boards once the player has a profile, and again for a change of experience.
@@ -385,8 +426,8 @@ void LeaderboardNames(benchmark::State& state) {
                 game.DrawsEvery = 1;
                 game.Play("wait 1");
                 double longest = 0;
-                state.counters[board + "_open_ms"] =
-                    MillisecondsOf([&] { longest = LongestFrameOf(game, "tap LeaderboardHeader\nwait 3"); });
+                state.counters[board + "_open_ms"] = WorkMillisecondsOf(
+                    game, [&] { longest = LongestFrameOf(game, "tap LeaderboardHeader\nwait 3", Until::Answered); });
                 state.counters[board + "_longest_frame_ms"] = longest;
             }
         }
@@ -475,18 +516,11 @@ void Memory(benchmark::State& state) {
 }
 BENCHMARK(Memory)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
-/// The milliseconds between the starts of the frames in which a script ran.
+/// The milliseconds of each frame in which a script ran, and after it until the backend had answered.
 std::vector<double> FrameTimesOf(DrawnGame& game, const std::string& script) {
-    std::vector<double> frames;
-    auto start = std::chrono::steady_clock::now();
-    Object timer;
-    Frame::On(FramePhase::Input).Subscribe(&timer, [&] {
-        const auto now = std::chrono::steady_clock::now();
-        frames.push_back(std::chrono::duration<double, std::milli>(now - start).count());
-        start = now;
-    });
-    game.Play(script);
-    return frames;
+    FrameTimer timer;
+    game.PlayAnswered(script);
+    return std::move(timer.Frames);
 }
 
 /// What an operator sends a returning player while the game is closed: so many messages of one kind.
@@ -524,23 +558,24 @@ void Send(const std::filesystem::path& backend, const Post& post) {
 
 /// A returning player finds the post in the inbox: the start, a poll, opening the inbox, and claiming it all. Each
 /// case comes with a small one of its kind. The figures are the longest frame of each, drawn, but for the start's
-/// whole work; a poll's and the answer to a claim's hold the backend's work as well as the game's.
+/// whole work, each measure going on until the backend has answered what was asked. The backend works on a thread of
+/// its own, as in a window, where the frames go on meanwhile.
 void InboxPost(benchmark::State& state, const Post& post) {
     // The measure of a frame, as the hitches take it.
     const double median = [] {
-        DrawnGame busy;
+        DrawnGame busy({}, Surface::Offscreen, BackendWork::OwnThread);
         busy.OpenBusyBoard();
         return Median(busy.FramesOf("wait 3"));
     }();
     const BackendFile backend("post");
-    DrawnGame game(backend.Path);
+    DrawnGame game(backend.Path, Surface::Offscreen, BackendWork::OwnThread);
     game.DrawsEvery = std::numeric_limits<int>::max();
     game.GoHome();
     for ([[maybe_unused]] auto iteration : state) {
         game.Player.Quit();
         Send(backend.Path, post);
         std::vector<double> start;
-        state.counters["start_ms"] = MillisecondsOf([&] {
+        state.counters["start_ms"] = WorkMillisecondsOf(game, [&] {
             game.Launch();
             start = FrameTimesOf(game, "until HomePage/PlayButton");
         });
@@ -555,7 +590,7 @@ void InboxPost(benchmark::State& state, const Post& post) {
             std::ranges::max(FrameTimesOf(game, "tap SettingsPage/InboxButton\nuntil InboxPopup/CloseButton\nwait 1"));
         std::vector<double> claim;
         state.counters["claim_all_whole_ms"] =
-            MillisecondsOf([&] { claim = FrameTimesOf(game, "tap ReadAllButton\nwait 5"); });
+            WorkMillisecondsOf(game, [&] { claim = FrameTimesOf(game, "tap ReadAllButton\nwait 5"); });
         state.counters["median_ms"] = median;
         state.counters["poll_ms"] = poll;
         state.counters["open_ms"] = open;

@@ -1,9 +1,11 @@
 #include "driver/Driver.h"
 
 #include <cstdlib>
+#include <thread>
 
 #include <fmt/format.h>
 
+#include "backend/EmbeddedBackend.h"
 #include "engine/device/Device.h"
 #include "engine/text/StringTables.h"
 #include "engine/ui/Canvas.h"
@@ -52,6 +54,18 @@ void Driver::Step() {
     Application& loop = Game().Loop();
     if (Application::IsPaused())
         return Time::Skip(Application::FixedStep);
+    if (_options.BackendThread) {
+        // While a backend of its own thread works, frames come no faster than a window's, so that the game's time
+        // passes as the backend's real time does.
+        using namespace std::chrono;
+        const auto now = steady_clock::now();
+        if (Game().GetBackend().Outstanding() > 0 && now < _nextFrame) {
+            std::this_thread::sleep_until(_nextFrame);
+            _paced += duration<double>(_nextFrame - now).count();
+        }
+        _nextFrame =
+            steady_clock::now() + duration_cast<steady_clock::duration>(duration<double>(Application::FixedStep));
+    }
     loop.Step();
     _played += Application::FixedStep;
 

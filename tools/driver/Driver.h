@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -53,6 +54,8 @@ public:
     double Elapsed() const;
     /// The seconds in which frames ran.
     double Played() const { return _played; }
+    /// The real seconds for which the driver held frames back while a backend of its own thread worked.
+    double Paced() const { return _paced; }
 
     /// A file of the run's output: one named without a folder goes to the build's folder of pictures, and not to the
     /// folder that the driver runs in, which may be the project's own.
@@ -83,6 +86,8 @@ private:
 
     double _launchTime = 0;
     double _played = 0;
+    double _paced = 0;
+    std::chrono::steady_clock::time_point _nextFrame;
     int _launchCount = 0;
     double _lockedSeconds = 0;
     std::vector<std::string> _exceptions;

@@ -16,7 +16,7 @@ namespace {
 
 bool Book(EmbeddedBackend& backend, const StoreProduct& product) {
     try {
-        backend.GetStore().Transact([&] {
+        backend.Transact([&] {
             // The account by which the player signed in, which the next sign-in reads.
             Account account = backend.SignedInAccount();
             Profile::AddValueToDate(account, product.PriceInHundredths);

@@ -14,8 +14,14 @@ namespace {
 std::function<void(const LogEntry&)> replacedOutput;
 Static<Event<const LogEntry&>> received;
 bool isRaising = false;
+/// Where this thread's entries are kept, if it keeps them.
+thread_local std::vector<LogEntry>* kept = nullptr;
 
 void Write(const LogEntry& entry) {
+    if (kept) {
+        kept->push_back(entry);
+        return;
+    }
     if (replacedOutput)
         replacedOutput(entry);
     else if (entry.Type != LogType::Info)
@@ -58,6 +64,24 @@ Event<const LogEntry&>& Received() {
 
 void SetOutput(std::function<void(const LogEntry&)> output) {
     replacedOutput = std::move(output);
+}
+
+std::vector<LogEntry> Keep(const std::function<void()>& work) {
+    std::vector<LogEntry> entries;
+    std::vector<LogEntry>* const outer = std::exchange(kept, &entries);
+    try {
+        work();
+    } catch (...) {
+        kept = outer;
+        throw;
+    }
+    kept = outer;
+    return entries;
+}
+
+void WriteKept(const std::vector<LogEntry>& entries) {
+    for (const LogEntry& entry : entries)
+        Write(entry);
 }
 
 } // namespace Korvel::Engine::Log

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Namespace.h"
 
@@ -32,6 +33,12 @@ void CurrentException(std::string_view where);
 
 /// Replaces the output, which is standard error for warnings and worse. It outlives a restart of the game.
 void SetOutput(std::function<void(const LogEntry&)> output);
+
+/// Runs `work` and gives what it logged, unwritten. The log and its hooks belong to the game's thread, so another
+/// thread keeps its entries so, for the game's thread to write with WriteKept.
+std::vector<LogEntry> Keep(const std::function<void()>& work);
+/// Writes entries that were kept, in their order.
+void WriteKept(const std::vector<LogEntry>& entries);
 
 } // namespace Log
 
