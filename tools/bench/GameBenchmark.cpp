@@ -17,6 +17,8 @@
 #include "driver/bot/Bot.h"
 #include "engine/core/Frame.h"
 #include "engine/render/Painter.h"
+#include "engine/sdk/IBackendClient.h"
+#include "engine/sdk/Sdk.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
@@ -460,6 +462,106 @@ std::vector<double> FrameTimesOf(DrawnGame& game, const std::string& script) {
     return frames;
 }
 
+/// Tells the game's work on the backend's answers from the backend's own, which share a frame. The backend carries out
+/// each call in the frame's services, just before the game hears its answer; so what a frame spends from the first
+/// answer to its end, but for the gaps between answers, in which the backend carried out the next call, is the game's.
+/// What the game did in that frame before the first answer (input, starts) is counted as the backend's.
+class AnswerClock : public IBackendClient {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    /// In place of the installed client, until the game is launched again.
+    static std::shared_ptr<AnswerClock> Install() {
+        const auto backend = std::static_pointer_cast<IBackendClient>(Sdk::Slot(typeid(IBackendClient)));
+        auto clock = std::make_shared<AnswerClock>(backend);
+        Sdk::Install<IBackendClient>(clock);
+        return clock;
+    }
+
+    explicit AnswerClock(std::shared_ptr<IBackendClient> backend) : _backend(std::move(backend)) {}
+
+    std::string TitleId() const override { return _backend->TitleId(); }
+    void SignIn(SignInRequest request, Answer<SignInResult> answer) override {
+        _backend->SignIn(std::move(request), Timed(std::move(answer)));
+    }
+    void ExecuteFunction(FunctionRequest request, Answer<FunctionResult> answer) override {
+        _backend->ExecuteFunction(std::move(request), Timed(std::move(answer)));
+    }
+    void SetProfileLanguage(std::string language, Done done) override {
+        _backend->SetProfileLanguage(std::move(language), Timed(std::move(done)));
+    }
+    void UpdateDisplayName(std::string name, Done done) override {
+        _backend->UpdateDisplayName(std::move(name), Timed(std::move(done)));
+    }
+    void UpdateAvatarUrl(std::string url, Done done) override {
+        _backend->UpdateAvatarUrl(std::move(url), Timed(std::move(done)));
+    }
+    void RegisterForPush(std::string token, Done done) override {
+        _backend->RegisterForPush(std::move(token), Timed(std::move(done)));
+    }
+    void WritePlayerEvent(std::string name, std::string body, Done done) override {
+        _backend->WritePlayerEvent(std::move(name), std::move(body), Timed(std::move(done)));
+    }
+    void WriteTelemetry(std::vector<TelemetryEntry> entries, Done done) override {
+        _backend->WriteTelemetry(std::move(entries), Timed(std::move(done)));
+    }
+
+    /// Forgets the answers so far: a frame begins.
+    void Restart() {
+        _isAnswered = false;
+        _gaps = {};
+    }
+
+    /// The game's milliseconds of the frame that began at `start` and ends at `end`.
+    double GameMilliseconds(Clock::time_point start, Clock::time_point end) {
+        const Clock::duration backend = _isAnswered ? (_firstAnswer - start) + _gaps : Clock::duration();
+        Restart();
+        return std::chrono::duration<double, std::milli>(end - start - backend).count();
+    }
+
+private:
+    template <class... Args>
+    std::function<void(const Args&...)> Timed(std::function<void(const Args&...)> answer) {
+        return [this, answer = std::move(answer)](const Args&... arguments) {
+            const auto begin = Clock::now();
+            if (!std::exchange(_isAnswered, true))
+                _firstAnswer = begin;
+            else
+                _gaps += begin - _lastAnswered;
+            if (answer)
+                answer(arguments...);
+            _lastAnswered = Clock::now();
+        };
+    }
+
+    std::shared_ptr<IBackendClient> _backend;
+    bool _isAnswered = false;
+    Clock::time_point _firstAnswer;
+    Clock::time_point _lastAnswered;
+    Clock::duration _gaps{};
+};
+
+/// The milliseconds of each frame in which a script ran, and the game's share of each (see AnswerClock).
+struct FrameShares {
+    std::vector<double> Whole;
+    std::vector<double> Game;
+};
+
+FrameShares FrameSharesOf(DrawnGame& game, AnswerClock& clock, const std::string& script) {
+    FrameShares shares;
+    auto start = AnswerClock::Clock::now();
+    clock.Restart();
+    Object timer;
+    Frame::On(FramePhase::Input).Subscribe(&timer, [&] {
+        const auto now = AnswerClock::Clock::now();
+        shares.Game.push_back(clock.GameMilliseconds(start, now));
+        shares.Whole.push_back(std::chrono::duration<double, std::milli>(now - start).count());
+        start = now;
+    });
+    game.Play(script);
+    return shares;
+}
+
 /// What an operator sends a returning player while the game is closed: so many messages of one kind.
 struct Post {
     int Count;
@@ -495,7 +597,8 @@ void Send(const std::filesystem::path& backend, const Post& post) {
 
 /// A returning player finds the post in the inbox: the start, a poll, opening the inbox, and claiming it all. Each
 /// case comes with a small one of its kind. The figures are the longest frame of each, drawn, but for the start's
-/// whole work; a poll's and the answer to a claim's hold the backend's work as well as the game's.
+/// whole work; a poll's and the answer to a claim's hold the backend's work as well as the game's, and the counters
+/// ending in "game_ms" the game's alone.
 void InboxPost(benchmark::State& state, const Post& post) {
     // The measure of a frame, as the hitches take it.
     const double median = [] {
@@ -510,28 +613,34 @@ void InboxPost(benchmark::State& state, const Post& post) {
     for ([[maybe_unused]] auto iteration : state) {
         game.Player.Quit();
         Send(backend.Path, post);
-        std::vector<double> start;
+        FrameShares start;
+        std::shared_ptr<AnswerClock> clock;
         state.counters["start_ms"] = MillisecondsOf([&] {
             game.Launch();
-            start = FrameTimesOf(game, "until HomePage/PlayButton");
+            clock = AnswerClock::Install();
+            start = FrameSharesOf(game, *clock, "until HomePage/PlayButton");
         });
-        state.counters["start_frame_ms"] = std::ranges::max(start);
+        state.counters["start_frame_ms"] = std::ranges::max(start.Whole);
+        state.counters["start_frame_game_ms"] = std::ranges::max(start.Game);
         // The first opening lays out and rasterises what any inbox shows, and the first frame drawn after so many
         // undrawn ones redraws the whole window.
         game.DrawsEvery = 1;
         game.Play("wait 1\ntap SettingsHeader\nuntil SettingsPage/InboxButton\ntap SettingsPage/InboxButton\n"
                   "until InboxPopup/CloseButton\nwait 1\ntap InboxPopup/CloseButton\nwait 1");
-        const double poll = std::ranges::max(FrameTimesOf(game, "wait 61"));
+        const FrameShares poll = FrameSharesOf(game, *clock, "wait 61");
         const double open =
             std::ranges::max(FrameTimesOf(game, "tap SettingsPage/InboxButton\nuntil InboxPopup/CloseButton\nwait 1"));
-        std::vector<double> claim;
+        FrameShares claim;
         state.counters["claim_all_whole_ms"] =
-            MillisecondsOf([&] { claim = FrameTimesOf(game, "tap ReadAllButton\nwait 5"); });
+            MillisecondsOf([&] { claim = FrameSharesOf(game, *clock, "tap ReadAllButton\nwait 5"); });
         state.counters["median_ms"] = median;
-        state.counters["poll_ms"] = poll;
+        state.counters["poll_ms"] = std::ranges::max(poll.Whole);
+        state.counters["poll_game_ms"] = std::ranges::max(poll.Game);
         state.counters["open_ms"] = open;
-        state.counters["claim_all_ms"] = std::ranges::max(claim);
-        state.counters["longest_per_median"] = std::max({poll, open, std::ranges::max(claim)}) / median;
+        state.counters["claim_all_ms"] = std::ranges::max(claim.Whole);
+        state.counters["claim_all_game_ms"] = std::ranges::max(claim.Game);
+        state.counters["longest_per_median"] =
+            std::max({std::ranges::max(poll.Whole), open, std::ranges::max(claim.Whole)}) / median;
     }
     game.Player.Quit();
 }
