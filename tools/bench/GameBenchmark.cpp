@@ -4,8 +4,8 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <benchmark/benchmark.h>
-#include <nlohmann/json.hpp>
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 #include <unistd.h>
 
 #include "app/WindowLoop.h"
@@ -17,9 +17,9 @@
 #include "driver/bot/Bot.h"
 #include "engine/core/Frame.h"
 #include "engine/render/Painter.h"
+#include "engine/scene/Scene.h"
 #include "engine/sdk/IBackendClient.h"
 #include "engine/sdk/Sdk.h"
-#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "meta/maps/MapComponent.h"
@@ -234,7 +234,13 @@ void FirstOpenings(benchmark::State& state) {
         open("other", "SettingsPage/OtherButton", "OtherPopup");
     }
 }
-BENCHMARK(FirstOpenings)->ArgName("window")->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstOpenings)
+    ->ArgName("window")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 void DriverSpeed(benchmark::State& state) {
     DrawnGame game;
