@@ -1,10 +1,10 @@
 #include "data/network/PlayFabNetwork.h"
 
+#include <nlohmann/json.hpp>
+
 #include "data/network/GameUtilities.h"
 #include "data/network/PlayerPrefsData.h"
 #include "data/network/SignInReader.h"
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/core/TimedCall.h"
@@ -54,8 +54,10 @@ void ReadResult(const std::string& text, NetworkResponse& response) {
     if (tree.is_null())
         return;
     if (!tree.is_object()) {
+        // Refused, with the reason, as a record refuses what is no object.
         JsonData refused;
-        return Serialization::Tree::Read(tree, refused);
+        Serialization::Tree::Read(tree, refused);
+        return;
     }
     JsonValue read = JsonValue::FromTree(std::move(tree));
     response.Data = JsonData(std::move(**read.As<std::shared_ptr<JsonMap>>()));
