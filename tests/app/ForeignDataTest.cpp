@@ -12,8 +12,10 @@
 #include "driver/Driver.h"
 #include "driver/Script.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "framework/cache/PlayerPrefsKey.h"
 #include "ui/player/inbox/InboxItem.h"
 #include "ui/player/inbox/InboxPopup.h"
 #include "ui/screens/leaderboard/LeaderboardManager.h"
@@ -34,17 +36,27 @@ protected:
         Game.emplace(options);
         Game->Launch();
         Play("set pref IntroCompleted 1");
+        GoHome();
+    }
+    /// The same device again, as the player opens the game after closing it.
+    void Relaunch() {
+        Game->Launch();
+        GoHome();
+    }
+    void GoHome() {
         for (const char* script : {"no-offers.inc", "home.inc"})
             Drive::Script::FromFile(Scripts / script).Run(*Game);
     }
     void Play(const std::string& script) { Drive::Script::FromText(script).Run(*Game); }
 
     /// Puts these messages in place of the player's, as the backend's file holds them, under keys of their own.
-    void StoreMessages(const std::vector<std::pair<std::string, nlohmann::json>>& messages) {
+    void StoreMessages(const std::vector<std::pair<std::string, nlohmann::json>>& messages,
+                       const std::string& account = PlayerData::Info().ID) {
         SQLite::Database backend((Folder.Path / "backend.db").string(), SQLite::OPEN_READWRITE);
         SQLite::Transaction transaction(backend);
         backend.exec("DELETE FROM entries WHERE shelf = 'messages'");
-        SQLite::Statement insert(backend, "INSERT INTO entries(account, shelf, key, value) VALUES(?, 'messages', ?, ?)");
+        SQLite::Statement insert(backend,
+                                 "INSERT INTO entries(account, shelf, key, value) VALUES(?, 'messages', ?, ?)");
         for (const auto& [key, message] : messages) {
             nlohmann::json whole{{"IsRead", false},
                                  {"IsClaimed", false},
@@ -54,7 +66,7 @@ protected:
                                  {"Rewards", nlohmann::json::array()},
                                  {"Rule", {{"Type", 0}}}};
             whole.update(message);
-            insert.bind(1, PlayerData::Info().ID);
+            insert.bind(1, account);
             insert.bind(2, key);
             insert.bind(3, whole.dump());
             insert.exec();
@@ -99,8 +111,8 @@ TEST_F(ForeignDataTest, AnInboxOfTensOfThousandsShowsRowsFromItsFirstMessageToIt
         Play("wait 1\nexpect hidden InboxPopup/EmptyInbox");
         EXPECT_THAT(RowsScrolledTo(1), testing::ElementsAre("Gift0", "Gift1", "Gift2", "Gift3"));
         EXPECT_THAT(RowsScrolledTo(0.5f), testing::Contains(fmt::format("Gift{}", count / 2)));
-        EXPECT_THAT(RowsScrolledTo(0), testing::ElementsAre(testing::_, testing::_, testing::_,
-                                                            fmt::format("Gift{}", count - 1)));
+        EXPECT_THAT(RowsScrolledTo(0),
+                    testing::ElementsAre(testing::_, testing::_, testing::_, fmt::format("Gift{}", count - 1)));
         Play("tap InboxPopup/CloseButton\nwait 1");
     }
 
@@ -211,6 +223,66 @@ TEST_F(ForeignDataTest, AMessageKeptUnderAnotherKeyThanItsIDIsClaimedByItsIDAndC
     EXPECT_EQ(Money(), money + 114);
     EXPECT_THAT(ClaimedAtTheBackend(*Game), testing::UnorderedElementsAre("collected", "all", "good"));
     EXPECT_EQ(PlayerData::Messages().Count(), 3);
+}
+
+TEST_F(ForeignDataTest, ATitleOrBodyOfMegabytesIsKeptAndStoredOnlyAsFarAsItsLabelsShowIt) {
+    Launch();
+    std::string lines;
+    for (int line = 0; lines.size() < 10 << 20; ++line)
+        lines += fmt::format("\u200BLine {} of a letter that goes on and on\n", line);
+    const std::string title = "\uFEFFA gift of many words " + std::string(10 << 20, 'W');
+    // The same, as short as a label may show.
+    const std::size_t shown = 64 << 10;
+    // Sent while the game is closed, for the start to read.
+    const std::string account = PlayerData::Info().ID;
+    Game->Quit();
+    StoreMessages(
+        {{"Long", {{"ID", "Long"}, {"Title", title}, {"Body", lines}}},
+         {"Short",
+          {{"ID", "Short"}, {"Title", title.substr(0, shown)}, {"Body", lines.substr(0, lines.rfind('\n', shown))}}}},
+        account);
+    Relaunch();
+
+    const auto& messages = PlayerData::Messages().Get();
+    ASSERT_EQ(messages.size(), 2u);
+    for (const auto& message : messages) {
+        EXPECT_LT(message->Title.size() + message->Body.size(), 40'000u) << message->ID;
+        EXPECT_THAT(message->Title, testing::StartsWith("\uFEFFA gift of many words WWW"));
+        EXPECT_THAT(message->Body, testing::StartsWith("\u200BLine 0 of a letter"));
+    }
+    // What the device keeps reads as the list.
+    const std::string stored = Preferences::GetString(PlayerPrefsKey::PFMessages);
+    EXPECT_LT(stored.size(), 100'000u);
+    const MessageList read = PlayerMessages::Parse(stored);
+    ASSERT_EQ(read.size(), 2u);
+    for (std::size_t index = 0; index < read.size(); ++index) {
+        EXPECT_EQ(read[index]->ID, messages[index]->ID);
+        EXPECT_EQ(read[index]->Title, messages[index]->Title);
+        EXPECT_EQ(read[index]->Body, messages[index]->Body);
+    }
+
+    // The row and the message show what they show of the whole texts.
+    const auto popup = PopupService::GetPopup<InboxPopup>();
+    popup->Show();
+    Play("wait 1");
+    std::map<std::string, std::vector<std::string>> texts;
+    for (const Ref<InboxItem>& row : popup->GetNode().GetAllInChildren<InboxItem>()) {
+        if (!row->GetNode().IsActiveInHierarchy())
+            continue;
+        const std::string id = row->Message()->ID;
+        texts[id].push_back(row->GetNode().FindNode("HeaderText")->Get<Text>()->GetText());
+        popup->Readed.Raise(*row, row->Message());
+        Play("until InboxItemDetailsPopup/CloseButton\nwait 1");
+        const Ref<Node> details = Scene::Root().FindNode("InboxItemDetailsPopup");
+        for (const char* label : {"HeaderText", "DescriptionText"})
+            texts[id].push_back(details->FindNode(label)->Get<Text>()->GetText());
+        Play("tap InboxItemDetailsPopup/CloseButton\nwait 1");
+    }
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts["Long"], texts["Short"]);
+    EXPECT_THAT(texts["Long"].at(0), testing::MatchesRegex("A gift of many words W+…"));
+    EXPECT_THAT(texts["Long"].at(2), testing::HasSubstr("Line 0 of a letter"));
+    EXPECT_THAT(texts["Long"].at(2), testing::EndsWith("…"));
 }
 
 TEST_F(ForeignDataTest, ANameOfAMegabyteIsReadOnlyAsFarAsItsRowShowsIt) {

@@ -94,5 +94,53 @@ TEST(JsonView, NestingIsReadToTheLimitAndRefusedOnePast) {
     EXPECT_NO_THROW(JsonValue::Parse(nested(limit, R"("[{\"[{")")));
 }
 
+TEST(JsonView, LongTextsReadAsTheLibraryReadsThemAndFailWhereItFails) {
+    // Texts from some length on are read apart from the library, which builds them a letter at a time.
+    const std::string many(5000, 'W');
+    const std::vector<std::string> good{
+        '"' + many + '"',
+        R"({"a":")" + many + R"(\"\\\/\b\f\n\r\t\u0000\u00e9\u20AC\ud83d\ude00é€😀","b":[")" + many + R"(",1]})",
+        R"({")" + many + R"(":")" + many + R"(\\"})",
+        R"(["short",")" + many + R"(",{"x":")" + many + R"("},"short"])",
+    };
+    for (const std::string& text : good)
+        EXPECT_EQ(JsonParser::Parse(text), Json::parse(text)) << text.substr(0, 20);
+    for (const std::string_view bad : {"\\x", "\\u12", "\\u12G4", "\\ud800", "\\udc00x", "\\ud800\\u0041", "\x01",
+                                       "\xc0\x80", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xe2\x82", "\xff"}) {
+        const std::string text = R"({"a":[")" + many + std::string(bad) + many + R"("]})";
+        EXPECT_THROW(JsonParser::Parse(text), MalformedJson) << bad;
+        EXPECT_THROW(Json::parse(text), Json::exception) << bad;
+    }
+    // The account of the fault is the library's, of the whole text.
+    const std::string broken = R"({"a":")" + many + R"(" "b":1})";
+    try {
+        JsonParser::Parse(broken);
+        ADD_FAILURE();
+    } catch (const MalformedJson& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("column 5011"));
+    }
+}
+
+TEST(JsonView, TextsOfTheNamedMembersAreCutToWholeLettersAndTheRestKept) {
+    const JsonParser::Cut cut{{"Title", "body"}, 10};
+    std::string written = "as it was";
+    const std::string longest = "\"123456789€" + std::string(5000, 'x') + '"';
+    const std::string text = R"([{"ID":)" + longest + R"(,"title":)" + longest +
+                             R"(,"BODY":"1234567890","Rule":{"Title":"\u00e9)" + std::string(20, 'y') + R"("}}])";
+    const Json tree = JsonParser::Parse(text, cut, &written);
+    EXPECT_EQ(tree[0]["ID"], Json::parse(longest));
+    EXPECT_EQ(tree[0]["title"], "123456789…");
+    EXPECT_EQ(tree[0]["BODY"], "1234567890");
+    EXPECT_EQ(tree[0]["Rule"]["Title"], "éyyyyyyyy…");
+    EXPECT_EQ(JsonParser::Parse(written), tree);
+    EXPECT_LT(written.size(), longest.size() + 100);
+
+    written = "as it was";
+    EXPECT_EQ(JsonParser::Parse(R"({"Title":"short"})", cut, &written), Json::parse(R"({"Title":"short"})"));
+    EXPECT_EQ(written, "as it was");
+    // What is cut away must still be a text that the library would read.
+    EXPECT_THROW(JsonParser::Parse(R"({"Title":")" + std::string(5000, 'x') + "\xff\"}", cut), MalformedJson);
+}
+
 } // namespace
 } // namespace Korvel

@@ -26,9 +26,10 @@ void MarkSharedIDs(const MessageList& messages) {
 
 } // namespace
 
-MessageList PlayerMessages::Parse(std::string_view json) {
-    // The text is read once: an inbox of thousands of messages is megabytes of it.
-    const Json list = json.empty() ? Json() : JsonText::Parse(json);
+MessageList PlayerMessages::Parse(std::string_view json, std::string* kept) {
+    // The text is read once: an inbox of thousands of messages is megabytes of it. A title or a body is cut to what
+    // its label could show, and the rest of it is not kept.
+    const Json list = json.empty() ? Json() : JsonText::Parse(json, {{"Title", "Body"}, ShownBytes}, kept);
     if (list.is_null())
         return {};
     if (!list.is_array())
@@ -57,7 +58,8 @@ void PlayerMessages::Initialize(std::string_view json) {
         LeaveOutExpiredClaims(_datas);
         return;
     }
-    MessageList parsed = Parse(json);
+    std::string cut;
+    MessageList parsed = Parse(json, &cut);
     MarkSharedIDs(parsed);
     _claimed.clear();
     for (const auto& message : parsed) {
@@ -71,6 +73,7 @@ void PlayerMessages::Initialize(std::string_view json) {
     for (const auto& message : _datas)
         message->Changed.Subscribe(this, &PlayerMessages::Message_Changed);
     _json = std::string(json);
+    _kept = cut.empty() ? std::string(json) : std::move(cut);
 }
 
 void PlayerMessages::LeaveOutExpiredClaims(MessageList& messages) {

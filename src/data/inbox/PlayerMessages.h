@@ -19,9 +19,13 @@ struct InboxSubscriberData {
 /// The inbox. It publishes the whole list whenever a message changes.
 class PlayerMessages : public Object, public SubscriberGeneric<InboxSubscriberData> {
 public:
+    /// How much of a message's title or body is read: the first bytes, far more than the row or the message popup
+    /// can show (some fifty lines), and an ellipsis where there was more.
+    static constexpr std::size_t ShownBytes = 16 * 1024;
+
     /// The messages of a list, without those that cannot be read, which are logged. Throws JsonError for a text that
-    /// is no list.
-    static MessageList Parse(std::string_view json);
+    /// is no list. Where a title or a body has been cut, `kept` is set to the list's text with it cut.
+    static MessageList Parse(std::string_view json, std::string* kept = nullptr);
 
     /// Throws, and keeps the list, if the text is no list. Claimed messages that have expired are left out.
     void Initialize(std::string_view json);
@@ -34,6 +38,9 @@ public:
     void ChangeTogether(const std::function<void()>& change);
 
     const MessageList& Get() const { return _datas; }
+    /// The text of the list that was read last, with what its messages do not show cut away: what the device keeps of
+    /// it, which reads as that list.
+    const std::string& KeptText() const { return _kept; }
     int Count() const { return static_cast<int>(_datas.size()); }
     /// The messages that are unread or unclaimed.
     int NonInteractionCount() const;
@@ -44,6 +51,7 @@ private:
 
     /// The text that the list was read from, while no message has changed since.
     std::optional<std::string> _json = "";
+    std::string _kept;
     MessageList _datas;
     /// How many changes together are running, and whether a message has changed in them.
     int _togetherDepth = 0;

@@ -1,5 +1,7 @@
 #include "data/network/PlayFabNetwork.h"
 
+#include <nlohmann/json.hpp>
+
 #include "data/network/GameUtilities.h"
 #include "data/network/PlayerPrefsData.h"
 #include "data/network/SignInReader.h"
@@ -11,6 +13,7 @@
 #include "engine/sdk/Sdk.h"
 #include "framework/cache/CacheSystem.h"
 #include "framework/io/ConnectionChecker.h"
+#include "framework/json/JsonText.h"
 #include "framework/json/JsonValue.h"
 #include "framework/serialization/Codec.h"
 #include "framework/serialization/ISerializer.h"
@@ -45,9 +48,19 @@ IBackendClient::Done Forward(NetworkCallback callback) {
     };
 }
 
+/// An answer may hold megabytes, as the inbox's text: they are moved out of the tree rather than copied.
 void ReadResult(const std::string& text, NetworkResponse& response) {
-    if (const auto data = CacheSystem::Serializer().Deserialize<JsonData>(text))
-        response.Data = *data;
+    Json tree = text.empty() ? Json() : JsonText::Parse(text);
+    if (tree.is_null())
+        return;
+    if (!tree.is_object()) {
+        // Refused, with the reason, as a record refuses what is no object.
+        JsonData refused;
+        Serialization::Tree::Read(tree, refused);
+        return;
+    }
+    JsonValue read = JsonValue::FromTree(std::move(tree));
+    response.Data = JsonData(std::move(**read.As<std::shared_ptr<JsonMap>>()));
 }
 
 /// The last text answer, and what it read as.
@@ -60,8 +73,11 @@ Static<TextAnswer> lastTextAnswer;
 /// A poll of the inbox mostly brings the very megabytes that the one before brought, which need not be read again.
 void ReadResult(const std::string& text, TypedNetworkResponse<std::string>& response) {
     if (lastTextAnswer->Text != text) {
-        const auto result = CacheSystem::Serializer().Deserialize<std::string>(text);
-        lastTextAnswer->Result = result ? *result : "";
+        Json tree = text.empty() ? Json() : JsonText::Parse(text);
+        if (tree.is_string())
+            lastTextAnswer->Result = std::move(tree.get_ref<std::string&>());
+        else
+            Serialization::Tree::Read(tree, lastTextAnswer->Result);
         lastTextAnswer->Text = text;
     }
     response.Result = lastTextAnswer->Result;

@@ -42,11 +42,12 @@ std::optional<JsonData> TryParse(std::string_view text) {
     }
 }
 
-/// The inbox's text of an answer: "" when it has none, and it throws when it is no text.
-std::string MessagesOf(const JsonData& answer) {
-    if (!answer.ContainsKey("Messages"))
+/// The inbox's text of an answer, which may be megabytes: "" when it has none, and it throws when it is no text.
+std::string_view MessagesOf(const JsonData& answer) {
+    const JsonValue* value = answer.BaseData()->Find("Messages");
+    if (!value)
         return "";
-    std::optional<std::string> text = answer.GetString("Messages");
+    const std::string* text = value->As<std::string>();
     if (!text)
         throw JsonError("The messages are no text");
     return *text;
@@ -444,10 +445,11 @@ void RemoteDataService::PrepareEventsAndMessages(const JsonData& answer, std::st
 
     try {
         // Only a list that can be read is kept.
-        const std::string messages = MessagesOf(answer);
+        const std::string_view messages = MessagesOf(answer);
         PlayerData::Messages().Initialize(messages);
+        // Without the megabytes of a title or a body that nothing shows.
         if (!messages.empty())
-            CacheSystem::DataStorage().Write(PlayerPrefsKey::PFMessages, messages);
+            CacheSystem::DataStorage().Write(PlayerPrefsKey::PFMessages, PlayerData::Messages().KeptText());
         PlayerData::Messages().SettleClaims();
     } catch (const std::exception& error) {
         // An inbox that cannot be read tells nothing of the claims that a kill cut short: they wait for the next fetch.

@@ -62,9 +62,13 @@ std::optional<std::vector<T>> ConvertList(const JsonValue* value) {
 
 JsonData::JsonData() : _data(std::make_shared<JsonMap>()) {}
 
-JsonData::JsonData(const JsonMap& map) : _data(std::make_shared<JsonMap>(map)) {
-    for (auto& [key, value] : *_data)
-        value = ToType(value);
+JsonData::JsonData(const JsonMap& map) : JsonData(JsonMap(map)) {}
+
+JsonData::JsonData(JsonMap&& map) : _data(std::make_shared<JsonMap>(std::move(map))) {
+    for (auto& [key, value] : *_data) {
+        if (value.As<std::shared_ptr<JsonMap>>())
+            value = ToType(value);
+    }
 }
 
 JsonValue JsonData::ToType(const JsonValue& value) {

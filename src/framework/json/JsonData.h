@@ -31,6 +31,8 @@ public:
     JsonData();
     /// Copies the entries; nested maps become views of their own.
     explicit JsonData(const JsonMap& map);
+    /// The same, with the entries moved.
+    explicit JsonData(JsonMap&& map);
     // Declaring the copies suppresses the moves, which would leave a view of nothing behind.
     JsonData(const JsonData&) = default;
     JsonData& operator=(const JsonData&) = default;

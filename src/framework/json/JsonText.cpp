@@ -38,8 +38,12 @@ void Append(std::string& text, const Json& value) {
 } // namespace
 
 Json Parse(std::string_view text) {
+    return Parse(text, {});
+}
+
+Json Parse(std::string_view text, const JsonParser::Cut& cut, std::string* written) {
     try {
-        return JsonParser::Parse(text);
+        return JsonParser::Parse(text, cut, written);
     } catch (const MalformedJson& error) {
         throw JsonError(error.what());
     }

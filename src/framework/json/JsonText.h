@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/Json.h"
+#include "engine/core/JsonParser.h"
 
 namespace Korvel {
 
@@ -19,6 +20,9 @@ namespace JsonText {
 
 /// Throws JsonError, whatever is wrong with the text, and refuses nesting as deep as `JsonParser` does.
 Json Parse(std::string_view text);
+/// The same, with the texts of the members that `cut` names cut as `JsonParser` cuts them; `written`, if given, is set
+/// to the text with those cut where any has been.
+Json Parse(std::string_view text, const JsonParser::Cut& cut, std::string* written = nullptr);
 
 /// Compact, in insertion order, and whole numbers without ".0", so that equal values always give equal texts.
 std::string Write(const Json& tree);

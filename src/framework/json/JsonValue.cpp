@@ -1,6 +1,7 @@
 #include "framework/json/JsonValue.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -39,6 +40,13 @@ struct TreeBuilder {
 JsonValue::JsonValue() = default;
 JsonValue::JsonValue(const JsonValue&) = default;
 JsonValue& JsonValue::operator=(const JsonValue&) = default;
+JsonValue::JsonValue(JsonValue&& other) noexcept : _value(std::exchange(other._value, Kinds())) {}
+
+JsonValue& JsonValue::operator=(JsonValue&& other) noexcept {
+    _value = std::exchange(other._value, Kinds());
+    return *this;
+}
+
 JsonValue::~JsonValue() = default;
 
 JsonValue::JsonValue(std::nullptr_t) {}
@@ -63,27 +71,52 @@ std::string JsonValue::JSON() const {
     return JsonText::Write(ToTree());
 }
 
-JsonValue JsonValue::FromTree(const Json& tree) {
+namespace {
+
+/// From a tree that is kept, or from one whose texts may be moved.
+template <class Tree>
+JsonValue ValueOf(Tree&& tree) {
+    constexpr bool isMoved = !std::is_const_v<std::remove_reference_t<Tree>>;
+    const auto pass = [](auto& inner) -> decltype(auto) {
+        if constexpr (isMoved)
+            return std::move(inner);
+        else
+            return inner;
+    };
     if (tree.is_object()) {
         JsonMap map;
         for (auto entry = tree.begin(); entry != tree.end(); ++entry)
-            map.Set(entry.key(), FromTree(*entry));
+            map.Set(entry.key(), ValueOf(pass(*entry)));
         return map;
     }
     if (tree.is_array()) {
         JsonList list;
         list.reserve(tree.size());
-        for (const auto& element : tree)
-            list.push_back(FromTree(element));
+        for (auto& element : tree)
+            list.push_back(ValueOf(pass(element)));
         return list;
     }
-    if (tree.is_string())
-        return tree.get<std::string>();
+    if (tree.is_string()) {
+        if constexpr (isMoved)
+            return std::move(tree.template get_ref<std::string&>());
+        else
+            return tree.template get<std::string>();
+    }
     if (tree.is_number())
-        return tree.get<double>();
+        return tree.template get<double>();
     if (tree.is_boolean())
-        return tree.get<bool>();
+        return tree.template get<bool>();
     return nullptr;
+}
+
+} // namespace
+
+JsonValue JsonValue::FromTree(const Json& tree) {
+    return ValueOf(tree);
+}
+
+JsonValue JsonValue::FromTree(Json&& tree) {
+    return ValueOf(std::move(tree));
 }
 
 Json JsonValue::ToTree() const {
@@ -105,6 +138,13 @@ void JsonMap::Set(std::string_view key, const JsonValue& value) {
         entry->second = value;
     else
         _entries.emplace_back(key, value);
+}
+
+void JsonMap::Set(std::string_view key, JsonValue&& value) {
+    if (const auto entry = std::ranges::find(_entries, key, &Entry::first); entry != _entries.end())
+        entry->second = std::move(value);
+    else
+        _entries.emplace_back(key, std::move(value));
 }
 
 void JsonMap::Remove(std::string_view key) {

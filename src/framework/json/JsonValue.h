@@ -21,6 +21,9 @@ public:
     JsonValue();
     JsonValue(const JsonValue&);
     JsonValue& operator=(const JsonValue&);
+    /// A value that has been moved is null: a text of megabytes is not copied on its way.
+    JsonValue(JsonValue&& other) noexcept;
+    JsonValue& operator=(JsonValue&& other) noexcept;
     ~JsonValue();
 
     JsonValue(std::nullptr_t);
@@ -46,6 +49,8 @@ public:
     std::string JSON() const;
 
     static JsonValue FromTree(const Json& tree);
+    /// The same, with the texts moved out of the tree.
+    static JsonValue FromTree(Json&& tree);
     Json ToTree() const;
 
     bool IsNull() const { return As<std::nullptr_t>() != nullptr; }
@@ -70,6 +75,7 @@ public:
     const JsonValue* Find(std::string_view key) const;
     /// A key that is already there keeps its place.
     void Set(std::string_view key, const JsonValue& value);
+    void Set(std::string_view key, JsonValue&& value);
     void Remove(std::string_view key);
 
     std::size_t size() const { return _entries.size(); }

@@ -150,7 +150,8 @@ void Tree::Read(const Json& json, JsonValue& value) {
 void Tree::Read(const Json& json, JsonData& value) {
     if (!json.is_object())
         Mismatch(json, "an object");
-    value = JsonData(**JsonValue::FromTree(json).As<std::shared_ptr<JsonMap>>());
+    const JsonValue read = JsonValue::FromTree(json);
+    value = JsonData(std::move(**read.As<std::shared_ptr<JsonMap>>()));
 }
 
 void Tree::Read(const Json& json, Record& record) {
