@@ -50,5 +50,24 @@ TEST(LaunchTest, TheRoomsArtIsReadyWhenTheSplashGoes) {
     FAIL() << "The room never showed";
 }
 
+/// The splash fills the screen, and rasterising it took the loading screen's first frame 40 ms. It is rasterised on
+/// another thread from the start instead, while the window shows its first frame, before the loading scene is made.
+TEST(LaunchTest, TheSplashIsRasterisedBeforeTheLoadingScreenIsMade) {
+    const std::filesystem::path scripts = VELMORA_PLAY_SCRIPTS;
+    Drive::Driver player({.TablesDirectories = {scripts / "tables/quiet"}});
+    player.Launch();
+    Window window({.Offscreen = true});
+    // Frames with nothing in them, which only take in what the other thread has done.
+    for (auto waited = std::chrono::milliseconds{0}; waited < std::chrono::seconds{10};
+         waited += std::chrono::milliseconds{10}) {
+        if (window.BeginFrame().Textures().Rasterizations() > 0) {
+            EXPECT_TRUE(Scene::Root().Children().empty()) << "The loading scene was made first";
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds{10});
+    }
+    FAIL() << "The splash was not rasterised ahead";
+}
+
 } // namespace
 } // namespace Korvel::Merge
