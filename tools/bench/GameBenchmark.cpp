@@ -64,6 +64,7 @@ public:
     /// Launches the game again after a quit, into the same window.
     void Launch() {
         Player.Launch();
+        Merge::ShowFirstPicture(_window);
         Frame::On(FramePhase::Input).Subscribe(this, [this] { _frameStart = std::chrono::steady_clock::now(); });
         Frame::On(FramePhase::Draw).Subscribe(this, &DrawnGame::Draw);
     }

@@ -151,10 +151,6 @@ void Window::Open() {
         SDL_SetWindowMinimumSize(_window, RoundToInt(smallest.X), RoundToInt(smallest.Y));
         SDL_StopTextInput();
         ShowIcon();
-        // A first, empty picture: the driver prepares what it draws with the first time it draws, which took the
-        // game's first frame some 40 ms in software. The window shows the same until the game draws in it.
-        _painter->Begin(CurrentViewport());
-        Present();
     }
 }
 
