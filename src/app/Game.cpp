@@ -28,6 +28,7 @@
 #include "engine/storage/Preferences.h"
 #include "framework/serialization/EnumName.h"
 #include "scenes/Scenes.h"
+#include "scenes/flow/SplashTemplate.h"
 #include "scenes/services/AdvertTemplates.h"
 
 namespace Korvel::Merge {
@@ -166,6 +167,8 @@ Game::Game(const Options& options, Player player, Time::Source time, std::shared
             AudioDevice::Open();
 
         RegisterScenes();
+        if (options.Scene.empty() || options.Scene == "loading")
+            WarmSplash();
         if (options.Scene.empty())
             Scene::Current().Load(0);
         else

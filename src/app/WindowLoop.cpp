@@ -47,6 +47,11 @@ bool IsAssetError(const std::exception_ptr& exception) {
 
 } // namespace
 
+void ShowFirstPicture(Window& window) {
+    window.BeginFrame();
+    window.Present();
+}
+
 WindowLoop::WindowLoop(const Options& options)
     : _window({.Title = "Velmora",
                .Width = options.Width,
@@ -60,6 +65,7 @@ WindowLoop::WindowLoop(const Options& options)
     Frame::On(FramePhase::Draw).Subscribe(this, &WindowLoop::Draw);
     Log::Received().Subscribe(this, &WindowLoop::Log_Received);
     _window.SetKeepsScreenAwake(true);
+    ShowFirstPicture(_window);
 }
 
 void WindowLoop::Log_Received(const LogEntry& entry) {

@@ -8,6 +8,11 @@
 
 namespace Korvel::Merge {
 
+/// An empty picture, as the game's first frame would draw, shown before that frame once the game is made. The driver
+/// prepares what it draws with the first time it draws, which took that frame some 40 ms in software; meanwhile what
+/// the game warmed as it was made, the loading screen's splash, is rasterised on the other thread.
+void ShowFirstPicture(Window& window);
+
 /// Runs the game in a desktop window until the player, the game or a signal ends it.
 class WindowLoop : public Object {
 public:

@@ -11,7 +11,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "flow/startup/LoadingComponent.h"
 #include "meta/maps/MapComponent.h"
+#include "ui/board/itempopup/ItemInfoCell.h"
+#include "ui/screens/book/BookMenu.h"
 
 namespace Korvel::Merge {
 namespace {
@@ -48,6 +51,51 @@ TEST(LaunchTest, TheRoomsArtIsReadyWhenTheSplashGoes) {
         }
     }
     FAIL() << "The room never showed";
+}
+
+/// The splash fills the screen, and rasterising it took the loading screen's first frame 40 ms. It is rasterised on
+/// another thread from the start instead, while the window shows its first frame, before the loading scene is made.
+TEST(LaunchTest, TheSplashIsRasterisedBeforeTheLoadingScreenIsMade) {
+    const std::filesystem::path scripts = VELMORA_PLAY_SCRIPTS;
+    Drive::Driver player({.TablesDirectories = {scripts / "tables/quiet"}});
+    player.Launch();
+    Window window({.Offscreen = true});
+    // Frames with nothing in them, which only take in what the other thread has done.
+    for (auto waited = std::chrono::milliseconds{0}; waited < std::chrono::seconds{10};
+         waited += std::chrono::milliseconds{10}) {
+        if (window.BeginFrame().Textures().Rasterizations() > 0) {
+            EXPECT_TRUE(Scene::Root().Children().empty()) << "The loading scene was made first";
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds{10});
+    }
+    FAIL() << "The splash was not rasterised ahead";
+}
+
+/// The book's every item used to be made with the game scene, in the one frame that builds it, and the frame took
+/// twice as long for it. Its first tab is made with the scene and the others in the frames that follow, all while the
+/// splash covers the screen.
+TEST(LaunchTest, TheBookIsMadeWhileTheSplashCoversTheScreen) {
+    const std::filesystem::path scripts = VELMORA_PLAY_SCRIPTS;
+    Drive::Driver player({.TablesDirectories = {scripts / "tables/quiet"}});
+    player.Launch();
+    Drive::Script::FromText("set pref IntroCompleted 1").Run(player);
+    const auto cells = [] {
+        const std::vector<Ref<BookMenu>> books = Scene::Root().GetAllInChildren<BookMenu>(Inactive::Include);
+        return books.empty() ? -1
+                             : std::ssize(books.front()->GetNode().GetAllInChildren<ItemInfoCell>(Inactive::Include));
+    };
+    for (int frame = 0; frame < 600 && cells() < 0; ++frame)
+        player.Step();
+    const std::ptrdiff_t first = cells();
+    ASSERT_GT(first, 0);
+    for (int frame = 0; frame < 600 && !Scene::Root().GetAllInChildren<LoadingSplash>().empty(); ++frame)
+        player.Step();
+    ASSERT_TRUE(Scene::Root().GetAllInChildren<LoadingSplash>().empty()) << "The splash never went";
+    const std::ptrdiff_t all = cells();
+    EXPECT_GT(all, 100);
+    EXPECT_LT(first, all / 3) << "The frame that builds the game scene made " << first << " of the book's " << all
+                              << " cells";
 }
 
 } // namespace

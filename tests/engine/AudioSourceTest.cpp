@@ -47,6 +47,25 @@ TEST_F(AudioSourceTest, OneShotsOverlapNeverLoopAndEndWithTheirSource) {
 TEST_F(AudioSourceTest, AMissingClipIsAnErrorEvenInSilence) {
     EXPECT_THROW(_source->PlayOneShot("Nothing"), AssetError);
     EXPECT_THROW(_source->SetClip("Nothing"), AssetError);
+    // Reading it ahead leaves the error to the load.
+    EXPECT_NO_THROW(AudioDevice::ReadAhead("Nothing"));
+    EXPECT_THROW(_source->SetClip("Nothing"), AssetError);
+}
+
+/// The music is read on another thread while the splash shows, and the clip that comes of it is the one a load reads.
+TEST(AudioDeviceTest, AClipReadAheadIsTheOneALoadReads) {
+    float length = 0;
+    {
+        const Application application;
+        length = AudioDevice::Load("MusicHome");
+    }
+    ASSERT_GT(length, 10);
+    const Application application;
+    AudioDevice::ReadAhead("MusicHome");
+    AudioDevice::ReadAhead("MusicHome");
+    EXPECT_EQ(AudioDevice::Load("MusicHome"), length);
+    AudioDevice::ReadAhead("MusicHome");
+    EXPECT_EQ(AudioDevice::Load("MusicHome"), length);
 }
 
 } // namespace

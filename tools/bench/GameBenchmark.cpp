@@ -83,6 +83,7 @@ public:
     /// Launches the game again after a quit, into the same window.
     void Launch() {
         Player.Launch();
+        Merge::ShowFirstPicture(_window);
         Frame::On(FramePhase::Input).Subscribe(this, [this] {
             _frameStart = std::chrono::steady_clock::now();
             _frameProcessorStart = ProcessorMilliseconds();
@@ -323,15 +324,22 @@ void LaunchFrames(benchmark::State& state) {
             if (before && last && Distance(*before, *last) < 3)
                 break;
             const bool hadRoom = !Scene::Root().GetAllInChildren<Merge::MapComponent>().empty();
+            const int scene = Scene::Current().ActiveIndex();
             steps.push_back(MillisecondsOf([&] { game.Player.Step(); }));
             if (!hadRoom && !Scene::Root().GetAllInChildren<Merge::MapComponent>().empty())
                 state.counters["room_frame_ms"] = steps.back();
+            // The loading scene is made at the end of the first frame, and the game scene at the end of another.
+            if (steps.size() > 1 && Scene::Current().ActiveIndex() != scene)
+                state.counters["game_scene_frame_ms"] = steps.back();
             next += std::chrono::microseconds(16'667);
             std::this_thread::sleep_until(next);
         }
         const double median = Median(game.FramesOf("wait 3"));
         const auto longest = std::ranges::max_element(steps);
         state.counters["frames"] = static_cast<double>(steps.size());
+        // The loading screen's first frame, and the one that follows it, which signs in.
+        state.counters["first_frame_ms"] = steps.at(0);
+        state.counters["second_frame_ms"] = steps.at(1);
         state.counters["longest_ms"] = *longest;
         state.counters["longest_frame"] = static_cast<double>(longest - steps.begin());
         state.counters["median_ms"] = median;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <future>
 #include <map>
+#include <vector>
 
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -25,6 +27,13 @@ struct Clip {
     ALuint Buffer = 0;
 };
 
+/// A clip's file as read, before it is checked and handed to the device.
+struct Samples {
+    bool IsRead = false;
+    SDL_AudioSpec Format{};
+    std::vector<Uint8> Bytes;
+};
+
 struct Channel {
     ALuint Source = 0;
     Voice Current{};
@@ -42,6 +51,8 @@ struct State {
     ALCcontext* Context = nullptr;
     std::array<Channel, 48> Channels;
     std::map<std::string, Clip> Clips;
+    /// Clips being read on another thread, by their name.
+    std::map<std::string, std::future<Samples>> Reading;
     std::uint64_t VoiceCount = 0;
 
     ~State() {
@@ -72,21 +83,38 @@ ALCdevice* OpenDeviceQuietly() {
     return device;
 }
 
-Clip ReadClip(const std::string& name) {
-    const std::string asset = fmt::format("sounds/{}.wav", name);
-    SDL_AudioSpec format{};
+std::string AssetOf(const std::string& name) {
+    return fmt::format("sounds/{}.wav", name);
+}
+
+Samples ReadSamples(const std::filesystem::path& file) {
+    Samples samples;
     Uint8* bytes = nullptr;
     Uint32 size = 0;
-    const bool isRead = SDL_LoadWAV(Assets::Require(asset).c_str(), &format, &bytes, &size);
-    const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> samples(bytes, SDL_FreeWAV);
-    if (!isRead || size == 0 || format.format != AUDIO_S16SYS || format.channels > 2)
+    samples.IsRead = SDL_LoadWAV(file.c_str(), &samples.Format, &bytes, &size);
+    const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(bytes, SDL_FreeWAV);
+    if (samples.IsRead)
+        samples.Bytes.assign(bytes, bytes + size);
+    return samples;
+}
+
+Clip ReadClip(const std::string& name) {
+    const std::string asset = AssetOf(name);
+    const auto reading = state->Reading.find(name);
+    const Samples samples =
+        reading != state->Reading.end() ? reading->second.get() : ReadSamples(Assets::Require(asset));
+    if (reading != state->Reading.end())
+        state->Reading.erase(reading);
+    const SDL_AudioSpec& format = samples.Format;
+    const auto size = static_cast<ALsizei>(samples.Bytes.size());
+    if (!samples.IsRead || size == 0 || format.format != AUDIO_S16SYS || format.channels > 2)
         throw AssetError(fmt::format("The asset {} is malformed: it is no 16-bit mono or stereo sound", asset));
 
     Clip clip{static_cast<float>(size / sizeof(Sint16) / format.channels) / format.freq};
     if (state->Context) {
         alGenBuffers(1, &clip.Buffer);
-        alBufferData(clip.Buffer, format.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, bytes, size,
-                     format.freq);
+        alBufferData(clip.Buffer, format.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.Bytes.data(),
+                     size, format.freq);
     }
     return clip;
 }
@@ -124,6 +152,15 @@ void Open() {
     for (Channel& channel : state->Channels)
         alGenSources(1, &channel.Source);
     Application::PauseChanged().Subscribe(&Application_PauseChanged);
+}
+
+void ReadAhead(const std::string& clip) {
+    if (state->Clips.contains(clip) || state->Reading.contains(clip))
+        return;
+    // A missing file is left for the load to report, where the game would have found it missing anyway.
+    const std::optional<std::filesystem::path> file = Assets::Find(AssetOf(clip));
+    if (file)
+        state->Reading.emplace(clip, std::async(std::launch::async, ReadSamples, *file));
 }
 
 float Load(const std::string& clip) {

@@ -50,12 +50,30 @@ std::unique_ptr<Artwork> Artwork::FromEmoji(const std::string& emoji) {
     PangoAttrList* attributes = pango_attr_list_new();
     pango_attr_list_insert(attributes, pango_attr_fallback_new(false));
     pango_layout_set_attributes(glyph.get(), attributes);
-    pango_attr_list_unref(attributes);
     pango_layout_set_text(glyph.get(), emoji.c_str(), -1);
 
+    // Shaped here, as the layout would be, for the glyphs and their advances alone: the layout would also measure each
+    // glyph's bitmap, which costs a third of a millisecond an emoji, and a screen may name a hundred it does not show.
+    PangoAttrList* shaping = pango_attr_list_copy(attributes);
+    pango_attr_list_unref(attributes);
+    pango_attr_list_insert_before(shaping, pango_attr_font_desc_new(pango_layout_get_font_description(glyph.get())));
+    GList* items = pango_itemize(pango_layout_get_context(glyph.get()), emoji.c_str(), 0,
+                                 static_cast<int>(emoji.size()), shaping, nullptr);
+    pango_attr_list_unref(shaping);
+    PangoGlyphString* glyphs = pango_glyph_string_new();
+    bool isKnown = true;
     int width = 0;
-    pango_layout_get_pixel_size(glyph.get(), &width, nullptr);
-    if (pango_layout_get_unknown_glyphs_count(glyph.get()) > 0 || width < IconSide || width >= 2 * IconSide)
+    for (GList* entry = items; entry; entry = entry->next) {
+        auto* item = static_cast<PangoItem*>(entry->data);
+        pango_shape_item(item, emoji.c_str(), static_cast<int>(emoji.size()), nullptr, glyphs, PANGO_SHAPE_NONE);
+        for (int index = 0; index < glyphs->num_glyphs; ++index)
+            isKnown = isKnown && !(glyphs->glyphs[index].glyph & PANGO_GLYPH_UNKNOWN_FLAG);
+        width += pango_glyph_string_get_width(glyphs);
+    }
+    pango_glyph_string_free(glyphs);
+    g_list_free_full(items, reinterpret_cast<GDestroyNotify>(pango_item_free));
+    width = PANGO_PIXELS_CEIL(width);
+    if (!isKnown || width < IconSide || width >= 2 * IconSide)
         return nullptr;
     return std::make_unique<EmojiArtwork>(std::move(glyph));
 }

@@ -119,12 +119,7 @@ void Painter::WarmSome() {
     if (_warming.valid()) {
         if (_warming.wait_for(seconds{0}) != std::future_status::ready)
             return Frame::RequestRedraw();
-        Guarded("Sprite::Warm", [this] {
-            Bitmap bitmap = _warming.get();
-            // A frame may have needed it before it was done, or the window may have changed its scale since.
-            if (_warmingScale == PixelsPerUnit() && !_textures.Find(_warmingRaster.Key, _warmingRaster.Detail))
-                _textures.Add(_warmingRaster.Key, TextureCache::StepsFor(_warmingRaster.Detail), bitmap);
-        });
+        TakeWarmed();
     }
     const auto deadline = steady_clock::now() + WarmingAllowance;
     while (!warmings->empty() && !_warming.valid() && steady_clock::now() < deadline) {
@@ -149,6 +144,15 @@ void Painter::WarmSome() {
     }
     if (!warmings->empty() || _warming.valid())
         Frame::RequestRedraw();
+}
+
+void Painter::TakeWarmed() {
+    Guarded("Sprite::Warm", [this] {
+        Bitmap bitmap = _warming.get();
+        // A frame may have needed it before it was done, or the window may have changed its scale since.
+        if (_warmingScale == PixelsPerUnit() && !_textures.Holds(_warmingRaster.Key, _warmingRaster.Detail))
+            _textures.Add(_warmingRaster.Key, TextureCache::StepsFor(_warmingRaster.Detail), bitmap);
+    });
 }
 
 void Painter::Fill(const DrawState& state, const Rect& rect, Color color) {
@@ -454,6 +458,12 @@ const Texture& Painter::TextureOf(const DrawState& state, const Sprite& sprite, 
     const auto [key, detail] = RasterOf(state, art, size, look);
     if (const Texture* texture = _textures.Find(key, detail))
         return *texture;
+    // What is being warmed on the other thread is waited for, as it is done sooner than it would be rasterised again.
+    if (_warming.valid() && _warmingRaster.Key == key) {
+        TakeWarmed();
+        if (const Texture* texture = _textures.Find(key, detail))
+            return *texture;
+    }
 
     const Vector2 step = TextureCache::StepsFor(detail);
     Bitmap bitmap = art.Rasterize(art.Size() * step * PixelsPerUnit());

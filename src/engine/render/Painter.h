@@ -107,6 +107,8 @@ private:
     Raster RasterOf(const DrawState& state, const Artwork& art, Vector2 size, SpriteLook look) const;
     /// Goes on with the sprites that wait to be warmed, and takes in the one rasterised elsewhere once it is done.
     void WarmSome();
+    /// Takes in the sprite rasterised on the other thread, waiting for it if need be.
+    void TakeWarmed();
 
     SDL_Renderer& _renderer;
     TextureCache _textures;

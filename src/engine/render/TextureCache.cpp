@@ -1,5 +1,6 @@
 #include "engine/render/TextureCache.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -63,6 +64,13 @@ const Texture* TextureCache::Find(Key key, Vector2 detail) {
         return StandInFor(key);
     best->LastFrame = _frame;
     return best->Content.get();
+}
+
+bool TextureCache::Holds(Key key, Vector2 detail) const {
+    const auto [first, end] = _entries.equal_range(key);
+    return std::any_of(first, end, [&](const auto& entry) {
+        return Serves(entry.second.Detail.X, detail.X) && Serves(entry.second.Detail.Y, detail.Y);
+    });
 }
 
 const Texture& TextureCache::Add(Key key, Vector2 detail, const Bitmap& bitmap) {

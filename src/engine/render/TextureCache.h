@@ -48,6 +48,8 @@ public:
     /// Null asks the caller to rasterise one; once the frame's allowance for that is spent, a stand-in is given
     /// instead.
     const Texture* Find(Key key, Vector2 detail);
+    /// Whether one of the textures has that detail, with no stand-in and no allowance spent.
+    bool Holds(Key key, Vector2 detail) const;
     const Texture& Add(Key key, Vector2 detail, const Bitmap& bitmap);
 
     /// These come between frames, as a batch may still point at a texture.

@@ -117,6 +117,8 @@ Routine GameManager::StartUp() {
     _wiring.HomeMenu->PlayButtonClick.Subscribe(this, &GameManager::Begin);
     // The room shows as soon as the splash goes, and rasterising its art then would hold up that one frame.
     TryStep("room's art", [] { MapManager::Warm(PlayerData::Map()); });
+    // And the music, which starts in that frame too, and whose file took it some 12 ms to read.
+    TryStep("music's file", [] { AudioService::Current().PrepareMaster(); });
 
     co_await Yielders::Get(2);
     _wiring.Splash->Hide();

@@ -1,5 +1,6 @@
 #include "framework/audio/AudioManager.h"
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Scene.h"
 #include "framework/audio/AudioSourceData.h"
@@ -63,6 +64,11 @@ void AudioManager::PlayMaster() {
     _master->SetClip(NearestClip(_masterAudioClips, _currentIndex));
     _master->SetLoop(true);
     _master->Play();
+}
+
+void AudioManager::PrepareMaster() {
+    if (HasMusic() && !_masterAudioClips.empty())
+        AudioDevice::ReadAhead(NearestClip(_masterAudioClips, _currentIndex));
 }
 
 void AudioManager::StopMaster() {

@@ -36,6 +36,7 @@ public:
     void SetCurrentMasterIndex(int index) override;
     int MasterLength() const override { return static_cast<int>(_masterAudioClips.size()); }
     void PlayMaster() override;
+    void PrepareMaster() override;
     void StopMaster() override;
     std::shared_ptr<AudioSourceData> GetMaster() override;
 

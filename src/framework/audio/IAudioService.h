@@ -39,6 +39,8 @@ public:
     virtual void SetCurrentMasterIndex(int index) = 0;
     virtual int MasterLength() const = 0;
     virtual void PlayMaster() = 0;
+    /// Readies the music that PlayMaster would play, so that it starts at once.
+    virtual void PrepareMaster() {}
     virtual void StopMaster() = 0;
     virtual std::shared_ptr<AudioSourceData> GetMaster() = 0;
 

@@ -6,9 +6,19 @@
 
 namespace Korvel::Merge {
 
+namespace {
+
+constexpr const char* Picture = "brand/splash";
+
+} // namespace
+
+void WarmSplash() {
+    Sprite(Picture).Warm();
+}
+
 SplashParts BuildSplash(Node& parent, std::string name) {
     using namespace Theme;
-    Node& root = Plate(parent, std::move(name), Placement::Fill(), "brand/splash");
+    Node& root = Plate(parent, std::move(name), Placement::Fill(), Picture);
     root.SetHitTarget(true);
     root.Add<TemplatePrepareImage>(ViewSpriteType::Splash);
     Icon(root, "Logo", Placement::At(Anchor::Top, {0, -380}, {900, 315}), "brand/logo")

@@ -13,5 +13,9 @@ struct SplashParts {
 
 /// The picture that the loading scene shows and the game scene starts behind.
 SplashParts BuildSplash(Node& parent, std::string name);
+/// Has the splash's picture, which fills the screen, rasterised on another thread while the window shows its first
+/// frame, which comes before the loading scene is made: rasterised in the loading scene's first frame, it held that
+/// frame up by 40 ms.
+void WarmSplash();
 
 } // namespace Korvel::Merge

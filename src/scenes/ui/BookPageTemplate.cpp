@@ -58,7 +58,11 @@ void BuildBookPage(Node& page) {
         .Section = BuildSection,
         .Cell = BuildItemInfoCell,
     };
-    page.Add<BookMenu>(page, tabs, generator.Generate(Catalogue::Load<ItemCategories>("ItemCategories")->Datas));
+    const auto categories = Catalogue::Load<ItemCategories>("ItemCategories");
+    std::vector<BookMenu::TabMaker> makers;
+    for (const ItemCategory& category : categories->Datas)
+        makers.push_back([generator, category] { return generator.Generate(category); });
+    page.Add<BookMenu>(page, tabs, std::move(makers));
 }
 
 } // namespace Korvel::Merge

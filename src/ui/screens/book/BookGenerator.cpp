@@ -7,25 +7,23 @@
 
 namespace Korvel::Merge {
 
-std::vector<BookMenuItem> BookGenerator::Generate(const std::vector<ItemCategory>& categories) const {
+std::vector<BookMenuItem> BookGenerator::Generate(const ItemCategory& category) const {
     std::vector<BookMenuItem> items;
-    for (const ItemCategory& category : categories) {
-        const Ref<BookContent> page = AddTab(category);
-        for (const std::string& chain : category.Visuals) {
-            const auto visual = ItemVisualDataManager::GetVisualData(chain);
-            if (!visual)
-                continue;
-            const Ref<BookContentItem> section = Section(page->Content());
-            std::vector<Ref<ItemInfoCell>> cells;
-            for (const Sprite& sprite : visual->Sprites) {
-                const Ref<ItemInfoCell> cell = cells.emplace_back(Cell(section->Content()));
-                cell->SetIcon(sprite);
-                cell->SetLocked(true);
-            }
-            section->SetVisual(visual);
-            section->AddContent(std::move(cells));
-            items.push_back({chain, section});
+    const Ref<BookContent> page = AddTab(category);
+    for (const std::string& chain : category.Visuals) {
+        const auto visual = ItemVisualDataManager::GetVisualData(chain);
+        if (!visual)
+            continue;
+        const Ref<BookContentItem> section = Section(page->Content());
+        std::vector<Ref<ItemInfoCell>> cells;
+        for (const Sprite& sprite : visual->Sprites) {
+            const Ref<ItemInfoCell> cell = cells.emplace_back(Cell(section->Content()));
+            cell->SetIcon(sprite);
+            cell->SetLocked(true);
         }
+        section->SetVisual(visual);
+        section->AddContent(std::move(cells));
+        items.push_back({chain, section});
     }
     return items;
 }

@@ -12,7 +12,8 @@ struct ItemCategory;
 
 /// Fills the book from the catalogue of item categories: a tab for each category, with every cell locked.
 struct BookGenerator {
-    std::vector<BookMenuItem> Generate(const std::vector<ItemCategory>& categories) const;
+    /// The tab of one category and its sections.
+    std::vector<BookMenuItem> Generate(const ItemCategory& category) const;
 
     /// Adds a header with the category's picture, and returns its empty page.
     std::function<Ref<BookContent>(const ItemCategory&)> AddTab;

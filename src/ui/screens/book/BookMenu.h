@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "data/player/ItemCollectionData.h"
@@ -19,8 +20,13 @@ struct BookMenuItem {
 /// The page that shows every item the player has discovered.
 class BookMenu : public BaseMenu, public ISubscriber<CollectionItemData> {
 public:
-    BookMenu(Ref<Node> group, Ref<UI::TabView> tabView, std::vector<BookMenuItem> items)
-        : BaseMenu(group), _tabView(tabView), _items(std::move(items)) {}
+    /// Makes one tab of the book with its sections.
+    using TabMaker = std::function<std::vector<BookMenuItem>()>;
+
+    /// The first tab is made at once and the others one a frame, while the splash still covers the screen: made all
+    /// at once, with their hundred and more cells, they held up the frame that builds the game scene.
+    BookMenu(Ref<Node> group, Ref<UI::TabView> tabView, std::vector<TabMaker> tabs)
+        : BaseMenu(group), _tabView(tabView), _tabs(std::move(tabs)) {}
 
     const std::vector<BookMenuItem>& Items() const { return _items; }
     void ChangeVisibility(bool visibility) override;
@@ -28,10 +34,18 @@ public:
     void Unlock(const std::string& id, int index);
 
 private:
+    void OnCreated() override;
     void OnStart() override;
     void OnReceiveMessage(const CollectionItemData& message) override { Unlock(message.ID, message.Order); }
 
+    Routine MakeOtherTabs();
+    void MakeTab();
+    /// Unlocks the discovered items of the sections from this one on.
+    void UnlockDiscovered(std::size_t firstSection);
+
     Ref<UI::TabView> _tabView;
+    std::vector<TabMaker> _tabs;
+    std::size_t _madeTabs = 0;
     std::vector<BookMenuItem> _items;
 };
 
