@@ -15,6 +15,7 @@
 #include "backend/Store.h"
 #include "backend/standins/LocalStore.h"
 #include "engine/core/Assets.h"
+#include "engine/core/Frame.h"
 #include "engine/core/LogHook.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
@@ -493,10 +494,16 @@ TEST_F(OwnThread, TheFramesGoOnWhileTheBackendWorksAndItsAnswersComeInOrder) {
     EXPECT_EQ(avatar, "2");
     EXPECT_THAT(loggedOnGameThread, ElementsAre(true));
 
-    // Nor is an answer of the backend's thread given in the frame of its request.
-    const std::int64_t request = Time::FrameCount();
-    Client.UpdateDisplayName("Ada", Note("UpdateDisplayName"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // Nor is an answer of the backend's thread given in the frame of its request, though the call was done before that
+    // frame's answers were given.
+    std::int64_t request = 0;
+    Frame::On(FramePhase::Input).Subscribe(&Client, [&] {
+        if (request != 0)
+            return;
+        request = Time::FrameCount();
+        Client.UpdateDisplayName("Ada", Note("UpdateDisplayName"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    });
     App.Step();
     Settle();
     EXPECT_EQ(Answered.back(), "UpdateDisplayName");
