@@ -52,9 +52,14 @@ std::optional<std::string> QuotedPlainly(std::string_view text) {
     std::string quoted;
     quoted.reserve(text.size() + text.size() / 8 + 2);
     quoted += '"';
+    // Plain bytes are those of ASCII from the space on; a byte of a longer sequence is checked below.
+    const auto isPlain = [](char letter) {
+        const auto byte = static_cast<unsigned char>(letter);
+        return byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\';
+    };
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t run = at;
-        while (at < text.size() && text[at] >= 0x20 && text[at] != '"' && text[at] != '\\')
+        while (at < text.size() && isPlain(text[at]))
             ++at;
         quoted.append(text.substr(run, at - run));
         if (at == text.size())
