@@ -164,6 +164,30 @@ TEST_F(DrawingTest, ForgetsOldTexturesButNotThoseInUse) {
     EXPECT_EQ(Draw().Textures().Rasterizations(), 51);
 }
 
+/// The largest window that the game opens, where twenty screens of textures would take 166 MB: page after page of new
+/// pictures, as a long session brings them, keeps the textures within what the game's memory can spare.
+TEST(TextureBudgetTest, ALargeWindowKeepsItsTexturesWithinTheLargestBudget) {
+    Application application;
+    Window window{{.Width = 1080, .Height = 1920, .Offscreen = true}};
+    const Ref<Text> page = Scene::Root().AddChild("Page", Placement::Fill())->Add<Text>("", TextStyle{.Size = 150});
+    std::size_t pageBytes = 0;
+    std::size_t most = 0;
+    for (int number = 0; number < 30; ++number) {
+        std::string words;
+        for (int word = 0; word < 40; ++word)
+            words += std::to_string(number * 100 + word) + " ";
+        page->SetText(words);
+        Painter& painter = window.BeginFrame();
+        const std::size_t before = painter.Textures().Bytes();
+        Canvas::Draw(painter);
+        pageBytes = std::max(pageBytes, painter.Textures().Bytes() - before);
+        most = std::max(most, painter.Textures().Bytes());
+    }
+    // A frame may go over by what it rasterises itself, which the start of the next one trims.
+    EXPECT_LE(most, Painter::LargestTextureBudget + pageBytes);
+    EXPECT_GT(most, Painter::LargestTextureBudget / 2) << "the pages are too small to reach the bound";
+}
+
 TEST_F(DrawingTest, AKeptPictureRedrawsWhatChangedAndShowsNothingWhenNothingDid) {
     Window kept{{.Width = 400, .Height = 480, .Offscreen = true, .Retained = true}};
     Window fresh{{.Width = 400, .Height = 480, .Offscreen = true, .Retained = true}};

@@ -81,11 +81,10 @@ Painter::~Painter() {
 void Painter::Begin(const Viewport& viewport) {
     _vertices.clear();
     _indices.clear();
-    if (viewport.PixelsPerUnit() != PixelsPerUnit()) {
-        // Room for a room, the board and a few popups: about twenty screens full, at whatever size.
-        const Vector2 screen = CanvasSize * viewport.PixelsPerUnit();
+    if (viewport.PixelsPerUnit() != _texturesScale) {
+        _texturesScale = viewport.PixelsPerUnit();
         _textures.Clear();
-        _textures.SetBudget((8 << 20) + 20 * static_cast<std::size_t>(4 * screen.X * screen.Y));
+        _textures.SetBudget(TextureBudget(CanvasSize * _texturesScale));
     }
     _textures.Trim();
     _canvasToPixels = viewport.CanvasToPixels();
@@ -103,6 +102,13 @@ void Painter::Begin(const Viewport& viewport) {
         Guarded("Sprite::Preload", [&] { TextureOf({}, preload.first, preload.second); });
     WarmSome();
     _textures.BeginAllowance();
+}
+
+std::size_t Painter::TextureBudget(Vector2 screen) {
+    // Room for a room, the board and a few popups: about twenty screens full. A larger window shows the same pictures,
+    // only sharper, and what twenty of its screens would hold is more than its memory can spare: there the ones left
+    // unseen longest are rasterised again when they come back.
+    return std::min((8 << 20) + 20 * static_cast<std::size_t>(4 * screen.X * screen.Y), LargestTextureBudget);
 }
 
 void Painter::Preload(const Sprite& sprite, Vector2 size) {

@@ -57,6 +57,11 @@ public:
     /// The scale to rasterise for: the state's own, save that tweens through small and slightly large sizes share one.
     static float DetailScale(const DrawState& state);
 
+    /// What the textures of a screen of so many pixels may hold. Beyond a window of about 800 x 1430 it no longer grows,
+    /// which keeps the game's memory within 300 MB in a window of any size.
+    static constexpr std::size_t LargestTextureBudget = 96 << 20;
+    static std::size_t TextureBudget(Vector2 screen);
+
     const Affine& CanvasToPixels() const { return _canvasToPixels; }
     float PixelsPerUnit() const { return _canvasToPixels.AxisX.X; }
     TextureCache& Textures() { return _textures; }
@@ -112,6 +117,8 @@ private:
 
     SDL_Renderer& _renderer;
     TextureCache _textures;
+    /// The pixels per unit that the textures were rasterised for; none yet.
+    float _texturesScale = 0;
     Affine _canvasToPixels;
 
     const Texture* _batchTexture = nullptr;
