@@ -1,12 +1,18 @@
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include <gtest/gtest.h>
 
+#include "TemporaryFolder.h"
 #include "app/WindowLoop.h"
+#include "data/player/ItemCollectionData.h"
+#include "data/player/PlayerData.h"
 #include "driver/Driver.h"
 #include "driver/Script.h"
+#include "engine/core/Assets.h"
 #include "engine/core/Frame.h"
+#include "engine/core/TimedCall.h"
 #include "engine/render/Painter.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -14,6 +20,7 @@
 #include "flow/startup/LoadingComponent.h"
 #include "meta/maps/MapComponent.h"
 #include "ui/board/itempopup/ItemInfoCell.h"
+#include "ui/screens/book/BookContentItem.h"
 #include "ui/screens/book/BookMenu.h"
 
 namespace Korvel::Merge {
@@ -96,6 +103,59 @@ TEST(LaunchTest, TheBookIsMadeWhileTheSplashCoversTheScreen) {
     EXPECT_GT(all, 100);
     EXPECT_LT(first, all / 3) << "The frame that builds the game scene made " << first << " of the book's " << all
                               << " cells";
+}
+
+/// The book's later tabs are made in the frames that follow the scene's, while discoveries go on. Each discovery is
+/// counted once, in the first section of its chain: here the first tab's first chain comes again in the last tab,
+/// and a discovery in the last tab's chain is made in the frame that makes that tab, before it is made.
+TEST(LaunchTest, TheBooksLaterTabsCountEachDiscoveryOnceInTheFirstSectionOfItsChain) {
+    const std::filesystem::path scripts = VELMORA_PLAY_SCRIPTS;
+    const TemporaryFolder catalogues;
+    std::string categories = Assets::ReadText("catalogues/ItemCategories.json");
+    const std::string last = R"(["SootwickCrackers"])";
+    ASSERT_NE(categories.find(last), std::string::npos);
+    categories.replace(categories.find(last), last.size(), R"(["SootwickCrackers", "Pans"])");
+    std::ofstream(catalogues.Path / "ItemCategories.json") << categories;
+
+    Drive::Driver player({.TablesDirectories = {scripts / "tables/quiet"}});
+    player.Launch();
+    Assets::Overlay("catalogues", catalogues.Path);
+    Drive::Script::FromText("set pref IntroCompleted 1").Run(player);
+    const auto book = [] {
+        const std::vector<Ref<BookMenu>> books = Scene::Root().GetAllInChildren<BookMenu>(Inactive::Include);
+        return books.empty() ? nullptr : books.front();
+    };
+    for (int frame = 0; frame < 600 && !book(); ++frame)
+        player.Step();
+    ASSERT_TRUE(book());
+    const auto sections = [&](const std::string& chain) {
+        std::vector<int> counts;
+        for (const BookMenuItem& item : book()->Items()) {
+            if (item.Name == chain)
+                counts.push_back(item.Content->UnlockedCount());
+        }
+        return counts;
+    };
+    const auto discovered = [](const std::string& chain) {
+        int levels = 0;
+        for (const auto& [id, entries] : PlayerData::Collection().Items())
+            levels += id == chain ? static_cast<int>(entries.size()) : 0;
+        return levels;
+    };
+
+    // One discovery before the book starts, which it reads from the record, and the others in the frames that make
+    // its tabs, after the frame's messages and before its routines, as timed calls come.
+    PlayerData::Collection().Add({"Pans", 5});
+    int level = 0;
+    TimedCall::Every(*book(), 1e-4f, [&] {
+        if (sections("SootwickCrackers").empty())
+            PlayerData::Collection().Add({"SootwickCrackers", level++});
+    });
+    for (int frame = 0; frame < 600 && !Scene::Root().GetAllInChildren<LoadingSplash>().empty(); ++frame)
+        player.Step();
+    Drive::Script::FromText("wait 0.5").Run(player);
+    EXPECT_EQ(sections("Pans"), (std::vector<int>{discovered("Pans"), 0}));
+    EXPECT_EQ(sections("SootwickCrackers"), std::vector<int>{discovered("SootwickCrackers")});
 }
 
 } // namespace

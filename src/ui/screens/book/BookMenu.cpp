@@ -18,7 +18,12 @@ void BookMenu::OnCreated() {
 void BookMenu::OnStart() {
     BaseMenu::OnStart();
     PlayerData::Collection().Subscribe(this);
-    UnlockDiscovered(0);
+    // What was discovered before is in the record, and what is discovered from now on comes in a message, so that each
+    // discovery is counted once.
+    for (const auto& [id, entries] : PlayerData::Collection().Items()) {
+        for (const CollectionData& entry : entries)
+            Unlock(id, entry.Order);
+    }
     _tabView->SetSelectedIndex(0);
     if (_madeTabs < _tabs.size())
         StartRoutine(MakeOtherTabs());
@@ -27,25 +32,21 @@ void BookMenu::OnStart() {
 Routine BookMenu::MakeOtherTabs() {
     while (_madeTabs < _tabs.size()) {
         co_await Wait::NextFrame();
-        const std::size_t first = _items.size();
         MakeTab();
-        UnlockDiscovered(first);
+        // Whatever waits now has a section in the tab just made, the first of its chain, since none came before.
+        std::erase_if(_waiting, [this](const std::pair<std::string, int>& unlock) {
+            const auto item = std::ranges::find(_items, unlock.first, &BookMenuItem::Name);
+            if (item == _items.end())
+                return false;
+            item->Content->SetLock(unlock.second, false);
+            return true;
+        });
     }
+    _waiting.clear();
 }
 
 void BookMenu::MakeTab() {
     std::ranges::move(_tabs[_madeTabs++](), std::back_inserter(_items));
-}
-
-void BookMenu::UnlockDiscovered(std::size_t firstSection) {
-    for (const auto& [id, entries] : PlayerData::Collection().Items()) {
-        const auto item = std::ranges::find(_items.begin() + static_cast<std::ptrdiff_t>(firstSection), _items.end(),
-                                            id, &BookMenuItem::Name);
-        if (item == _items.end())
-            continue;
-        for (const CollectionData& entry : entries)
-            item->Content->SetLock(entry.Order, false);
-    }
 }
 
 void BookMenu::ChangeVisibility(bool visibility) {
@@ -58,6 +59,8 @@ void BookMenu::Unlock(const std::string& id, int index) {
     const auto item = std::ranges::find(_items, id, &BookMenuItem::Name);
     if (item != _items.end())
         item->Content->SetLock(index, false);
+    else if (_madeTabs < _tabs.size())
+        _waiting.emplace_back(id, index);
 }
 
 } // namespace Korvel::Merge

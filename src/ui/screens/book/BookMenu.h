@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "data/player/ItemCollectionData.h"
@@ -30,7 +32,7 @@ public:
 
     const std::vector<BookMenuItem>& Items() const { return _items; }
     void ChangeVisibility(bool visibility) override;
-    /// Nothing happens for a chain without a section.
+    /// Nothing happens for a chain without a section, once every tab is made; until then it waits for its tab.
     void Unlock(const std::string& id, int index);
 
 private:
@@ -40,13 +42,13 @@ private:
 
     Routine MakeOtherTabs();
     void MakeTab();
-    /// Unlocks the discovered items of the sections from this one on.
-    void UnlockDiscovered(std::size_t firstSection);
 
     Ref<UI::TabView> _tabView;
     std::vector<TabMaker> _tabs;
     std::size_t _madeTabs = 0;
     std::vector<BookMenuItem> _items;
+    /// The unlocks of chains that have no section yet, by chain and level.
+    std::vector<std::pair<std::string, int>> _waiting;
 };
 
 } // namespace Korvel::Merge
