@@ -231,8 +231,8 @@ TEST_F(ForeignDataTest, ATitleOrBodyOfMegabytesIsKeptAndStoredOnlyAsFarAsItsLabe
     for (int line = 0; lines.size() < 10 << 20; ++line)
         lines += fmt::format("\u200BLine {} of a letter that goes on and on\n", line);
     const std::string title = "\uFEFFA gift of many words " + std::string(10 << 20, 'W');
-    // The same, as short as a label may show.
-    const std::size_t shown = 64 << 10;
+    // The same, longer than the labels show and short enough to be kept whole.
+    const std::size_t shown = 8 << 10;
     // Sent while the game is closed, for the start to read.
     const std::string account = PlayerData::Info().ID;
     Game->Quit();
@@ -249,6 +249,9 @@ TEST_F(ForeignDataTest, ATitleOrBodyOfMegabytesIsKeptAndStoredOnlyAsFarAsItsLabe
         EXPECT_LT(message->Title.size() + message->Body.size(), 40'000u) << message->ID;
         EXPECT_THAT(message->Title, testing::StartsWith("\uFEFFA gift of many words WWW"));
         EXPECT_THAT(message->Body, testing::StartsWith("\u200BLine 0 of a letter"));
+        if (message->ID == "Short") {
+            EXPECT_EQ(message->Title, title.substr(0, shown));
+        }
     }
     // What the device keeps reads as the list.
     const std::string stored = Preferences::GetString(PlayerPrefsKey::PFMessages);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "Effort.h"
 #include "data/TestTables.h"
@@ -10,9 +11,11 @@
 #include "data/player/MapPlayerData.h"
 #include "data/player/StoragePlayerData.h"
 #include "engine/core/Assets.h"
+#include "engine/core/JsonParser.h"
 #include "engine/core/Random.h"
 #include "engine/text/Markup.h"
 #include "engine/text/TextLayout.h"
+#include "framework/json/JsonText.h"
 #include "framework/time/DateTimeParser.h"
 
 namespace Korvel::Merge {
@@ -92,6 +95,36 @@ TEST_F(FuzzTest, Records) {
     Fuzz<JsonError, DateFormatError>(
         R"([{"ID":"1","Rewards":[{"Type":4,"A":1,"I":"Eggs","O":1}],"Rule":{"Type":1,"Version":"1.0"}}])",
         [](const std::string& text) { PlayerMessages().Initialize(text); });
+}
+
+TEST_F(FuzzTest, LongTextsReadAsTheLibraryReadsThem) {
+    // Texts from 1 KB on are read apart from the library, eight bytes at a time: whatever the edits, the tree or the
+    // refusal is the library's, and where texts are cut as they are read, the tree is that of the text that the cut
+    // gives.
+    std::string letters;
+    for (int line = 0; letters.size() < 1100; ++line)
+        letters += fmt::format(R"({}Line {} é€😀\"\\\u00e9\ud83d\ude00\n\u0000 )", std::string(line % 7, 'x'), line);
+    const std::string good = R"([{"ID":"1","Title":")" + letters + R"(","Body":")" + letters + R"(",")" + letters +
+                             R"(":[")" + letters + R"(",12,true,null],"Rewards":[{"Type":0,"A":5}]}])";
+    Fuzz<JsonError, DateFormatError>(good, [](const std::string& text) {
+        const Json library = Json::parse(text, nullptr, false);
+        std::optional<Json> read;
+        try {
+            read = JsonParser::Parse(text);
+        } catch (const MalformedJson&) {
+        }
+        if (read.has_value() == library.is_discarded())
+            throw std::logic_error(read ? "Read where the library refuses" : "Refused where the library reads");
+        if (!read)
+            throw JsonError("Refused");
+        if (*read != library)
+            throw std::logic_error("Read otherwise than the library");
+        std::string written;
+        const Json cut = JsonParser::Parse(text, {{"Title", "Body"}, 40}, &written);
+        if (!written.empty() && Json::parse(written) != cut)
+            throw std::logic_error("The text that the cut gives reads otherwise: " + written);
+        PlayerMessages().Initialize(text);
+    });
 }
 
 TEST_F(FuzzTest, BoardText) {

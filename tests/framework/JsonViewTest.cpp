@@ -121,6 +121,48 @@ TEST(JsonView, LongTextsReadAsTheLibraryReadsThemAndFailWhereItFails) {
     }
 }
 
+TEST(JsonView, EveryByteAndEscapeInALongTextReadsAsTheLibraryReadsIt) {
+    // Each lead byte with the bounds of what may follow it, and each escape, at each place of an eight-byte word of a
+    // text of 1 KB and more, in the middle of a list or at the very end of the text.
+    std::vector<std::string> pieces;
+    for (int lead = 0; lead < 256; ++lead) {
+        const auto letter = static_cast<char>(lead);
+        pieces.push_back({'\\', letter});
+        if (lead < 0x80) {
+            pieces.push_back({letter, 'w'});
+            continue;
+        }
+        // As many more as the lead byte asks for, or one short of them.
+        const std::string rest(lead >= 0xF0 ? 2 : lead >= 0xE0 ? 1 : 0, '\x80');
+        for (const int next : {0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0}) {
+            pieces.push_back(std::string{letter, static_cast<char>(next)} + rest);
+            if (!rest.empty())
+                pieces.push_back(pieces.back().substr(0, pieces.back().size() - 1));
+        }
+    }
+    // The bounds of the later bytes.
+    for (const std::string_view later :
+         {"\xE1\x80\x7F", "\xE1\x80\xC0", "\xF1\x80\x7F\x80", "\xF1\x80\xC0\x80", "\xF1\x80\x80\x7F",
+          "\xF1\x80\x80\xC0", "\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xC0"})
+        pieces.emplace_back(later);
+    for (const std::string_view escape : {"\\u0000",        "\\u001f",        "\\u007F",   "\\u0080",
+                                          "\\u07ff",        "\\u0800",        "\\uFFFF",   "\\uD7FF",
+                                          "\\uE000",        "\\uDBFF",        "\\uDC00",   "\\ud800\\udbff",
+                                          "\\udbff\\udfff", "\\ud800\\uE000", "\\ud800\\", "\\ud800\\u",
+                                          "\\ud800x",       "\\u00g0",        "\\u",       "\\\\\"",
+                                          "\\\\\\\"",       "\\\\\\\\\"",     "\\\\\\"})
+        pieces.emplace_back(escape);
+    for (std::size_t index = 0; index < pieces.size(); ++index) {
+        const std::string letters = std::string(1024 + index % 9, 'w') + pieces[index];
+        const std::string text = index % 2 ? R"(["a",")" + letters + R"(",1])" : '"' + letters + '"';
+        const Json library = Json::parse(text, nullptr, false);
+        if (library.is_discarded())
+            EXPECT_THROW(JsonParser::Parse(text), MalformedJson) << testing::PrintToString(pieces[index]);
+        else
+            EXPECT_EQ(JsonParser::Parse(text), library) << testing::PrintToString(pieces[index]);
+    }
+}
+
 TEST(JsonView, TextsOfTheNamedMembersAreCutToWholeLettersAndTheRestKept) {
     const JsonParser::Cut cut{{"Title", "body"}, 10};
     std::string written = "as it was";
