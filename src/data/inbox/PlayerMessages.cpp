@@ -12,6 +12,13 @@
 
 namespace Korvel::Merge {
 
+struct PlayerMessages::Reading {
+    Json List;
+    std::string Kept;
+    /// Why the text could not be read, if it could not.
+    std::optional<std::string> Error;
+};
+
 namespace {
 
 /// The backend finds a message that is claimed by its ID. Where two messages share one, it cannot tell which is meant,
@@ -26,10 +33,31 @@ void MarkSharedIDs(const MessageList& messages) {
 
 } // namespace
 
-MessageList PlayerMessages::Parse(std::string_view json, std::string* kept) {
+std::shared_ptr<const PlayerMessages::Reading> PlayerMessages::Read(std::string_view json) {
     // The text is read once: an inbox of thousands of messages is megabytes of it. A title or a body is cut to what
     // its label could show, and the rest of it is not kept.
-    const Json list = json.empty() ? Json() : JsonText::Parse(json, {{"Title", "Body"}, ShownBytes}, kept);
+    auto read = std::make_shared<Reading>();
+    try {
+        if (!json.empty())
+            read->List = JsonText::Parse(json, {{"Title", "Body"}, ShownBytes}, &read->Kept);
+    } catch (const JsonError& error) {
+        read->Error = error.what();
+    }
+    return read;
+}
+
+MessageList PlayerMessages::Parse(std::string_view json, std::string* kept) {
+    const auto read = Read(json);
+    MessageList messages = Parse(*read);
+    if (kept)
+        *kept = read->Kept;
+    return messages;
+}
+
+MessageList PlayerMessages::Parse(const Reading& read) {
+    if (read.Error)
+        throw JsonError(*read.Error);
+    const Json& list = read.List;
     if (list.is_null())
         return {};
     if (!list.is_array())
@@ -52,14 +80,17 @@ MessageList PlayerMessages::Parse(std::string_view json, std::string* kept) {
     return messages;
 }
 
-void PlayerMessages::Initialize(std::string_view json) {
+void PlayerMessages::Initialize(std::string_view json, const Reading* read) {
     // A poll mostly brings the list that the one before brought, which is megabytes to read for thousands of messages.
     if (json == _json) {
         LeaveOutExpiredClaims(_datas);
         return;
     }
-    std::string cut;
-    MessageList parsed = Parse(json, &cut);
+    const std::shared_ptr<const Reading> own = read ? nullptr : Read(json);
+    if (!read)
+        read = own.get();
+    MessageList parsed = Parse(*read);
+    const std::string& cut = read->Kept;
     MarkSharedIDs(parsed);
     _claimed.clear();
     for (const auto& message : parsed) {
@@ -73,7 +104,7 @@ void PlayerMessages::Initialize(std::string_view json) {
     for (const auto& message : _datas)
         message->Changed.Subscribe(this, &PlayerMessages::Message_Changed);
     _json = std::string(json);
-    _kept = cut.empty() ? std::string(json) : std::move(cut);
+    _kept = cut.empty() ? std::string(json) : cut;
 }
 
 void PlayerMessages::LeaveOutExpiredClaims(MessageList& messages) {
