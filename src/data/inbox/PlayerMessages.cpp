@@ -13,7 +13,9 @@
 namespace Korvel::Merge {
 
 struct PlayerMessages::Reading {
-    Json List;
+    MessageList Messages;
+    /// What is said of the messages that are left out, on the game's thread.
+    std::vector<std::string> LeftOut;
     std::string Kept;
     /// Why the text could not be read, if it could not.
     std::optional<std::string> Error;
@@ -38,9 +40,27 @@ std::shared_ptr<const PlayerMessages::Reading> PlayerMessages::Read(std::string_
     // its label could show, and the rest of it is not kept.
     auto read = std::make_shared<Reading>();
     try {
-        if (!json.empty())
-            read->List = JsonText::Parse(json, {{"Title", "Body"}, ShownBytes}, &read->Kept);
+        const Json list = json.empty() ? Json() : JsonText::Parse(json, {{"Title", "Body"}, ShownBytes}, &read->Kept);
+        if (list.is_null())
+            return read;
+        if (!list.is_array())
+            throw JsonError("The messages are no list");
+        // One bad message must not hide the others.
+        for (const Json& entry : list) {
+            const auto text = [&entry] { return JsonText::Write(entry).substr(0, 200); };
+            try {
+                if (auto message = MessageData::FromTree(entry)) {
+                    read->Messages.push_back(std::move(message));
+                    continue;
+                }
+                read->LeftOut.push_back("A message that is no record is left out: " + text());
+            } catch (const std::exception& error) {
+                read->LeftOut.push_back(fmt::format("A message is left out: {}: {}", error.what(), text()));
+            }
+        }
     } catch (const JsonError& error) {
+        read->Messages.clear();
+        read->LeftOut.clear();
         read->Error = error.what();
     }
     return read;
@@ -57,27 +77,9 @@ MessageList PlayerMessages::Parse(std::string_view json, std::string* kept) {
 MessageList PlayerMessages::Parse(const Reading& read) {
     if (read.Error)
         throw JsonError(*read.Error);
-    const Json& list = read.List;
-    if (list.is_null())
-        return {};
-    if (!list.is_array())
-        throw JsonError("The messages are no list");
-
-    // One bad message must not hide the others.
-    MessageList messages;
-    for (const Json& entry : list) {
-        const auto text = [&entry] { return JsonText::Write(entry).substr(0, 200); };
-        try {
-            if (auto message = MessageData::FromTree(entry)) {
-                messages.push_back(std::move(message));
-                continue;
-            }
-            Debugger::LogWarning("A message that is no record is left out: " + text());
-        } catch (const std::exception& error) {
-            Debugger::LogWarning(fmt::format("A message is left out: {}: {}", error.what(), text()));
-        }
-    }
-    return messages;
+    for (const std::string& leftOut : read.LeftOut)
+        Debugger::LogWarning(leftOut);
+    return read.Messages;
 }
 
 void PlayerMessages::Initialize(std::string_view json, const Reading* read) {

@@ -28,8 +28,9 @@ public:
     /// is no list. Where a title or a body has been cut, `kept` is set to the list's text with it cut.
     static MessageList Parse(std::string_view json, std::string* kept = nullptr);
 
-    /// The first part of reading a list's text: its tree, and the text with its titles and bodies cut where any was.
-    /// It touches nothing shared, so that it may be done away from the game's thread.
+    /// The first part of reading a list's text: its messages, what is to be said of those left out, and the text with
+    /// its titles and bodies cut where any was. It touches nothing shared, so that it may be done away from the game's
+    /// thread; it is to be taken once.
     struct Reading;
     static std::shared_ptr<const Reading> Read(std::string_view json);
 
