@@ -13,7 +13,9 @@
 namespace Korvel::Merge {
 
 struct PlayerMessages::Reading {
-    MessageList Messages;
+    /// Handed over once: the inbox changes them as the player reads and claims.
+    mutable MessageList Messages;
+    mutable bool IsTaken = false;
     /// What is said of the messages that are left out, on the game's thread.
     std::vector<std::string> LeftOut;
     std::string Kept;
@@ -79,7 +81,8 @@ MessageList PlayerMessages::Parse(const Reading& read) {
         throw JsonError(*read.Error);
     for (const std::string& leftOut : read.LeftOut)
         Debugger::LogWarning(leftOut);
-    return read.Messages;
+    read.IsTaken = true;
+    return std::move(read.Messages);
 }
 
 void PlayerMessages::Initialize(std::string_view json, const Reading* read) {
@@ -88,6 +91,9 @@ void PlayerMessages::Initialize(std::string_view json, const Reading* read) {
         LeaveOutExpiredClaims(_datas);
         return;
     }
+    // A reading is taken once; the list it gave may have changed since.
+    if (read && read->IsTaken)
+        read = nullptr;
     const std::shared_ptr<const Reading> own = read ? nullptr : Read(json);
     if (!read)
         read = own.get();

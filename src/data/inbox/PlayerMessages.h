@@ -30,7 +30,7 @@ public:
 
     /// The first part of reading a list's text: its messages, what is to be said of those left out, and the text with
     /// its titles and bodies cut where any was. It touches nothing shared, so that it may be done away from the game's
-    /// thread; it is to be taken once.
+    /// thread. Its messages are handed over once; a second `Initialize` with it reads the text again.
     struct Reading;
     static std::shared_ptr<const Reading> Read(std::string_view json);
 
