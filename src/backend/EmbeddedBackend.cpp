@@ -121,12 +121,14 @@ void EmbeddedBackend::ExecuteFunction(FunctionRequest request, Answer<FunctionRe
     Enqueue({.Name = request.Name,
              .Body = request.Parameters,
              .Work = work,
-             .Answer = [answer, result](const Failure& failure) {
-                 if (failure && failure->Code == Thrown)
-                     answer(std::nullopt, {.StackTrace = failure->Message});
-                 else
-                     answer(failure, *result);
-             }});
+             .Answer =
+                 [answer, result](const Failure& failure) {
+                     if (failure && failure->Code == Thrown)
+                         answer(std::nullopt, {.StackTrace = failure->Message});
+                     else
+                         answer(failure, *result);
+                 },
+             .Read = request.Read ? [read = request.Read, result] { result->Read = read(result->Text); } : Action()});
 }
 
 void EmbeddedBackend::SetProfileLanguage(std::string language, Done done) {
@@ -247,7 +249,12 @@ void EmbeddedBackend::CarryOutSentCalls() {
         if (_sentOrStopping.wait_for(lock, slowness, [this] { return _isStopping; }))
             return;
         lock.unlock();
-        call.Logged = Log::Keep([&] { CarryOut(call); });
+        call.Logged = Log::Keep([&] {
+            CarryOut(call);
+            // So that the frame of the answer need not read megabytes of it.
+            if (!call.Outcome && call.Read)
+                call.Read();
+        });
         lock.lock();
         _done.push_back(std::move(call));
     }

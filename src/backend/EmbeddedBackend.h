@@ -80,6 +80,9 @@ private:
         /// The backend's own part of the outcome, which it takes before it carries out the next call.
         std::function<void(const Failure&)> Settle;
         Done Answer;
+        /// The caller's reading of what the call gave, which the backend's own thread does once the call has succeeded,
+        /// outside the store's lock. Without that thread the caller reads it in the answer, as it always did.
+        Action Read;
         std::int64_t Frame = 0;
         double Due = 0;
 

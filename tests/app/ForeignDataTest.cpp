@@ -29,9 +29,9 @@ namespace {
 /// What other players and the backend's operator send the game: the inbox's messages and the leaderboard's names.
 class ForeignDataTest : public testing::Test {
 protected:
-    void Launch() {
+    void Launch(bool backendThread = false) {
         Game.reset();
-        Options options{.TablesDirectories = {Scripts / "tables/quiet"}};
+        Options options{.TablesDirectories = {Scripts / "tables/quiet"}, .BackendThread = backendThread};
         options.BackendFile = Folder.Path / "backend.db";
         Game.emplace(options);
         Game->Launch();
@@ -223,6 +223,31 @@ TEST_F(ForeignDataTest, AMessageKeptUnderAnotherKeyThanItsIDIsClaimedByItsIDAndC
     EXPECT_EQ(Money(), money + 114);
     EXPECT_THAT(ClaimedAtTheBackend(*Game), testing::UnorderedElementsAre("collected", "all", "good"));
     EXPECT_EQ(PlayerData::Messages().Count(), 3);
+}
+
+/// In a window the backend's thread reads the start's answer, and the inbox's list in it, so that the frame does not:
+/// the start takes what was read there, and the inbox and what the device stores of it are what the driver's start
+/// reads in the frame.
+TEST_F(ForeignDataTest, AnInboxReadOnTheBackendsThreadIsTheOneThatTheFrameReads) {
+    std::vector<std::string> inboxes;
+    for (const bool backendThread : {false, true}) {
+        Launch(backendThread);
+        const std::string account = PlayerData::Info().ID;
+        Game->Quit();
+        StoreMessages({{"Long", {{"ID", "Long"}, {"Title", std::string(17'000, 'W')}}},
+                       {"Undated", {{"ID", "Undated"}, {"Expiration", "soon"}}},
+                       {"Plain", {{"ID", "Plain"}, {"Rewards", {{{"Type", 0}, {"A", 5}}}}}}},
+                      account);
+        Relaunch();
+        std::string inbox;
+        for (const auto& message : PlayerData::Messages().Get())
+            inbox += fmt::format("{} {} {}\n", message->ID, message->Title.size(), message->IsAllowed());
+        inbox += PlayerData::Messages().KeptText() + "\n" + Preferences::GetString(PlayerPrefsKey::PFMessages);
+        inboxes.push_back(inbox);
+    }
+    EXPECT_THAT(inboxes[0], testing::HasSubstr("Plain 5 true\n"));
+    EXPECT_THAT(inboxes[0], testing::Not(testing::HasSubstr("Undated ")));
+    EXPECT_EQ(inboxes[1], inboxes[0]);
 }
 
 TEST_F(ForeignDataTest, ATitleOrBodyOfMegabytesIsKeptAndStoredOnlyAsFarAsItsLabelsShowIt) {

@@ -1,3 +1,4 @@
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <set>
@@ -508,6 +509,73 @@ TEST_F(OwnThread, TheFramesGoOnWhileTheBackendWorksAndItsAnswersComeInOrder) {
     Settle();
     EXPECT_EQ(Answered.back(), "UpdateDisplayName");
     EXPECT_GT(Frames.back(), request);
+}
+
+/// The frame of a function's answer used to read its text as well, megabytes of it for an inbox of thousands of
+/// messages. The backend's thread reads it for the caller after the call, so that the frame only takes what was read;
+/// an answer read at length still comes before those after it, and a call that failed has nothing read. Without that
+/// thread, as under the driver, nothing is read ahead, and the caller reads the text in the answer as it always did.
+TEST_F(OwnThread, AFunctionsAnswerIsReadAwayFromTheGamesThreadAndTheAnswersKeepTheirOrder) {
+    struct Read {
+        std::thread::id Thread;
+        std::size_t Bytes = 0;
+    };
+    std::atomic<int> reads = 0;
+    const auto read = [&reads](double seconds) {
+        return [&reads, seconds](const std::string& text) -> std::shared_ptr<void> {
+            ++reads;
+            std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+            return std::make_shared<Read>(Read{std::this_thread::get_id(), text.size()});
+        };
+    };
+    std::vector<std::optional<Read>> given;
+    const auto take = [&](const std::string& call) {
+        return [&, call](const IBackendClient::Failure& failure, const FunctionResult& result) {
+            given.push_back(result.Read ? std::optional(*static_cast<Read*>(result.Read.get())) : std::nullopt);
+            if (result.Read) {
+                EXPECT_EQ(static_cast<Read*>(result.Read.get())->Bytes, result.Text.size()) << call;
+            }
+            Note(call)(failure);
+        };
+    };
+    Orders->Fail("GetTasks", {.Code = 7});
+    Client.ExecuteFunction({.Name = "GetMessages", .Read = read(0.4)}, take("GetMessages"));
+    Client.ExecuteFunction({.Name = "GetTasks", .Read = read(0)}, take("GetTasks"));
+    Client.ExecuteFunction({.Name = "Unknown", .Read = read(0)}, take("Unknown"));
+    Client.ExecuteFunction({.Name = "GetPlayerProfile", .Read = read(0)}, take("GetPlayerProfile"));
+    Client.ExecuteFunction({.Name = "GetPlayerProfile"}, take("GetPlayerProfile"));
+
+    EXPECT_LT(Settle(), 0.25);
+    EXPECT_THAT(Answered, ElementsAre("SignIn", "GetMessages", "GetTasks 7",
+                                      fmt::format("Unknown {}", BackendError::InvalidRequest), "GetPlayerProfile",
+                                      "GetPlayerProfile"));
+    EXPECT_TRUE(std::ranges::is_sorted(Frames));
+    EXPECT_TRUE(OnGameThread);
+    EXPECT_EQ(reads, 2);
+    ASSERT_EQ(given.size(), 5u);
+    for (const std::size_t index : {0, 3}) {
+        ASSERT_TRUE(given[index]) << index;
+        EXPECT_NE(given[index]->Thread, Game);
+        EXPECT_GT(given[index]->Bytes, 0u);
+    }
+    for (const std::size_t index : {1, 2, 4})
+        EXPECT_FALSE(given[index]) << index;
+
+    // Without a thread of its own, nothing is read ahead.
+    EmbeddedBackend inFrame({});
+    inFrame.SignIn({"phone", true}, [](const auto&...) {});
+    bool isAnswered = false;
+    inFrame.ExecuteFunction({.Name = "GetMessages", .Read = read(0)},
+                            [&](const IBackendClient::Failure& failure, const FunctionResult& result) {
+                                EXPECT_FALSE(failure);
+                                EXPECT_FALSE(result.Read);
+                                EXPECT_THAT(result.Text, testing::HasSubstr("Welcome"));
+                                isAnswered = true;
+                            });
+    while (inFrame.Outstanding() > 0)
+        App.Step();
+    EXPECT_TRUE(isAnswered);
+    EXPECT_EQ(reads, 2);
 }
 
 /// A call that has not reached the store when the game ends has not happened, and the end waits for none.

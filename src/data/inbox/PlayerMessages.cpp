@@ -12,6 +12,17 @@
 
 namespace Korvel::Merge {
 
+struct PlayerMessages::Reading {
+    /// Handed over once: the inbox changes them as the player reads and claims.
+    mutable MessageList Messages;
+    mutable bool IsTaken = false;
+    /// What is said of the messages that are left out, on the game's thread.
+    std::vector<std::string> LeftOut;
+    std::string Kept;
+    /// Why the text could not be read, if it could not.
+    std::optional<std::string> Error;
+};
+
 namespace {
 
 /// The backend finds a message that is claimed by its ID. Where two messages share one, it cannot tell which is meant,
@@ -26,40 +37,68 @@ void MarkSharedIDs(const MessageList& messages) {
 
 } // namespace
 
-MessageList PlayerMessages::Parse(std::string_view json, std::string* kept) {
+std::shared_ptr<const PlayerMessages::Reading> PlayerMessages::Read(std::string_view json) {
     // The text is read once: an inbox of thousands of messages is megabytes of it. A title or a body is cut to what
     // its label could show, and the rest of it is not kept.
-    const Json list = json.empty() ? Json() : JsonText::Parse(json, {{"Title", "Body"}, ShownBytes}, kept);
-    if (list.is_null())
-        return {};
-    if (!list.is_array())
-        throw JsonError("The messages are no list");
-
-    // One bad message must not hide the others.
-    MessageList messages;
-    for (const Json& entry : list) {
-        const auto text = [&entry] { return JsonText::Write(entry).substr(0, 200); };
-        try {
-            if (auto message = MessageData::FromTree(entry)) {
-                messages.push_back(std::move(message));
-                continue;
+    auto read = std::make_shared<Reading>();
+    try {
+        const Json list = json.empty() ? Json() : JsonText::Parse(json, {{"Title", "Body"}, ShownBytes}, &read->Kept);
+        if (list.is_null())
+            return read;
+        if (!list.is_array())
+            throw JsonError("The messages are no list");
+        // One bad message must not hide the others.
+        for (const Json& entry : list) {
+            const auto text = [&entry] { return JsonText::Write(entry).substr(0, 200); };
+            try {
+                if (auto message = MessageData::FromTree(entry)) {
+                    read->Messages.push_back(std::move(message));
+                    continue;
+                }
+                read->LeftOut.push_back("A message that is no record is left out: " + text());
+            } catch (const std::exception& error) {
+                read->LeftOut.push_back(fmt::format("A message is left out: {}: {}", error.what(), text()));
             }
-            Debugger::LogWarning("A message that is no record is left out: " + text());
-        } catch (const std::exception& error) {
-            Debugger::LogWarning(fmt::format("A message is left out: {}: {}", error.what(), text()));
         }
+    } catch (const JsonError& error) {
+        read->Messages.clear();
+        read->LeftOut.clear();
+        read->Error = error.what();
     }
+    return read;
+}
+
+MessageList PlayerMessages::Parse(std::string_view json, std::string* kept) {
+    const auto read = Read(json);
+    MessageList messages = Parse(*read);
+    if (kept)
+        *kept = read->Kept;
     return messages;
 }
 
-void PlayerMessages::Initialize(std::string_view json) {
+MessageList PlayerMessages::Parse(const Reading& read) {
+    if (read.Error)
+        throw JsonError(*read.Error);
+    for (const std::string& leftOut : read.LeftOut)
+        Debugger::LogWarning(leftOut);
+    read.IsTaken = true;
+    return std::move(read.Messages);
+}
+
+void PlayerMessages::Initialize(std::string_view json, const Reading* read) {
     // A poll mostly brings the list that the one before brought, which is megabytes to read for thousands of messages.
     if (json == _json) {
         LeaveOutExpiredClaims(_datas);
         return;
     }
-    std::string cut;
-    MessageList parsed = Parse(json, &cut);
+    // A reading is taken once; the list it gave may have changed since.
+    if (read && read->IsTaken)
+        read = nullptr;
+    const std::shared_ptr<const Reading> own = read ? nullptr : Read(json);
+    if (!read)
+        read = own.get();
+    MessageList parsed = Parse(*read);
+    const std::string& cut = read->Kept;
     MarkSharedIDs(parsed);
     _claimed.clear();
     for (const auto& message : parsed) {
@@ -73,7 +112,7 @@ void PlayerMessages::Initialize(std::string_view json) {
     for (const auto& message : _datas)
         message->Changed.Subscribe(this, &PlayerMessages::Message_Changed);
     _json = std::string(json);
-    _kept = cut.empty() ? std::string(json) : std::move(cut);
+    _kept = cut.empty() ? std::string(json) : cut;
 }
 
 void PlayerMessages::LeaveOutExpiredClaims(MessageList& messages) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -27,8 +28,15 @@ public:
     /// is no list. Where a title or a body has been cut, `kept` is set to the list's text with it cut.
     static MessageList Parse(std::string_view json, std::string* kept = nullptr);
 
-    /// Throws, and keeps the list, if the text is no list. Claimed messages that have expired are left out.
-    void Initialize(std::string_view json);
+    /// The first part of reading a list's text: its messages, what is to be said of those left out, and the text with
+    /// its titles and bodies cut where any was. It touches nothing shared, so that it may be done away from the game's
+    /// thread. Its messages are handed over once; a second `Initialize` with it reads the text again.
+    struct Reading;
+    static std::shared_ptr<const Reading> Read(std::string_view json);
+
+    /// Throws, and keeps the list, if the text is no list. Claimed messages that have expired are left out. `read`, if
+    /// given, is the reading of this very text.
+    void Initialize(std::string_view json, const Reading* read = nullptr);
     /// Pays the claims that were cut short if the list, which must be the backend's, has their messages claimed.
     void SettleClaims() const;
     /// Fetches the messages again, and tells whether the list is up to date.
@@ -46,6 +54,7 @@ public:
     int NonInteractionCount() const;
 
 private:
+    static MessageList Parse(const Reading& read);
     void LeaveOutExpiredClaims(MessageList& messages);
     void Message_Changed();
 

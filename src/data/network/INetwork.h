@@ -36,6 +36,9 @@ public:
     /// Signs in if the device has done so before.
     virtual void Initialize() = 0;
     virtual void GuestAuthentication(AuthenticationCallback callback) = 0;
+    /// Has `reader` read the member `member` of an answer, where it is a text, with the answer itself, where that is
+    /// read away from the game's thread: as the backend's client does when it works on a thread of its own.
+    virtual void ReadAlong(std::string member, MemberReader reader) = 0;
 
     virtual void GetTasks(TextCallback callback) = 0;
     virtual void GetMaps(TextCallback callback) = 0;

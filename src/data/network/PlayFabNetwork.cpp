@@ -48,9 +48,51 @@ IBackendClient::Done Forward(NetworkCallback callback) {
     };
 }
 
-/// An answer may hold megabytes, as the inbox's text: they are moved out of the tree rather than copied.
-void ReadResult(const std::string& text, NetworkResponse& response) {
-    Json tree = text.empty() ? Json() : JsonText::Parse(text);
+using MemberReaders = std::map<std::string, MemberReader, std::less<>>;
+Static<MemberReaders> memberReaders;
+
+/// An answer read away from the game's thread: its tree, or why it is no JSON, and what its members' readers gave.
+struct ReadAnswer {
+    Json Tree;
+    std::optional<std::string> Error;
+    std::map<std::string, std::shared_ptr<const void>, std::less<>> Members;
+};
+
+/// Touches nothing but the text and the readers, which are the request's own copies. Null where it failed for a reason
+/// other than the text's, and the answer reads the text itself.
+std::shared_ptr<void> ReadAway(const std::string& text, const MemberReaders& readers) {
+    try {
+        auto read = std::make_shared<ReadAnswer>();
+        try {
+            read->Tree = text.empty() ? Json() : JsonText::Parse(text);
+        } catch (const JsonError& error) {
+            read->Error = error.what();
+            return read;
+        }
+        if (!read->Tree.is_object())
+            return read;
+        for (const auto& [member, reader] : readers) {
+            if (const auto found = read->Tree.find(member); found != read->Tree.end() && found->is_string())
+                read->Members.emplace(member, reader(found->get_ref<const std::string&>()));
+        }
+        return read;
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+/// An answer may hold megabytes, as the inbox's text: they are moved out of the tree rather than copied. `read`, if
+/// given, is the text read away from the game's thread.
+void ReadResult(const std::string& text, NetworkResponse& response, ReadAnswer* readAway) {
+    Json tree;
+    if (!readAway) {
+        tree = text.empty() ? Json() : JsonText::Parse(text);
+    } else if (readAway->Error) {
+        throw JsonError(*readAway->Error);
+    } else {
+        tree = std::move(readAway->Tree);
+        response.MemberReadings = std::move(readAway->Members);
+    }
     if (tree.is_null())
         return;
     if (!tree.is_object()) {
@@ -144,6 +186,8 @@ void ExecuteCloudScript(const char* function, const JsonMap& parameters,
                 response.Errors = GetErrors(failure);
             else if (result.StackTrace)
                 response.Errors = FunctionErrors(*result.StackTrace);
+            else if constexpr (std::same_as<Response, NetworkResponse>)
+                ReadResult(result.Text, response, static_cast<ReadAnswer*>(result.Read.get()));
             else
                 ReadResult(result.Text, response);
         } catch (const JsonError& error) {
@@ -152,7 +196,10 @@ void ExecuteCloudScript(const char* function, const JsonMap& parameters,
         if (callback)
             callback(response);
     };
-    Client().ExecuteFunction({function, parameters.empty() ? "" : JsonValue(parameters).JSON(), true}, answer);
+    FunctionRequest request{function, parameters.empty() ? "" : JsonValue(parameters).JSON(), true};
+    if constexpr (std::same_as<Response, NetworkResponse>)
+        request.Read = [readers = *memberReaders](const std::string& text) { return ReadAway(text, readers); };
+    Client().ExecuteFunction(std::move(request), answer);
 }
 
 JsonMap AccountParameters(const std::string& playerProfileJSON, const std::string& internalDataJSON) {
@@ -188,6 +235,10 @@ void PlayFabNetwork::Initialize() {
     _telemetry.Load();
     if (IsConnected() && CacheSystem::Read<PlayerPrefsData>()->Type == AuthenticationType::Guest)
         GuestAuthentication([this](const AuthenticationData& result) { OnAuthenticated(result); });
+}
+
+void PlayFabNetwork::ReadAlong(std::string member, MemberReader reader) {
+    (*memberReaders)[std::move(member)] = std::move(reader);
 }
 
 void PlayFabNetwork::GuestAuthentication(AuthenticationCallback callback) {

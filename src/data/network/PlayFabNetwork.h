@@ -21,6 +21,7 @@ public:
     const INetworkSettings& GetSettings() const override { return _networkSettings; }
     void Initialize() override;
     void GuestAuthentication(AuthenticationCallback callback) override;
+    void ReadAlong(std::string member, MemberReader reader) override;
 
     void GetTasks(TextCallback callback) override { GetText("GetTasks", callback); }
     void GetMaps(TextCallback callback) override { GetText("GetMaps", callback); }

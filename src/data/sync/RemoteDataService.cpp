@@ -103,6 +103,9 @@ void WriteCustomException(const std::string& title, const Errors& errors, const 
 
 void RemoteDataService::Initialize() {
     NetworkManager::Initialize();
+    // The inbox's list is megabytes for thousands of messages, which are read with the answer where it can be.
+    NetworkManager::Current()->ReadAlong(
+        "Messages", [](std::string_view text) -> std::shared_ptr<const void> { return PlayerMessages::Read(text); });
     if (NetworkManager::IsConnected())
         NetworkManager::Current()->Authenticated.Subscribe(this, &RemoteDataService::Network_Authenticated);
     else
@@ -337,7 +340,7 @@ std::optional<Errors> RemoteDataService::PrepareAccountDetails(const NetworkResp
 
     details->Apply();
     StoredRecords::ForgetMissing();
-    PrepareEventsAndMessages(*response.Data, "Download");
+    PrepareEventsAndMessages(response, "Download");
     _datas->AddString("Board", board);
     PlayerData::Board().SetJSON(GetBoard());
     _baseline = SaveDocument::GetSaveData(false);
@@ -429,11 +432,12 @@ std::optional<Errors> RemoteDataService::PrepareEventsAndMessages(const NetworkR
         return response.Errors;
     if (!response.Data)
         return Errors{.Message = "The answer is empty"};
-    PrepareEventsAndMessages(*response.Data, "EventsAndMessages");
+    PrepareEventsAndMessages(response, "EventsAndMessages");
     return std::nullopt;
 }
 
-void RemoteDataService::PrepareEventsAndMessages(const JsonData& answer, std::string_view name) {
+void RemoteDataService::PrepareEventsAndMessages(const NetworkResponse& response, std::string_view name) {
+    const JsonData& answer = *response.Data;
     try {
         PlayerData::Events().Initialize(EventsOf(answer), GetEvents());
     } catch (const std::exception& error) {
@@ -446,7 +450,11 @@ void RemoteDataService::PrepareEventsAndMessages(const JsonData& answer, std::st
     try {
         // Only a list that can be read is kept.
         const std::string_view messages = MessagesOf(answer);
-        PlayerData::Messages().Initialize(messages);
+        const auto read = response.MemberReadings.find("Messages");
+        PlayerData::Messages().Initialize(messages,
+                                          read == response.MemberReadings.end()
+                                              ? nullptr
+                                              : static_cast<const PlayerMessages::Reading*>(read->second.get()));
         // Without the megabytes of a title or a body that nothing shows.
         if (!messages.empty())
             CacheSystem::DataStorage().Write(PlayerPrefsKey::PFMessages, PlayerData::Messages().KeptText());

@@ -57,7 +57,8 @@ private:
     std::optional<Errors> PrepareAccountDetails(const NetworkResponse& response);
     std::optional<Errors> PrepareEventsAndMessages(const NetworkResponse& response);
     /// The events or the inbox of the answer named `name` that cannot be read are left out of this start, and logged.
-    void PrepareEventsAndMessages(const JsonData& answer, std::string_view name);
+    /// The response must have data.
+    void PrepareEventsAndMessages(const NetworkResponse& response, std::string_view name);
     /// Takes the backend's copy of each record that the device is missing, and leaves every other record as it is.
     std::optional<Errors> TakeMissingRecords(const NetworkResponse& response);
     /// Notes that the device, which held no game, has been given the backend's save, if the backend held one.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -66,6 +67,10 @@ struct FunctionRequest {
     /// A JSON object, or empty.
     std::string Parameters;
     bool GenerateStreamEvent = false;
+    /// The caller's reading of the answer's text, which a client that works on a thread of its own may run there once,
+    /// after the function has succeeded and before it answers, so that megabytes of an answer are not read in a frame.
+    /// It touches nothing that the game's thread may touch, and throws nothing. May be empty.
+    std::function<std::shared_ptr<void>(const std::string&)> Read;
 };
 
 struct FunctionResult {
@@ -73,6 +78,9 @@ struct FunctionResult {
     std::string Text;
     /// Set if the function threw.
     std::optional<std::string> StackTrace;
+    /// What the request's `Read` gave for the text, where the client ran it; null otherwise, and the caller reads the
+    /// text itself.
+    std::shared_ptr<void> Read;
 };
 
 struct TelemetryEntry {
