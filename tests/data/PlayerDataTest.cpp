@@ -266,5 +266,29 @@ TEST_F(PlayerDataTest, TheInboxReadsTheSameListAgainOnlyOnceAMessageHasChanged) 
     EXPECT_EQ(inbox.Get()[0]->ID, "a");
 }
 
+/// The backend's thread reads the list of a start's answer ahead of the frame. What it read is the list as the backend
+/// sent it: a second start from that reading, after the player has done something to a message, must not bring back
+/// the messages as the player left them, and a reading of what is no list is refused as the text is.
+TEST_F(PlayerDataTest, AReadingOfTheInboxMadeAheadGivesItsMessagesOnce) {
+    const std::string list =
+        R"([{"ID":"a","Expiration":"2099-01-01T00:00:00Z"},{"ID":"b","Expiration":"2099-01-02T00:00:00Z"}])";
+    const auto reading = PlayerMessages::Read(list);
+    PlayerMessages& inbox = PlayerData::Messages();
+    inbox.Initialize(list, reading.get());
+    ASSERT_EQ(inbox.Count(), 2);
+    const MessageList first = inbox.Get();
+    first[0]->SetRead(true);
+    inbox.Initialize("");
+    inbox.Initialize(list, reading.get());
+    ASSERT_EQ(inbox.Count(), 2);
+    EXPECT_NE(inbox.Get()[0], first[0]);
+    EXPECT_FALSE(inbox.Get()[0]->IsRead());
+    EXPECT_EQ(inbox.Get()[1]->ID, "b");
+
+    const std::string notAList = R"({"ID":"c"})";
+    EXPECT_THROW(inbox.Initialize(notAList, PlayerMessages::Read(notAList).get()), JsonError);
+    EXPECT_EQ(inbox.Count(), 2);
+}
+
 } // namespace
 } // namespace Korvel::Merge
