@@ -188,27 +188,44 @@ TEST(TextureBudgetTest, ALargeWindowKeepsItsTexturesWithinTheLargestBudget) {
     EXPECT_GT(most, Painter::LargestTextureBudget / 2) << "the pages are too small to reach the bound";
 }
 
+/// A window that keeps its picture, and beside it one that draws each frame whole, to compare them. A picture that is
+/// kept is drawn into a texture, whose edges may fall a pixel apart from the window's, so both keep theirs.
+struct KeptAndWhole {
+    Window Kept{{.Width = 400, .Height = 480, .Offscreen = true, .Retained = true}};
+    Window Whole{{.Width = 400, .Height = 480, .Offscreen = true, .Retained = true}};
+
+    /// Draws and shows a frame in the window that keeps its picture: the triangles that it drew again.
+    std::size_t Present() {
+        Painter& painter = Kept.BeginFrame();
+        Canvas::Draw(painter);
+        Kept.Present();
+        return painter.RedrawnTriangles();
+    }
+
+    /// Whether the kept picture shows what a frame drawn whole shows.
+    bool IsAsDrawnWhole() {
+        Painter& whole = Whole.BeginFrame();
+        whole.SetRetained(true);
+        Canvas::Draw(whole);
+        Whole.Present();
+        Bitmap shown = Kept.Capture();
+        return std::ranges::equal(shown.Pixels(), Whole.Capture().Pixels());
+    }
+};
+
 TEST_F(DrawingTest, AKeptPictureRedrawsWhatChangedAndShowsNothingWhenNothingDid) {
-    Window kept{{.Width = 400, .Height = 480, .Offscreen = true, .Retained = true}};
-    Window fresh{{.Width = 400, .Height = 480, .Offscreen = true, .Retained = true}};
+    KeptAndWhole windows;
     const Ref<Node> box = Box({200, 200}, {-200, 0});
     box->Add<Image>(Red);
     Box({100, 100}, {300, 600})->Add<Image>(Color::Hex(0x00ff00));
-    // A picture that is kept is drawn into a texture, whose edges may fall a pixel apart from the window's.
     const auto isAsDrawnWhole = [&] {
-        Canvas::Draw(kept.BeginFrame());
-        kept.Present();
-        Painter& whole = fresh.BeginFrame();
-        whole.SetRetained(true);
-        Canvas::Draw(whole);
-        fresh.Present();
-        Bitmap shown = kept.Capture();
-        return std::ranges::equal(shown.Pixels(), fresh.Capture().Pixels());
+        windows.Present();
+        return windows.IsAsDrawnWhole();
     };
-    Canvas::Draw(kept.BeginFrame());
-    if (!kept.BeginFrame().IsRetained())
+    Canvas::Draw(windows.Kept.BeginFrame());
+    if (!windows.Kept.BeginFrame().IsRetained())
         GTEST_SKIP() << "this renderer cannot keep a picture";
-    kept.Present();
+    windows.Kept.Present();
 
     box->SetPosition({150, -300});
     box->SetRotation(30);
@@ -218,11 +235,11 @@ TEST_F(DrawingTest, AKeptPictureRedrawsWhatChangedAndShowsNothingWhenNothingDid)
     EXPECT_TRUE(isAsDrawnWhole());
     Draw();
     Bitmap plain = _window.Capture();
-    Bitmap shown = kept.Capture();
+    Bitmap shown = windows.Kept.Capture();
     const auto differs = [&](std::size_t index) { return plain.Pixels()[index] != shown.Pixels()[index]; };
     EXPECT_LT(std::ranges::count_if(std::views::iota(std::size_t{0}, plain.Pixels().size()), differs), 200);
 
-    Painter& painter = kept.BeginFrame();
+    Painter& painter = windows.Kept.BeginFrame();
     Canvas::Draw(painter);
     EXPECT_FALSE(painter.Compose());
 }
@@ -230,8 +247,7 @@ TEST_F(DrawingTest, AKeptPictureRedrawsWhatChangedAndShowsNothingWhenNothingDid)
 /// A popup's dim covers the whole canvas and fades in while the panel grows: each frame of it draws again only the dim
 /// and what lies above it, over a picture of what lies beneath, and shows what a frame drawn whole shows.
 TEST_F(DrawingTest, AFadingDimOverAKeptPictureRedrawsOnlyWhatLiesAboveIt) {
-    Window kept{{.Width = 400, .Height = 480, .Offscreen = true, .Retained = true}};
-    Window fresh{{.Width = 400, .Height = 480, .Offscreen = true, .Retained = true}};
+    KeptAndWhole windows;
     std::vector<Ref<Node>> tiles;
     for (int row = 0; row < 9; ++row) {
         for (int column = 0; column < 7; ++column) {
@@ -239,23 +255,9 @@ TEST_F(DrawingTest, AFadingDimOverAKeptPictureRedrawsOnlyWhatLiesAboveIt) {
             tiles.back()->Add<Image>(Color::Hex(0x204060 + 0x100000 * row + 0x1000 * column));
         }
     }
-    const auto present = [&] {
-        Painter& painter = kept.BeginFrame();
-        Canvas::Draw(painter);
-        kept.Present();
-        return painter.RedrawnTriangles();
-    };
-    const auto isAsDrawnWhole = [&] {
-        Painter& whole = fresh.BeginFrame();
-        whole.SetRetained(true);
-        Canvas::Draw(whole);
-        fresh.Present();
-        Bitmap shown = kept.Capture();
-        return std::ranges::equal(shown.Pixels(), fresh.Capture().Pixels());
-    };
-    if (!kept.BeginFrame().IsRetained())
+    if (!windows.Kept.BeginFrame().IsRetained())
         GTEST_SKIP() << "this renderer cannot keep a picture";
-    const std::size_t scene = present();
+    const std::size_t scene = windows.Present();
     ASSERT_GE(scene, 2u + 63 * 2);
 
     const Ref<Node> popup = Scene::Root().AddChild("Popup", Placement::Fill());
@@ -266,18 +268,18 @@ TEST_F(DrawingTest, AFadingDimOverAKeptPictureRedrawsOnlyWhatLiesAboveIt) {
     for (const float shown : {0.1f, 0.4f, 0.7f, 1.0f}) {
         dim->SetAlpha(shown);
         panel->SetScale(shown);
-        EXPECT_LT(present(), scene / 10) << shown;
-        EXPECT_TRUE(isAsDrawnWhole()) << shown;
+        EXPECT_LT(windows.Present(), scene / 10) << shown;
+        EXPECT_TRUE(windows.IsAsDrawnWhole()) << shown;
     }
 
     // What lies beneath still shows through as it changes, and is all there once the popup has gone.
     tiles[24]->SetPosition({40, 30});
-    EXPECT_LT(present(), scene / 4);
-    EXPECT_TRUE(isAsDrawnWhole());
+    EXPECT_LT(windows.Present(), scene / 4);
+    EXPECT_TRUE(windows.IsAsDrawnWhole());
     popup->Destroy();
     _application.Step();
-    present();
-    EXPECT_TRUE(isAsDrawnWhole());
+    windows.Present();
+    EXPECT_TRUE(windows.IsAsDrawnWhole());
 }
 
 TEST(ImageShapes, CornersKeepTheirShapeInASmallArea) {

@@ -443,22 +443,33 @@ void LeaderboardNames(benchmark::State& state) {
 }
 BENCHMARK(LeaderboardNames)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-/// Gives the one account of a backend file so many messages at once, as an operator would send them over the months.
-void SendMessages(const std::filesystem::path& backend, int count, const std::string& title) {
+/// What an operator sends a returning player while the game is closed: so many messages of one kind.
+struct Post {
+    int Count;
+    std::string Reward = R"({"Type":0,"A":1})";
+    std::string Title = "Gift";
+    std::string Body = "A little something.";
+    /// Each title followed by its message's number, as an operator's post over the months would differ.
+    bool IsNumbered = false;
+};
+
+/// Gives the one account of a backend file the post, beside whatever it was sent before.
+void Send(const std::filesystem::path& backend, const Post& post) {
     SQLite::Database database(backend.string(), SQLite::OPEN_READWRITE);
     database.setBusyTimeout(5000);
     const std::string account = database.execAndGet("SELECT id FROM accounts LIMIT 1").getString();
+    const int sent = database.execAndGet("SELECT COUNT(*) FROM entries WHERE shelf = 'messages'").getInt();
     SQLite::Transaction transaction(database);
     SQLite::Statement insert(database, "INSERT INTO entries(account, shelf, key, value) VALUES(?, 'messages', ?, ?)");
-    for (int message = 0; message < count; ++message) {
-        const std::string id = fmt::format("Sent{}-{}", title.size(), message);
+    for (int message = 0; message < post.Count; ++message) {
+        const std::string id = fmt::format("Post-{}", sent + message);
         const nlohmann::json record{{"ID", id},
                                     {"IsRead", false},
                                     {"IsClaimed", false},
-                                    {"Title", count == 1 ? title : fmt::format("{} {}", title, message)},
-                                    {"Body", "A little something."},
+                                    {"Title", post.IsNumbered ? fmt::format("{} {}", post.Title, message) : post.Title},
+                                    {"Body", post.Body},
                                     {"Expiration", "2099-01-01T00:00:00Z"},
-                                    {"Rewards", {{{"Type", 0}, {"A", 1}}}},
+                                    {"Rewards", nlohmann::json::array({nlohmann::json::parse(post.Reward)})},
                                     {"Rule", {{"Type", 0}}}};
         insert.bind(1, account);
         insert.bind(2, id);
@@ -481,7 +492,7 @@ void Inbox(benchmark::State& state) {
     game.Play("tap SettingsHeader\nuntil SettingsPage/InboxButton\ntap SettingsPage/InboxButton\n"
               "until InboxPopup/CloseButton\nwait 1\ntap InboxPopup/CloseButton\nwait 1");
     for ([[maybe_unused]] auto iteration : state) {
-        SendMessages(backend.Path, 1, std::string(1 << 20, 'W'));
+        Send(backend.Path, {.Count = 1, .Title = std::string(1 << 20, 'W')});
         // Until a minute after a poll, so that the next one comes after the opening that is timed.
         game.Play("wait 90");
         // Drawn, since a label is laid out only when something measures or draws it. The first frame drawn after so
@@ -493,7 +504,7 @@ void Inbox(benchmark::State& state) {
                 LongestFrameOf(game, "tap SettingsPage/InboxButton\nuntil InboxPopup/CloseButton\nwait 1");
             game.Play("tap InboxPopup/CloseButton\nwait 1");
         }
-        SendMessages(backend.Path, 10'000, "Gift");
+        Send(backend.Path, {.Count = 10'000, .IsNumbered = true});
         game.DrawsEvery = std::numeric_limits<int>::max();
         state.counters["poll_ms"] = LongestFrameOf(game, "wait 90");
         game.DrawsEvery = 1;
@@ -529,39 +540,6 @@ std::vector<double> FrameTimesOf(DrawnGame& game, const std::string& script) {
     FrameTimer timer;
     game.PlayAnswered(script);
     return std::move(timer.Frames);
-}
-
-/// What an operator sends a returning player while the game is closed: so many messages of one kind.
-struct Post {
-    int Count;
-    std::string Reward;
-    std::string Title;
-    std::string Body;
-};
-
-void Send(const std::filesystem::path& backend, const Post& post) {
-    SQLite::Database database(backend.string(), SQLite::OPEN_READWRITE);
-    database.setBusyTimeout(5000);
-    const std::string account = database.execAndGet("SELECT id FROM accounts LIMIT 1").getString();
-    SQLite::Transaction transaction(database);
-    SQLite::Statement insert(database, "INSERT INTO entries(account, shelf, key, value) VALUES(?, 'messages', ?, ?)");
-    for (int message = 0; message < post.Count; ++message) {
-        const std::string id = fmt::format("Post-{}", message);
-        const nlohmann::json record{{"ID", id},
-                                    {"IsRead", false},
-                                    {"IsClaimed", false},
-                                    {"Title", post.Title},
-                                    {"Body", post.Body},
-                                    {"Expiration", "2099-01-01T00:00:00Z"},
-                                    {"Rewards", nlohmann::json::array({nlohmann::json::parse(post.Reward)})},
-                                    {"Rule", {{"Type", 0}}}};
-        insert.bind(1, account);
-        insert.bind(2, id);
-        insert.bind(3, record.dump());
-        insert.exec();
-        insert.reset();
-    }
-    transaction.commit();
 }
 
 /// A returning player finds the post in the inbox: the start, a poll, opening the inbox, and claiming it all. Each
