@@ -27,6 +27,8 @@ public:
     Vector2 PixelSize() const { return _pixelSize; }
 
 private:
+    void Upload(const Bitmap& bitmap);
+
     SDL_Texture* _handle;
     Vector2 _pixelSize;
 };
