@@ -15,6 +15,7 @@
 #include "bench/Timing.h"
 #include "data/counters/StatisticsData.h"
 #include "data/player/PlayerData.h"
+#include "data/sync/RemoteDataService.h"
 #include "driver/Script.h"
 #include "driver/Target.h"
 #include "driver/bot/Bot.h"
@@ -83,6 +84,9 @@ public:
     /// Launches the game again after a quit, into the same window.
     void Launch() {
         Player.Launch();
+        // As the window loop does.
+        if (_painter.IsRetained())
+            Merge::RemoteDataService::SetTableAllowance(Merge::WindowLoop::TableAllowance);
         Merge::ShowFirstPicture(_window);
         Frame::On(FramePhase::Input).Subscribe(this, [this] {
             _frameStart = std::chrono::steady_clock::now();
