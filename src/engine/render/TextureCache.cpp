@@ -48,7 +48,9 @@ void Texture::Upload(const Bitmap& bitmap) {
     std::vector<std::uint32_t> band(static_cast<std::size_t>(rows) * width);
     for (int top = 0; top < bitmap.Height(); top += rows) {
         const int count = std::min(rows, bitmap.Height() - top);
-        bitmap.StraightRows(top, std::span(band).first(static_cast<std::size_t>(count) * width));
+        const std::span<std::uint32_t> rows = std::span(band).first(static_cast<std::size_t>(count) * width);
+        bitmap.StraightRows(top, rows);
+        _isOpaque = _isOpaque && std::ranges::all_of(rows, [](std::uint32_t pixel) { return pixel >> 24 == 0xff; });
         const SDL_Rect area{0, top, width, count};
         SDL_UpdateTexture(_handle, &area, band.data(), width * 4);
     }
