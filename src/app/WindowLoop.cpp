@@ -5,6 +5,7 @@
 #include <ctime>
 #include <thread>
 
+#include "data/sync/RemoteDataService.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Frame.h"
 #include "engine/core/LogHook.h"
@@ -65,6 +66,7 @@ WindowLoop::WindowLoop(const Options& options)
     Frame::On(FramePhase::Draw).Subscribe(this, &WindowLoop::Draw);
     Log::Received().Subscribe(this, &WindowLoop::Log_Received);
     _window.SetKeepsScreenAwake(true);
+    RemoteDataService::SetTableAllowance(TableAllowance);
     ShowFirstPicture(_window);
 }
 

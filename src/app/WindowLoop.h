@@ -18,6 +18,8 @@ class WindowLoop : public Object {
 public:
     /// What a frame may spend on turning art and text into textures.
     static constexpr std::chrono::milliseconds RasterizingAllowance{2};
+    /// And on reading the tables that the backend sent at sign-in.
+    static constexpr std::chrono::milliseconds TableAllowance{3};
 
     explicit WindowLoop(const Options& options);
 

@@ -18,6 +18,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "flow/startup/LoadingComponent.h"
+#include "flow/startup/LoadingScreen.h"
 #include "meta/maps/MapComponent.h"
 #include "ui/board/itempopup/ItemInfoCell.h"
 #include "ui/screens/book/BookContentItem.h"
@@ -67,16 +68,40 @@ TEST(LaunchTest, TheSplashIsRasterisedBeforeTheLoadingScreenIsMade) {
     Drive::Driver player({.TablesDirectories = {scripts / "tables/quiet"}});
     player.Launch();
     Window window({.Offscreen = true});
+    // The splash's logo, which the first frame rasterises itself.
+    const int preloaded = window.BeginFrame().Textures().Rasterizations();
     // Frames with nothing in them, which only take in what the other thread has done.
     for (auto waited = std::chrono::milliseconds{0}; waited < std::chrono::seconds{10};
          waited += std::chrono::milliseconds{10}) {
-        if (window.BeginFrame().Textures().Rasterizations() > 0) {
+        if (window.BeginFrame().Textures().Rasterizations() > preloaded) {
             EXPECT_TRUE(Scene::Root().Children().empty()) << "The loading scene was made first";
             return;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds{10});
     }
     FAIL() << "The splash was not rasterised ahead";
+}
+
+/// The splash's logo was rasterised in the frame that first draws the loading screen, 5 to 7 ms of it, as the other
+/// thread is still busy with the splash until then. It is rasterised with the window's first picture instead, and the
+/// loading screen's first frame finds all that it shows ready.
+TEST(LaunchTest, TheLoadingScreensFirstFrameRasterisesNothing) {
+    const std::filesystem::path scripts = VELMORA_PLAY_SCRIPTS;
+    Drive::Driver player({.TablesDirectories = {scripts / "tables/quiet"}});
+    player.Launch();
+    Window window({.Offscreen = true});
+    ShowFirstPicture(window);
+    // Empty frames, until the splash is taken in from the other thread.
+    const int shown = window.BeginFrame().Textures().Rasterizations();
+    for (int frame = 0; frame < 1000 && window.BeginFrame().Textures().Rasterizations() == shown; ++frame)
+        std::this_thread::sleep_for(std::chrono::milliseconds{10});
+    // The frame that makes the loading scene, at its end.
+    player.Step();
+    ASSERT_FALSE(Scene::Root().GetAllInChildren<LoadingScreen>().empty());
+    Painter& painter = window.BeginFrame();
+    const int before = painter.Textures().Rasterizations();
+    Canvas::Draw(painter);
+    EXPECT_EQ(painter.Textures().Rasterizations(), before);
 }
 
 /// The book's every item used to be made with the game scene, in the one frame that builds it, and the frame took

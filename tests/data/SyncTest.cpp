@@ -16,6 +16,7 @@
 #include "data/player/TutorialsData.h"
 #include "data/shop/PlayerStoreData.h"
 #include "data/sync/SaveDocument.h"
+#include "engine/core/Frame.h"
 #include "engine/device/Device.h"
 
 namespace Korvel::Merge {
@@ -144,6 +145,29 @@ TEST_F(StartUp, FallsBackOnWhatTheDeviceHas) {
     Preferences::SetString("PFDatas", "{");
     Faults->Fail("GetDatas2", {});
     EXPECT_EQ(Restart(), "completed");
+}
+
+/// The backend's tables are each read once, to see that the game can use them, which takes some 10 ms for all of them.
+/// In a window they are read a few a frame, here one, in the frames that follow the answer; a damaged one is still
+/// the shipped one by the time the start-up completes.
+TEST_F(StartUp, TablesReadOverFramesArePutRightBeforeTheStartCompletes) {
+    SetTable("Events", R"({"CrackerHunt":{"Type":"seven"}})");
+    RemoteDataService::SetTableAllowance(std::chrono::microseconds{0});
+    std::optional<long> answered;
+    std::optional<long> repaired;
+    Frame::On(FramePhase::Commit).Subscribe([&] {
+        if (!answered && Service && Service->IsInitialized())
+            answered = Time::FrameCount();
+    });
+    Log::Received().Subscribe([&](const LogEntry& entry) {
+        if (entry.Message.starts_with("Table Events") && !repaired)
+            repaired = Time::FrameCount();
+    });
+    ASSERT_EQ(Start(), "completed");
+    RemoteDataService::SetTableAllowance(std::nullopt);
+    ASSERT_TRUE(answered && repaired);
+    EXPECT_GT(*repaired, *answered) << "The tables were read in the frame of the answer";
+    EXPECT_EQ(Service->GetJson(Table::Events), ReadShippedTable(Table::Events));
 }
 
 TEST_F(StartUp, ADownloadSetsAsideWhatItCannotRead) {

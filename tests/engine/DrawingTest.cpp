@@ -191,8 +191,13 @@ TEST(TextureBudgetTest, ALargeWindowKeepsItsTexturesWithinTheLargestBudget) {
 /// A window that keeps its picture, and beside it one that draws each frame whole, to compare them. A picture that is
 /// kept is drawn into a texture, whose edges may fall a pixel apart from the window's, so both keep theirs.
 struct KeptAndWhole {
-    Window Kept{{.Width = 400, .Height = 480, .Offscreen = true, .Retained = true}};
-    Window Whole{{.Width = 400, .Height = 480, .Offscreen = true, .Retained = true}};
+    /// Too wide for the canvas, unless told otherwise.
+    explicit KeptAndWhole(int width = 400, int height = 480)
+        : Kept({.Width = width, .Height = height, .Offscreen = true, .Retained = true}),
+          Whole({.Width = width, .Height = height, .Offscreen = true, .Retained = true}) {}
+
+    Window Kept;
+    Window Whole;
 
     /// Draws and shows a frame in the window that keeps its picture: the triangles that it drew again.
     std::size_t Present() {
@@ -279,6 +284,44 @@ TEST_F(DrawingTest, AFadingDimOverAKeptPictureRedrawsOnlyWhatLiesAboveIt) {
     popup->Destroy();
     _application.Step();
     windows.Present();
+    EXPECT_TRUE(windows.IsAsDrawnWhole());
+}
+
+/// The loading splash is opaque and above all else while the room is made beneath it, and beneath a dim: drawing the
+/// room then, for none to see, took that frame as long again. What an opaque picture hides is drawn once it shows.
+TEST_F(DrawingTest, WhatAnOpaquePictureHidesIsDrawnOnceItShows) {
+    // The canvas fills it, as the splash then fills the window.
+    KeptAndWhole windows(270, 480);
+    if (!windows.Kept.BeginFrame().IsRetained())
+        GTEST_SKIP() << "this renderer cannot keep a picture";
+    Scene::Root().AddChild("Dim", Placement::Fill())->Add<Image>(Color{0, 0, 0, 0.5f});
+    const Ref<Node> splash = Scene::Root().AddChild("Splash", Placement::Fill());
+    splash->Add<Image>(Color::Hex(0x6aa9ea));
+    windows.Present();
+    ASSERT_TRUE(windows.IsAsDrawnWhole());
+
+    // A scene of 63 tiles made beneath the dim while the splash hides it.
+    std::vector<Ref<Node>> tiles;
+    for (int row = 0; row < 9; ++row) {
+        for (int column = 0; column < 7; ++column) {
+            tiles.push_back(Box({120, 120}, {(column - 3) * 140.0f, (row - 4) * 140.0f}));
+            tiles.back()->Add<Image>(Color::Hex(0x204060 + 0x100000 * row + 0x1000 * column));
+            // Above the paper, beneath the dim.
+            tiles.back()->SetSiblingIndex(static_cast<int>(tiles.size()));
+        }
+    }
+    EXPECT_LT(windows.Present(), 10u);
+    EXPECT_TRUE(windows.IsAsDrawnWhole());
+    tiles[24]->SetPosition({40, 30});
+    EXPECT_LT(windows.Present(), 10u);
+
+    // All of it shows once the splash goes, and as it changes from then on.
+    splash->Destroy();
+    _application.Step();
+    EXPECT_GT(windows.Present(), 63u * 2);
+    EXPECT_TRUE(windows.IsAsDrawnWhole());
+    tiles[30]->SetPosition({-40, 30});
+    EXPECT_LT(windows.Present(), 63u);
     EXPECT_TRUE(windows.IsAsDrawnWhole());
 }
 

@@ -15,6 +15,7 @@
 #include "bench/Timing.h"
 #include "data/counters/StatisticsData.h"
 #include "data/player/PlayerData.h"
+#include "data/sync/RemoteDataService.h"
 #include "driver/Script.h"
 #include "driver/Target.h"
 #include "driver/bot/Bot.h"
@@ -83,6 +84,9 @@ public:
     /// Launches the game again after a quit, into the same window.
     void Launch() {
         Player.Launch();
+        // As the window loop does.
+        if (_painter.IsRetained())
+            Merge::RemoteDataService::SetTableAllowance(Merge::WindowLoop::TableAllowance);
         Merge::ShowFirstPicture(_window);
         Frame::On(FramePhase::Input).Subscribe(this, [this] {
             _frameStart = std::chrono::steady_clock::now();
@@ -150,6 +154,12 @@ public:
         return {game, bare};
     }
 
+    static double ProcessorMilliseconds() {
+        timespec now{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+    }
+
     double TextureMegabytes() const { return static_cast<double>(_painter.Textures().Bytes()) / (1 << 20); }
     int Rasterizations() const { return _painter.Textures().Rasterizations(); }
 
@@ -167,12 +177,6 @@ private:
         _frames.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _frameStart).count());
         _processorFrames.push_back(ProcessorMilliseconds() - _frameProcessorStart);
-    }
-
-    static double ProcessorMilliseconds() {
-        timespec now{};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-        return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
     }
 
     Window _window;
@@ -315,6 +319,7 @@ void LaunchFrames(benchmark::State& state) {
         state.counters["construction_ms"] =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         std::vector<double> steps;
+        std::vector<double> processorSteps;
         const Target play("PlayButton");
         std::optional<Vector2> last;
         // At the window's pace, since what the game does while it waits for the clock is part of what is measured.
@@ -325,7 +330,9 @@ void LaunchFrames(benchmark::State& state) {
                 break;
             const bool hadRoom = !Scene::Root().GetAllInChildren<Merge::MapComponent>().empty();
             const int scene = Scene::Current().ActiveIndex();
+            const double processorStart = DrawnGame::ProcessorMilliseconds();
             steps.push_back(MillisecondsOf([&] { game.Player.Step(); }));
+            processorSteps.push_back(DrawnGame::ProcessorMilliseconds() - processorStart);
             if (!hadRoom && !Scene::Root().GetAllInChildren<Merge::MapComponent>().empty())
                 state.counters["room_frame_ms"] = steps.back();
             // The loading scene is made at the end of the first frame, and the game scene at the end of another.
@@ -335,6 +342,7 @@ void LaunchFrames(benchmark::State& state) {
             std::this_thread::sleep_until(next);
         }
         const double median = Median(game.FramesOf("wait 3"));
+        const double processorMedian = Median(game.ProcessorFrames());
         const auto longest = std::ranges::max_element(steps);
         state.counters["frames"] = static_cast<double>(steps.size());
         // The loading screen's first frame, and the one that follows it, which signs in.
@@ -344,11 +352,16 @@ void LaunchFrames(benchmark::State& state) {
         state.counters["longest_frame"] = static_cast<double>(longest - steps.begin());
         state.counters["median_ms"] = median;
         state.counters["longest_to_median"] = *longest / median;
+        // In the processor time of all of the process's threads, which a busy machine stretches less.
+        state.counters["median_cpu_ms"] = processorMedian;
+        state.counters["longest_cpu_ms"] = std::ranges::max(processorSteps);
+        state.counters["longest_to_median_cpu"] = std::ranges::max(processorSteps) / processorMedian;
         state.counters["all_ms"] = std::accumulate(steps.begin(), steps.end(), 0.0);
         if (std::getenv("VELMORA_BENCH_FRAMES"))
             for (std::size_t i = 0; i < steps.size(); ++i)
-                if (steps[i] > 4 * median)
-                    fmt::print(stderr, "frame {}: {:.1f} ms\n", i, steps[i]);
+                if (steps[i] > 4 * median || processorSteps[i] > 4 * processorMedian)
+                    fmt::print(stderr, "frame {}: {:.1f} ms, {:.1f} ms of processor time\n", i, steps[i],
+                               processorSteps[i]);
     }
 }
 BENCHMARK(LaunchFrames)->ArgName("window")->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -22,6 +22,7 @@
 #include "data/sync/StoredRecords.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/core/Statics.h"
 #include "engine/storage/Preferences.h"
 #include "framework/cache/PlayerPrefsKey.h"
 #include "framework/core/Debugger.h"
@@ -33,6 +34,9 @@
 namespace Korvel::Merge {
 
 namespace {
+
+/// None: all tables are read in the frame of the answer.
+Static<std::optional<std::chrono::microseconds>> tableAllowance;
 
 std::optional<JsonData> TryParse(std::string_view text) {
     try {
@@ -230,13 +234,22 @@ Routine RemoteDataService::GetDatas() {
     const PlayerInfo& player = PlayerData::Info();
     NetworkManager::Current()->GetDatas(player.Segments, player.Purchases.value_or(""), ExpectAnswer());
     co_await Answered();
-    if (TrySetDatas(_answer->Data))
+    if (TakeDatas(_answer->Data)) {
+        co_await RepairTablesInTurn();
         CacheSystem::DataStorage().Write(PlayerPrefsKey::PFDatas, _answer->Data->JSON());
-    else
+    } else {
         SetCacheDatas();
+    }
 }
 
 bool RemoteDataService::TrySetDatas(const std::optional<JsonData>& answer) {
+    if (!TakeDatas(answer))
+        return false;
+    RepairTables();
+    return true;
+}
+
+bool RemoteDataService::TakeDatas(const std::optional<JsonData>& answer) {
     const std::optional<JsonData> title = answer ? answer->GetData("Title") : std::nullopt;
     if (!title)
         return false;
@@ -249,33 +262,54 @@ bool RemoteDataService::TrySetDatas(const std::optional<JsonData>& answer) {
     }
     _datas.emplace(*title);
     _internalDatas = answer->GetData("InternalTitle").value_or(JsonData()).JSON();
-    if (_gameSettings)
-        RepairTables();
     return _gameSettings != nullptr;
+}
+
+void RemoteDataService::SetTableAllowance(std::optional<std::chrono::microseconds> perFrame) {
+    *tableAllowance = perFrame;
 }
 
 void RemoteDataService::RepairTables() {
     // A table may fail for another's sake, as the board does for the defaults, so a second pass tries again.
     for (int pass = 0; pass < 2; ++pass) {
-        for (const Table table : EnumValues<Table>()) {
-            std::string fault;
-            try {
-                // A table that is left out is meant to be empty, but one that is no text is damaged.
-                if (_datas->ContainsKey(EnumName(table)) && GetJson(table).empty())
-                    fault = fmt::format("Table {}: it is no text", EnumName(table));
-                else
-                    ReadTable(table);
-            } catch (const std::exception& error) {
-                fault = error.what();
-            }
-            if (fault.empty())
-                continue;
-            Log::Warning(fault + "; the shipped table stands in for it");
-            _datas->AddString(EnumName(table), ReadShippedTable(table));
-            ForgetTables();
-        }
+        for (const Table table : EnumValues<Table>())
+            RepairTable(table);
     }
     // The board's entry is the player's board later on, which must not find the table's in memory.
+    ForgetTables();
+}
+
+Routine RemoteDataService::RepairTablesInTurn() {
+    using namespace std::chrono;
+    const std::optional<microseconds> allowance = *tableAllowance;
+    auto deadline = steady_clock::now() + allowance.value_or(microseconds{0});
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const Table table : EnumValues<Table>()) {
+            if (allowance && steady_clock::now() >= deadline) {
+                co_await Wait::NextFrame();
+                deadline = steady_clock::now() + *allowance;
+            }
+            RepairTable(table);
+        }
+    }
+    ForgetTables();
+}
+
+void RemoteDataService::RepairTable(Table table) {
+    std::string fault;
+    try {
+        // A table that is left out is meant to be empty, but one that is no text is damaged.
+        if (_datas->ContainsKey(EnumName(table)) && GetJson(table).empty())
+            fault = fmt::format("Table {}: it is no text", EnumName(table));
+        else
+            ReadTable(table);
+    } catch (const std::exception& error) {
+        fault = error.what();
+    }
+    if (fault.empty())
+        return;
+    Log::Warning(fault + "; the shipped table stands in for it");
+    _datas->AddString(EnumName(table), ReadShippedTable(table));
     ForgetTables();
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
+
 #include "data/config/SerializeDataService.h"
 #include "data/network/AuthenticationData.h"
 #include "engine/core/Routine.h"
@@ -23,6 +26,11 @@ public:
     /// Goes on after NeedUpdated, when the player has skipped the update.
     void Resume() { _isResumed = true; }
 
+    /// What a frame may spend on reading the tables that the backend sent, each of which is read once to see that the
+    /// game can use it: some 10 ms for all of them. The frames go on meanwhile, and sign-in waits for the last. Without
+    /// an allowance they are all read in the frame of the answer.
+    static void SetTableAllowance(std::optional<std::chrono::microseconds> perFrame);
+
     bool IsInitialized() const override { return _datas.has_value(); }
     std::string GetJson(Table table) override;
 
@@ -45,9 +53,15 @@ private:
     void MarkSavesOnTheirWay() const;
 
     Routine GetDatas();
+    /// Takes the title's tables and settings from an answer, and puts right those that the game cannot use.
     bool TrySetDatas(const std::optional<JsonData>& answer);
+    /// The same, leaving the tables as they came.
+    bool TakeDatas(const std::optional<JsonData>& answer);
     /// Puts the shipped table in the place of each that the game cannot use, and logs it.
     void RepairTables();
+    /// The same over as many frames as the allowance asks.
+    Routine RepairTablesInTurn();
+    void RepairTable(Table table);
     void SetCacheDatas();
     Routine PrepareUpdate();
     Routine SetDisplayName();

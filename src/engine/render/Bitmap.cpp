@@ -1,5 +1,6 @@
 #include "engine/render/Bitmap.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <cairo.h>
@@ -56,28 +57,37 @@ void Bitmap::TurnWhite() {
 }
 
 std::vector<std::uint32_t> Bitmap::StraightPixels() const {
-    // Alpha is the highest byte, so the greatest pixel is the most opaque. It is sought along rows, then columns.
-    const std::size_t width = _width;
-    std::vector<std::uint32_t> inRow(_pixels.size());
-    for (std::size_t row = 0; row < _pixels.size(); row += width) {
-        for (std::size_t at = row; at < row + width; ++at) {
-            const std::uint32_t left = at > row ? _pixels[at - 1] : 0;
-            const std::uint32_t right = at + 1 < row + width ? _pixels[at + 1] : 0;
-            inRow[at] = std::max(_pixels[at], std::max(left, right));
-        }
-    }
-
     std::vector<std::uint32_t> straight(_pixels.size());
-    for (std::size_t at = 0; at < straight.size(); ++at) {
-        if (_pixels[at] > ColorBits) {
-            straight[at] = Straighten(_pixels[at]);
-            continue;
-        }
-        const std::uint32_t above = at >= width ? inRow[at - width] : 0;
-        const std::uint32_t below = at + width < inRow.size() ? inRow[at + width] : 0;
-        straight[at] = Straighten(std::max(inRow[at], std::max(above, below))) & ColorBits;
-    }
+    StraightRows(0, straight);
     return straight;
+}
+
+void Bitmap::StraightRows(int first, std::span<std::uint32_t> rows) const {
+    // Only a transparent pixel looks at its neighbours, of which the greatest is the most opaque, since alpha is the
+    // highest byte; most pixels of a large picture are opaque.
+    const std::size_t width = _width;
+    const std::size_t top = std::clamp(first, 0, _height);
+    const std::size_t bottom = std::min<std::size_t>(_height, top + rows.size() / width);
+    for (std::size_t row = top; row < bottom; ++row) {
+        const std::uint32_t* const line = _pixels.data() + row * width;
+        const std::uint32_t* const above = row > 0 ? line - width : nullptr;
+        const std::uint32_t* const below = row + 1 < static_cast<std::size_t>(_height) ? line + width : nullptr;
+        std::uint32_t* const out = rows.data() + (row - top) * width;
+        for (std::size_t x = 0; x < width; ++x) {
+            if (line[x] > ColorBits) {
+                out[x] = Straighten(line[x]);
+                continue;
+            }
+            const std::size_t left = x > 0 ? x - 1 : x;
+            const std::size_t right = x + 1 < width ? x + 1 : x;
+            std::uint32_t most = 0;
+            for (const std::uint32_t* const neighbours : {above, line, below}) {
+                for (std::size_t at = left; neighbours && at <= right; ++at)
+                    most = std::max(most, neighbours[at]);
+            }
+            out[x] = Straighten(most) & ColorBits;
+        }
+    }
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) {

@@ -37,6 +37,9 @@ public:
     /// The pixels with straight alpha, which is all that the software renderer can blend. Transparent pixels take the
     /// colour of their most opaque neighbour; were they left black, filtering would draw a dark fringe.
     std::vector<std::uint32_t> StraightPixels() const;
+    /// The same for the rows from a first one, as many as fill the span. A picture that fills the screen is uploaded in
+    /// bands of them, as finding room for all of its straight pixels at once took longer than working them out.
+    void StraightRows(int first, std::span<std::uint32_t> rows) const;
 
     void SavePng(const std::filesystem::path& file);
 

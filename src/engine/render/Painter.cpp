@@ -67,6 +67,8 @@ struct Painter::Batch {
     SDL_Rect Bounds;
     std::vector<SDL_Vertex> Vertices;
     std::vector<int> Indices;
+    /// Untextured or with an opaque texture, and opaque at every corner.
+    bool IsOpaque = false;
 };
 
 Painter::Painter(SDL_Renderer& renderer) : _renderer(renderer), _textures(renderer) {}
@@ -231,7 +233,10 @@ void Painter::Flush() {
             if (Observer)
                 Observer(texture, clip, _vertices, _indices);
             if (_retains) {
-                _batches.push_back({texture, clip, BoundsOf(_vertices, _indices), _vertices, _indices});
+                const bool isOpaque =
+                    (!_batchTexture || _batchTexture->IsOpaque()) &&
+                    std::ranges::all_of(_vertices, [](const SDL_Vertex& vertex) { return vertex.color.a == 255; });
+                _batches.push_back({texture, clip, BoundsOf(_vertices, _indices), _vertices, _indices, isOpaque});
             } else {
                 SDL_RenderSetClipRect(&_renderer, &clip);
                 SDL_RenderGeometry(&_renderer, texture, _vertices.data(), static_cast<int>(_vertices.size()),
@@ -350,9 +355,12 @@ bool Painter::Compose() {
             SDL_SetRenderTarget(&_renderer, _beneath);
             SDL_RenderSetClipRect(&_renderer, nullptr);
             SDL_RenderCopy(&_renderer, _picture, nullptr, nullptr);
+            _isBeneathBehind = false;
         }
         const std::size_t shownCover = std::min(_shownCover, _shown.size());
         AddDamage(beneath, shown.first(shownCover), batches.first(_cover));
+        if (_isBeneathBehind)
+            beneath.AddAll();
         picture = beneath;
         AddDamage(picture, shown.subspan(shownCover), batches.subspan(_cover));
     }
@@ -366,8 +374,13 @@ bool Painter::Compose() {
     if (_cover == NoCover) {
         Redraw(_picture, damage, batches, nullptr);
     } else {
-        Redraw(_beneath, beneath.List(), batches.first(_cover), nullptr);
-        Redraw(_picture, damage, batches.subspan(_cover), _beneath);
+        // What an opaque picture above the cover hides, as the loading splash hides the room that is made beneath it,
+        // is drawn in the frame in which it shows: the picture of it falls behind until then.
+        const std::span<const Batch> above = batches.subspan(_cover);
+        _isBeneathBehind = std::ranges::any_of(above, [&](const Batch& batch) { return Hides(batch, screen); });
+        if (!_isBeneathBehind)
+            Redraw(_beneath, beneath.List(), batches.first(_cover), nullptr);
+        Redraw(_picture, damage, above, _beneath);
     }
     SDL_SetRenderTarget(&_renderer, nullptr);
     SDL_RenderSetClipRect(&_renderer, nullptr);
@@ -384,15 +397,20 @@ void Painter::Redraw(SDL_Texture* target, const std::vector<SDL_Rect>& areas, st
     std::vector<int> reaching;
     for (const SDL_Rect& area : areas) {
         SDL_RenderSetClipRect(&_renderer, &area);
-        if (ground) {
+        // Nothing beneath an opaque rectangle that fills the area shows.
+        std::size_t first = batches.size();
+        while (first > 0 && !Hides(batches[first - 1], area))
+            --first;
+        const std::span<const Batch> shown = batches.subspan(first > 0 ? first - 1 : 0);
+        if (first == 0 && ground) {
             SDL_RenderCopy(&_renderer, ground, &area, &area);
-        } else {
+        } else if (first == 0) {
             SDL_SetRenderDrawBlendMode(&_renderer, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(&_renderer, Letterbox.r, Letterbox.g, Letterbox.b, Letterbox.a);
             SDL_RenderFillRect(&_renderer, &area);
         }
         SDL_SetRenderDrawBlendMode(&_renderer, SDL_BLENDMODE_BLEND);
-        for (const Batch& batch : batches) {
+        for (const Batch& batch : shown) {
             SDL_Rect clip;
             if (!SDL_IntersectRect(&batch.Clip, &area, &clip) || !SDL_HasIntersection(&batch.Bounds, &clip))
                 continue;
@@ -440,6 +458,26 @@ void Painter::AddDamage(Areas& areas, std::span<const Batch> before, std::span<c
             }
         }
     }
+}
+
+bool Painter::Hides(const Batch& batch, const SDL_Rect& area) {
+    // One opaque rectangle, upright, that holds the area within its edges and its clip.
+    if (!batch.IsOpaque || batch.Vertices.size() != 4 || batch.Indices != std::vector<int>{0, 1, 2, 0, 2, 3})
+        return false;
+    SDL_Rect within{};
+    if (!SDL_IntersectRect(&batch.Clip, &area, &within) || !SDL_RectEquals(&within, &area))
+        return false;
+    // Each corner to the next goes along one axis, and the first and third are opposite.
+    const auto at = [&](int corner) { return batch.Vertices[corner % 4].position; };
+    for (int corner = 0; corner < 4; ++corner) {
+        if ((at(corner).x != at(corner + 1).x) == (at(corner).y != at(corner + 1).y))
+            return false;
+    }
+    const float left = std::min(at(0).x, at(2).x);
+    const float right = std::max(at(0).x, at(2).x);
+    const float top = std::min(at(0).y, at(2).y);
+    const float bottom = std::max(at(0).y, at(2).y);
+    return left <= area.x && top <= area.y && right >= area.x + area.w && bottom >= area.y + area.h;
 }
 
 bool Painter::IsVisible(const DrawState& state, const Rect& rect) {

@@ -101,6 +101,8 @@ private:
     /// target's size.
     void Redraw(SDL_Texture* target, const std::vector<SDL_Rect>& areas, std::span<const Batch> batches,
                 SDL_Texture* ground);
+    /// Whether a batch paints every pixel of an area over whatever lies beneath it.
+    static bool Hides(const Batch& batch, const SDL_Rect& area);
     /// Whether a plain quad covers the canvas and lets some of what lies beneath show, as a popup's dim does.
     bool IsCover(const DrawState& state, const Texture* texture, const Rect& rect, Color tint) const;
 
@@ -142,6 +144,8 @@ private:
     std::size_t _cover = NoCover;
     /// The cover among the shown batches: the picture of what lies beneath holds those that come before it.
     std::size_t _shownCover = NoCover;
+    /// The picture of what lies beneath has not been drawn where it changed, since something opaque hid it all.
+    bool _isBeneathBehind = false;
     std::size_t _redrawnTriangles = 0;
 
     /// The sprite being warmed on another thread.

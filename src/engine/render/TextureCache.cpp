@@ -36,7 +36,24 @@ Texture::Texture(SDL_Renderer& renderer, const Bitmap& bitmap)
         throw std::runtime_error(fmt::format("Cannot make a texture: {}", SDL_GetError()));
     SDL_SetTextureBlendMode(_handle, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(_handle, SDL_ScaleModeLinear);
-    SDL_UpdateTexture(_handle, nullptr, bitmap.StraightPixels().data(), bitmap.Width() * 4);
+    Upload(bitmap);
+}
+
+void Texture::Upload(const Bitmap& bitmap) {
+    // In bands that the heap has room for: the straight pixels of all of a large picture took a fresh mapping of
+    // memory, and faulting its pages in cost more than working them out.
+    constexpr std::size_t BandBytes = 64 << 10;
+    const int width = bitmap.Width();
+    const int rows = std::clamp(static_cast<int>(BandBytes / (4 * width)), 1, bitmap.Height());
+    std::vector<std::uint32_t> band(static_cast<std::size_t>(rows) * width);
+    for (int top = 0; top < bitmap.Height(); top += rows) {
+        const int count = std::min(rows, bitmap.Height() - top);
+        const std::span<std::uint32_t> rows = std::span(band).first(static_cast<std::size_t>(count) * width);
+        bitmap.StraightRows(top, rows);
+        _isOpaque = _isOpaque && std::ranges::all_of(rows, [](std::uint32_t pixel) { return pixel >> 24 == 0xff; });
+        const SDL_Rect area{0, top, width, count};
+        SDL_UpdateTexture(_handle, &area, band.data(), width * 4);
+    }
 }
 
 Texture::~Texture() {

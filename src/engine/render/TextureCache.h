@@ -25,10 +25,15 @@ public:
 
     SDL_Texture* Handle() const { return _handle; }
     Vector2 PixelSize() const { return _pixelSize; }
+    /// Whether every pixel is opaque, so that the texture drawn plainly hides what lies beneath it.
+    bool IsOpaque() const { return _isOpaque; }
 
 private:
+    void Upload(const Bitmap& bitmap);
+
     SDL_Texture* _handle;
     Vector2 _pixelSize;
+    bool _isOpaque = true;
 };
 
 /// Keeps rasterised sprites and texts, and forgets those unused for longest when they outgrow their memory.

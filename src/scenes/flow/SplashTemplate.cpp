@@ -9,10 +9,14 @@ namespace Korvel::Merge {
 namespace {
 
 constexpr const char* Picture = "brand/splash";
+constexpr const char* Logo = "brand/logo";
 
 } // namespace
 
 void WarmSplash() {
+    // The logo is rasterised on this thread with the window's first picture, before the splash starts on the other,
+    // which is still at it when the loading screen's first frame comes: that frame would wait for the logo after it.
+    Sprite(Logo).Preload();
     Sprite(Picture).Warm();
 }
 
@@ -21,7 +25,7 @@ SplashParts BuildSplash(Node& parent, std::string name) {
     Node& root = Plate(parent, std::move(name), Placement::Fill(), Picture);
     root.SetHitTarget(true);
     root.Add<TemplatePrepareImage>(ViewSpriteType::Splash);
-    Icon(root, "Logo", Placement::At(Anchor::Top, {0, -380}, {900, 315}), "brand/logo")
+    Icon(root, "Logo", Placement::At(Anchor::Top, {0, -380}, {900, 315}), Logo)
         ->GetNode()
         .Add<TemplatePrepareImage>(ViewSpriteType::Logo);
 

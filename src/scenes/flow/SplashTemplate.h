@@ -15,7 +15,7 @@ struct SplashParts {
 SplashParts BuildSplash(Node& parent, std::string name);
 /// Has the splash's picture, which fills the screen, rasterised on another thread while the window shows its first
 /// frame, which comes before the loading scene is made: rasterised in the loading scene's first frame, it held that
-/// frame up by 40 ms.
+/// frame up by 40 ms. The logo on it is rasterised as that first picture is drawn.
 void WarmSplash();
 
 } // namespace Korvel::Merge
