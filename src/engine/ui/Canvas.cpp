@@ -72,6 +72,9 @@ struct Warmings {
     std::deque<Warming> Waiting;
     /// The frames in a row that had nothing to rasterise.
     int StillFrames = 0;
+    /// The painter's counts at the end of the last frame, so that what it rasterised as the frame began counts too.
+    int Rasterizations = -1;
+    int StandIns = -1;
 };
 
 Static<Warmings> warmings;
@@ -87,8 +90,6 @@ std::uint64_t hitVersion = 0;
 } // namespace
 
 void Canvas::Draw(Painter& painter) {
-    const int rasterized = painter.Textures().Rasterizations();
-    const int standIns = painter.Textures().StandIns();
     // Kept between frames for its capacity.
     static std::vector<DrawItem> items;
     items.clear();
@@ -97,8 +98,7 @@ void Canvas::Draw(Painter& painter) {
         std::ranges::stable_sort(items, {}, &DrawItem::Order);
     for (const DrawItem& item : items)
         Guarded("drawing", [&] { item.Source->Draw(painter, item.State); });
-    WarmSome(painter, rasterized == painter.Textures().Rasterizations() &&
-                          standIns == painter.Textures().StandIns() && !painter.IsWarming());
+    WarmSome(painter);
 }
 
 void Canvas::Warm(Ref<Node> node, std::vector<RestingPose> poses) {
@@ -110,23 +110,31 @@ bool Canvas::IsWarming() {
     return !warmings->Waiting.empty();
 }
 
-void Canvas::WarmSome(Painter& painter, bool isStill) {
+void Canvas::WarmSome(Painter& painter) {
     Warmings& state = *warmings;
-    if (state.Waiting.empty() || !painter.Textures().HasAllowance())
+    TextureCache& textures = painter.Textures();
+    if (state.Waiting.empty() || !textures.HasAllowance())
         return;
+    // Still: nothing rasterised since the last frame ended, the sprites that the painter preloads and warms included.
+    const bool isStill = textures.Rasterizations() == state.Rasterizations && textures.StandIns() == state.StandIns &&
+                         !painter.IsWarming();
+    const auto end = [&] {
+        state.Rasterizations = textures.Rasterizations();
+        state.StandIns = textures.StandIns();
+    };
     state.StillFrames = isStill ? state.StillFrames + 1 : 0;
     if (state.StillFrames <= StillFramesBeforeWarming) {
         // Frames go on at an ambient pace while it waits, since a still screen would draw none.
         const Frame::AmbientMotion ambient;
         Frame::RequestRedraw();
-        return;
+        return end();
     }
 
     std::vector<DrawItem> items;
     painter.SetUnseen(true);
     while (!state.Waiting.empty()) {
         Warming& warming = state.Waiting.front();
-        const int standIns = painter.Textures().StandIns();
+        const int standIns = textures.StandIns();
         if (warming.Target) {
             // Laid out as it will be, since a hidden node may never have been; a showing lays it out again anyway.
             if (!std::exchange(warming.IsArranged, true))
@@ -142,13 +150,14 @@ void Canvas::WarmSome(Painter& painter, bool isStill) {
                 Guarded("warming", [&] { item.Source->Draw(painter, item.State); });
         }
         // Once the allowance is spent, what is left of the node follows in the next frames.
-        if (painter.Textures().StandIns() != standIns)
+        if (textures.StandIns() != standIns)
             break;
         state.Waiting.pop_front();
     }
     painter.SetUnseen(false);
     if (!state.Waiting.empty())
         Frame::RequestRedraw();
+    end();
 }
 
 Ref<Node> Canvas::HitTest(Vector2 point) {

@@ -54,7 +54,7 @@ private:
     static void GatherUnseen(const Node& node, const Inherited& parent, std::vector<DrawItem>& items,
                              const std::vector<RestingPose>& poses);
     /// Draws unseen what waits to be warmed, one node after another, until the frame's allowance is spent.
-    static void WarmSome(Painter& painter, bool isStill);
+    static void WarmSome(Painter& painter);
     /// The hit targets in drawing order, with what a probe needs of them, kept until a node changes.
     static const std::vector<HitArea>& Areas();
     static HitAreas& Cache();
