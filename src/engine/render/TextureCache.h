@@ -64,6 +64,7 @@ public:
     bool HasAllowance() const { return _allowance.has_value(); }
 
     void SetBudget(std::size_t bytes) { _budget = bytes; }
+    std::size_t Budget() const { return _budget; }
     std::size_t Bytes() const { return _bytes; }
     /// How many bitmaps have been added in all.
     int Rasterizations() const { return _rasterizations; }

@@ -132,7 +132,8 @@ void Canvas::WarmSome(Painter& painter) {
 
     std::vector<DrawItem> items;
     painter.SetUnseen(true);
-    while (!state.Waiting.empty()) {
+    // Warming stops short of the textures' budget, since a trim would then forget what shows or will show sooner.
+    while (!state.Waiting.empty() && textures.Bytes() < textures.Budget() / 8 * 7) {
         Warming& warming = state.Waiting.front();
         const int standIns = textures.StandIns();
         if (warming.Target) {
@@ -155,6 +156,8 @@ void Canvas::WarmSome(Painter& painter) {
         state.Waiting.pop_front();
     }
     painter.SetUnseen(false);
+    if (textures.Bytes() >= textures.Budget() / 8 * 7)
+        state.Waiting.clear();
     if (!state.Waiting.empty())
         Frame::RequestRedraw();
     end();
