@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "TemporaryFolder.h"
+#include "engine/animation/ShowHide.h"
 #include "engine/core/Assets.h"
 #include "engine/core/LogHook.h"
 #include "engine/render/Bitmap.h"
@@ -149,6 +150,50 @@ TEST_F(DrawingTest, APictureThatFailsOnTheOtherThreadIsReportedAndTheNextIsStill
     EXPECT_EQ(Draw().Textures().Rasterizations(), 1);
     ASSERT_EQ(exceptions.size(), 1u);
     EXPECT_NE(exceptions[0].find("art/unclosed.svg is malformed"), std::string::npos) << exceptions[0];
+}
+
+/// A hidden popup is drawn unseen, as it will rest, in the frames of a window in which nothing else happens, and its
+/// first opening then rasterises nothing, growing from 0.6 as a popup does, and looks as it would have without.
+TEST_F(DrawingTest, AWarmedPopupOpensWithoutRasterisingAndLooksAsItWouldHave) {
+    const auto build = [&] {
+        const Ref<Node> popup = Scene::Root().AddChild("Popup", Placement::Fill());
+        const Ref<Node> panel = popup->AddChild("Panel", Placement::Centered({600, 400}));
+        panel->AddChild("Picture", Placement::Centered({200, 200}, {-150, 0}))->Add<Image>("🍳");
+        panel->AddChild("Label", Placement::Centered({300, 100}, {150, 0}))
+            ->Add<Text>("Hello", TextStyle{.Size = 60, .Outline = 6});
+        const Ref<ShowHide> view = popup->Add<ShowHide>({.Elements = {{panel, Motion::Pop(0.6f)}}});
+        _application.Step();
+        return view;
+    };
+    const auto open = [&](ShowHide& view, Window& window) {
+        view.Show();
+        for (int frame = 0; frame < 40; ++frame) {
+            _application.Step();
+            Canvas::Draw(window.BeginFrame());
+        }
+    };
+
+    const Ref<ShowHide> view = build();
+    _window.BeginFrame().Textures().SetAllowance(std::chrono::milliseconds{2});
+    view->WarmAhead();
+    // It waits for a second of frames that rasterise nothing, then takes a few more.
+    for (int frame = 0; frame < 100 && Canvas::IsWarming(); ++frame) {
+        _application.Step();
+        Draw();
+    }
+    ASSERT_FALSE(Canvas::IsWarming());
+    const int warmed = Draw().Textures().Rasterizations();
+    EXPECT_EQ(warmed, 2);
+    open(*view, _window);
+    EXPECT_EQ(Draw().Textures().Rasterizations(), warmed);
+    Bitmap shown = _window.Capture();
+
+    Window fresh{{.Width = 400, .Height = 480, .Offscreen = true}};
+    view->Hide(true);
+    open(*view, fresh);
+    EXPECT_GT(fresh.BeginFrame().Textures().Rasterizations(), warmed) << "Growing rasterised once as warming did";
+    Canvas::Draw(fresh.BeginFrame());
+    EXPECT_TRUE(std::ranges::equal(shown.Pixels(), fresh.Capture().Pixels()));
 }
 
 TEST_F(DrawingTest, ForgetsOldTexturesButNotThoseInUse) {

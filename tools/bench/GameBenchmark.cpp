@@ -117,11 +117,15 @@ public:
     std::vector<double> FramesOf(const std::string& script) {
         _frames.clear();
         _processorFrames.clear();
+        _sceneFrames.clear();
         Play(script);
         return _frames;
     }
     /// The same frames in processor time, of all of the process's threads, which a busy machine stretches less.
     const std::vector<double>& ProcessorFrames() const { return _processorFrames; }
+    /// The milliseconds that each of them spent drawing the scene, before the picture was composed and shown: what
+    /// the game rasterises and lays out as it draws, which a busy machine stretches least.
+    const std::vector<double>& SceneFrames() const { return _sceneFrames; }
 
     /// One frame by the game, and then the very same quads by SDL alone.
     std::pair<double, double> CompareFrame() {
@@ -171,7 +175,8 @@ private:
     void Draw() {
         if (Time::FrameCount() % DrawsEvery != 0 || !Frame::TakeRedrawRequest())
             return;
-        Canvas::Draw(_window.BeginFrame());
+        Painter& painter = _window.BeginFrame();
+        _sceneFrames.push_back(MillisecondsOf([&] { Canvas::Draw(painter); }));
         _window.Present();
         WaitForRenderer(_painter.Renderer());
         _frames.push_back(
@@ -185,6 +190,7 @@ private:
     double _frameProcessorStart = 0;
     std::vector<double> _frames;
     std::vector<double> _processorFrames;
+    std::vector<double> _sceneFrames;
 };
 
 /// A benchmark's argument 1 asks for a window, which needs a display: tools/bench/idle starts a virtual one.
@@ -263,6 +269,7 @@ void FirstOpenings(benchmark::State& state) {
         const double processorMedian = Median(game.ProcessorFrames());
         state.counters["median_ms"] = median;
         state.counters["median_cpu_ms"] = processorMedian;
+        state.counters["median_scene_ms"] = Median(game.SceneFrames());
         // The second opening shows what any opening costs, and so what is left for the first one to spare.
         const auto open = [&](const std::string& name, const std::string& button, const std::string& popup) {
             for (const std::string& counter : {name, name + "_again"}) {
@@ -270,6 +277,7 @@ void FirstOpenings(benchmark::State& state) {
                                               fmt::format("tap {}\nuntil {}/CloseButton\nwait 1", button, popup))) /
                                           median;
                 state.counters[counter + "_cpu"] = std::ranges::max(game.ProcessorFrames()) / processorMedian;
+                state.counters[counter + "_scene_ms"] = std::ranges::max(game.SceneFrames());
                 game.Play(fmt::format("tap {}/CloseButton\nwait 1", popup));
             }
         };
@@ -277,6 +285,7 @@ void FirstOpenings(benchmark::State& state) {
         open("shop", "TopBar/ShopButton", "ShopPopup");
         state.counters["settings_page"] =
             std::ranges::max(game.FramesOf("tap SettingsHeader\nuntil SettingsPage/InboxButton\nwait 1")) / median;
+        state.counters["settings_page_scene_ms"] = std::ranges::max(game.SceneFrames());
         open("inbox", "SettingsPage/InboxButton", "InboxPopup");
         open("language", "SettingsPage/LanguageButton", "LanguagePopup");
         open("notifications", "SettingsPage/NotificationsButton", "SpecifyNotificationsPopup");

@@ -1,5 +1,7 @@
 #include "engine/animation/ShowHide.h"
 
+#include "engine/ui/Canvas.h"
+
 namespace Korvel::Engine {
 
 void ShowHide::ChangeVisibility(bool visible, bool immediately) {
@@ -26,6 +28,24 @@ float ShowHide::Duration(bool visible) const {
         longest = std::max(longest,
                            visible ? motion.ShowDelay + motion.ShowDuration : motion.HideDelay + motion.HideDuration);
     return longest;
+}
+
+void ShowHide::WarmAhead() {
+    std::vector<Canvas::RestingPose> poses;
+    for (std::size_t index = 0; index < _poses.size(); ++index) {
+        const auto& [target, motion] = _wiring.Elements[index];
+        if (!target)
+            continue;
+        // As Place does, only what the motion changes.
+        Canvas::RestingPose& pose = poses.emplace_back(Canvas::RestingPose{.Target = target});
+        if (motion.Offset != Vector2{})
+            pose.AnchoredPosition = _poses[index].Position;
+        if (motion.Scale != 1)
+            pose.Scale = _poses[index].Scale;
+        if (motion.Alpha != 1)
+            pose.Alpha = _poses[index].Alpha;
+    }
+    Canvas::Warm(GetNode(), std::move(poses));
 }
 
 void ShowHide::OnCreated() {

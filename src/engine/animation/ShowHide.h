@@ -61,6 +61,10 @@ public:
 
     float Duration(bool visible) const;
 
+    /// Has what the elements show, as they rest once shown, rasterised unseen in frames in which nothing else happens
+    /// (Canvas::Warm), so that a first showing does not wait for it. For a group that starts hidden.
+    void WarmAhead();
+
 private:
     struct Pose {
         Vector2 Position;

@@ -122,6 +122,10 @@ void Painter::Warm(const Sprite& sprite, Vector2 size) {
     Frame::RequestRedraw();
 }
 
+bool Painter::IsWarming() const {
+    return !warmings->empty() || _warming.valid();
+}
+
 void Painter::WarmSome() {
     using namespace std::chrono;
     if (_warming.valid()) {
@@ -173,7 +177,7 @@ void Painter::DrawQuad(const DrawState& state, const Texture* texture, const Rec
                                          {rect.Min, uv.Min, tint},
                                          {{rect.Max.X, rect.Min.Y}, {uv.Max.X, uv.Min.Y}, tint},
                                          {rect.Max, uv.Max, tint}}};
-    if (tint.A <= 0)
+    if (tint.A <= 0 || _isUnseen)
         return;
     if (!IsCover(state, texture, rect, tint))
         return DrawPolygon(state, texture, corners);
@@ -199,7 +203,7 @@ bool Painter::IsCover(const DrawState& state, const Texture* texture, const Rect
 }
 
 void Painter::DrawPolygon(const DrawState& state, const Texture* texture, std::span<const Vertex> convexCorners) {
-    if (convexCorners.size() < 3 || state.Alpha <= 0)
+    if (convexCorners.size() < 3 || state.Alpha <= 0 || _isUnseen)
         return;
     if (texture != _batchTexture || state.Clip != _batchClip) {
         Flush();

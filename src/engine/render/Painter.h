@@ -70,6 +70,12 @@ public:
     /// See Sprite::Preload and Sprite::Warm.
     static void Preload(const Sprite& sprite, Vector2 size);
     static void Warm(const Sprite& sprite, Vector2 size);
+    /// Whether sprites are still waiting to be warmed, or being warmed on the other thread.
+    bool IsWarming() const;
+
+    /// While unseen, what is drawn only has its textures rasterised, within the frame's allowance, and nothing shows:
+    /// for what does not show yet (Canvas::Warm).
+    void SetUnseen(bool unseen) { _isUnseen = unseen; }
 
     /// For the window, which begins each frame and flushes before it reads or shows the picture.
     void Begin(const Viewport& viewport);
@@ -128,6 +134,7 @@ private:
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
 
+    bool _isUnseen = false;
     bool _retains = false;
     bool _mustShow = false;
     SDL_Texture* _picture = nullptr;

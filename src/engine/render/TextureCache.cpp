@@ -110,6 +110,7 @@ const Texture* TextureCache::StandInFor(Key key) {
         return nullptr;
 
     Frame::RequestRedraw();
+    ++_standIns;
     if (const auto other = _entries.find(key); other != _entries.end())
         return other->second.Content.get();
     if (!_blank)

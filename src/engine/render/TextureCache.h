@@ -66,11 +66,15 @@ public:
     void SetAllowance(std::chrono::microseconds perFrame) { _allowance = perFrame; }
     /// The allowance counts from the first texture that is missing after this call, and ends with the frame.
     void BeginAllowance() { _isRationed = _allowance.has_value(); }
+    bool HasAllowance() const { return _allowance.has_value(); }
 
     void SetBudget(std::size_t bytes) { _budget = bytes; }
+    std::size_t Budget() const { return _budget; }
     std::size_t Bytes() const { return _bytes; }
     /// How many bitmaps have been added in all.
     int Rasterizations() const { return _rasterizations; }
+    /// How many times Find has given a stand-in, since the allowance was spent.
+    int StandIns() const { return _standIns; }
 
 private:
     struct Entry {
@@ -88,6 +92,7 @@ private:
     std::size_t _bytes = 0;
     long _frame = 0;
     int _rasterizations = 0;
+    int _standIns = 0;
 
     std::optional<std::chrono::microseconds> _allowance;
     std::optional<std::chrono::steady_clock::time_point> _deadline;

@@ -1,12 +1,15 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <deque>
 
+#include "engine/core/Frame.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/render/Painter.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Pointer.h"
 
 namespace Korvel::Engine {
@@ -16,8 +19,9 @@ struct Canvas::Inherited {
     DrawState State;
     int Order = 0;
 
-    Inherited Enter(const Node& node) const {
-        Inherited own{{State.ToCanvas * node.ToParent(), node.LocalRect(), State.Alpha * node._alpha, State.Clip},
+    Inherited Enter(const Node& node) const { return Enter(node, node.ToParent(), node._alpha); }
+    Inherited Enter(const Node& node, const Affine& toParent, float alpha) const {
+        Inherited own{{State.ToCanvas * toParent, node.LocalRect(), State.Alpha * alpha, State.Clip},
                       node._sortingOrder.value_or(Order)};
         if (node._sortingOrder)
             own.State.Clip = CanvasRect;
@@ -57,6 +61,28 @@ struct Scaler {
 
 Static<Scaler> scaler;
 
+struct Warming {
+    Ref<Node> Target;
+    std::vector<Canvas::RestingPose> Poses;
+    bool IsArranged = false;
+};
+
+struct Warmings {
+    /// In the order asked for.
+    std::deque<Warming> Waiting;
+    /// The frames in a row that had nothing to rasterise.
+    int StillFrames = 0;
+    /// The painter's counts at the end of the last frame, so that what it rasterised as the frame began counts too.
+    int Rasterizations = -1;
+    int StandIns = -1;
+};
+
+Static<Warmings> warmings;
+
+/// A second of ambient motion: warming waits for the screen to settle, so that it never holds up what is being shown,
+/// such as a launch or a screen that has just opened.
+constexpr int StillFramesBeforeWarming = 15;
+
 /// Counts the changes to the tree that can move a hit. It is never reset, so that a node may count its own end even
 /// while the statics are torn down.
 std::uint64_t hitVersion = 0;
@@ -72,6 +98,69 @@ void Canvas::Draw(Painter& painter) {
         std::ranges::stable_sort(items, {}, &DrawItem::Order);
     for (const DrawItem& item : items)
         Guarded("drawing", [&] { item.Source->Draw(painter, item.State); });
+    WarmSome(painter);
+}
+
+void Canvas::Warm(Ref<Node> node, std::vector<RestingPose> poses) {
+    if (node)
+        warmings->Waiting.push_back({std::move(node), std::move(poses)});
+}
+
+bool Canvas::IsWarming() {
+    return !warmings->Waiting.empty();
+}
+
+void Canvas::WarmSome(Painter& painter) {
+    Warmings& state = *warmings;
+    TextureCache& textures = painter.Textures();
+    if (state.Waiting.empty() || !textures.HasAllowance())
+        return;
+    // Still: nothing rasterised since the last frame ended, the sprites that the painter preloads and warms included.
+    const bool isStill = textures.Rasterizations() == state.Rasterizations && textures.StandIns() == state.StandIns &&
+                         !painter.IsWarming();
+    const auto end = [&] {
+        state.Rasterizations = textures.Rasterizations();
+        state.StandIns = textures.StandIns();
+    };
+    state.StillFrames = isStill ? state.StillFrames + 1 : 0;
+    if (state.StillFrames <= StillFramesBeforeWarming) {
+        // Frames go on at an ambient pace while it waits, since a still screen would draw none.
+        const Frame::AmbientMotion ambient;
+        Frame::RequestRedraw();
+        return end();
+    }
+
+    std::vector<DrawItem> items;
+    painter.SetUnseen(true);
+    // Warming stops short of the textures' budget, since a trim would then forget what shows or will show sooner.
+    while (!state.Waiting.empty() && textures.Bytes() < textures.Budget() / 8 * 7) {
+        Warming& warming = state.Waiting.front();
+        const int standIns = textures.StandIns();
+        if (warming.Target) {
+            // Laid out as it will be, since a hidden node may never have been; a showing lays it out again anyway.
+            if (!std::exchange(warming.IsArranged, true))
+                Layout::Rebuild(*warming.Target);
+            items.clear();
+            const Ref<Node> parent = warming.Target->Parent();
+            Inherited above = parent ? Inherited::Of(*parent) : Inherited{};
+            // Whatever fades around it now, it shows whole.
+            above.State.Alpha = 1;
+            GatherUnseen(*warming.Target, above, items, warming.Poses);
+            std::ranges::stable_sort(items, {}, &DrawItem::Order);
+            for (const DrawItem& item : items)
+                Guarded("warming", [&] { item.Source->Draw(painter, item.State); });
+        }
+        // Once the allowance is spent, what is left of the node follows in the next frames.
+        if (textures.StandIns() != standIns)
+            break;
+        state.Waiting.pop_front();
+    }
+    painter.SetUnseen(false);
+    if (textures.Bytes() >= textures.Budget() / 8 * 7)
+        state.Waiting.clear();
+    if (!state.Waiting.empty())
+        Frame::RequestRedraw();
+    end();
 }
 
 Ref<Node> Canvas::HitTest(Vector2 point) {
@@ -118,6 +207,30 @@ void Canvas::Gather(const Node& node, const Inherited& parent, std::vector<DrawI
     }
     for (const auto& child : node._children)
         Gather(*child, own, items);
+}
+
+void Canvas::GatherUnseen(const Node& node, const Inherited& parent, std::vector<DrawItem>& items,
+                          const std::vector<RestingPose>& poses) {
+    const auto pose = std::ranges::find_if(poses, [&](const RestingPose& each) { return each.Target.Get() == &node; });
+    const bool isPosed = pose != poses.end();
+    const Vector2 scale = isPosed ? pose->Scale.value_or(node._scale) : node._scale;
+    const float alpha = isPosed ? pose->Alpha.value_or(node._alpha) : node._alpha;
+    if (alpha <= 0 || scale.X == 0 || scale.Y == 0)
+        return;
+    Vector2 shift;
+    if (isPosed && pose->AnchoredPosition)
+        shift = *pose->AnchoredPosition - node.AnchoredPosition();
+    if (isPosed && pose->InPlaceOf)
+        shift = pose->InPlaceOf->LocalPosition() - node.LocalPosition();
+    const Inherited own = parent.Enter(node, Affine::From(node.LocalPosition() + shift, node._rotation, scale), alpha);
+    for (Graphic* graphic : node._graphics) {
+        if (graphic->IsEnabled())
+            items.push_back({graphic, own.State, own.Order});
+    }
+    for (const auto& child : node._children) {
+        if (child->_isActive)
+            GatherUnseen(*child, own, items, poses);
+    }
 }
 
 Canvas::HitAreas& Canvas::Cache() {

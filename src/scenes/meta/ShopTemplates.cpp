@@ -125,7 +125,8 @@ ShopParts BuildShop(const GameLayers& layers) {
 
     const Ref<Node> fascia = Plate(layers.TopBar, "ShopFascia", Placement::Band(Anchor::Top, TopMargin), "ui/wood");
     fascia->SetAsFirstSibling();
-    root->Add<ShowHide>({.Elements = {{page, Motion::Fade()}, {fascia, Motion::Fade()}}});
+    // The shop opens from the top bar, and its list is the most that any popup rasterises.
+    root->Add<ShowHide>({.Elements = {{page, Motion::Fade()}, {fascia, Motion::Fade()}}})->WarmAhead();
 
     Node& list = view->Content();
     const auto diamonds = BuildDiamonds(list);

@@ -77,9 +77,10 @@ MainMenuParts BuildMainMenu(const GameLayers& layers, MapManager& maps) {
         if (index != Home)
             BuildWallpaper(content, index);
         headers.push_back(BuildHeader(row, Looks[index]));
+        // The settings page leads to the popups that warm ahead, and is opened as often.
         pages.push_back({Looks[index].Name,
                          content.AddChild(fmt::format("{}Page", Looks[index].Name), Placement::Fill()),
-                         headers.back()->GetNode().Get<Engine::Button>()});
+                         headers.back()->GetNode().Get<Engine::Button>(), index == Settings});
     }
     const auto scroll = view.Add<ScrollView>(
         {.Content = content, .Horizontal = true, .Vertical = false, .HasInertia = false, .ForwardsToParent = false});

@@ -39,6 +39,7 @@ OfferParts BuildOffer(Node& row, std::string name, std::string amountName, std::
 
 void BuildEnergyPopup(Node& parent) {
     const PopupParts popup = Popup(parent, "EnergyPopup", "Popup/Energy/Title");
+    popup.WarmAhead();
     const auto emblem = Emblem(popup, "EnergyImage", "⚡", Gold);
 
     Node& rate = Row(popup.Body, "Rate", Sized(popup.BodyWidth, 56), 12);

@@ -1,6 +1,7 @@
 #include "ui/menu/SwipyMenu.h"
 
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
 
 namespace Korvel::Menu {
 
@@ -18,6 +19,11 @@ void SwipyMenu::OnStart() {
     _wiring.MenusScrollRect->SetEnabled(_wiring.SwipeEnable);
     LayOut();
     JumpTo(_wiring.DefaultMenuIndex);
+    // Drawn unseen in the place of the page that shows now, and opaque, as a page is once it shows.
+    for (const Menu& menu : _wiring.Menus) {
+        if (menu.WarmsAhead && menu.Page != _wiring.Menus[_current].Page)
+            Canvas::Warm(menu.Page, {{.Target = menu.Page, .Alpha = 1, .InPlaceOf = _wiring.Menus[_current].Page}});
+    }
     for (int index = 0; index < Count(); ++index) {
         if (const Ref<Engine::Button> button = _wiring.Menus[index].Button) {
             button->Clicked.Subscribe(this, [this, index] {

@@ -18,6 +18,9 @@ public:
         Ref<Node> Page;
         /// Optional.
         Ref<Engine::Button> Button;
+        /// What the page shows is rasterised while the first page shown is still, before the player first goes to
+        /// it (Canvas::Warm).
+        bool WarmsAhead = false;
     };
     struct Wiring {
         /// Two at least.

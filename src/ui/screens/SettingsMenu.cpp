@@ -23,6 +23,14 @@ void ShowPopup() {
     PopupService::GetPopup<Popup>()->Show();
 }
 
+template <class... Popups>
+void WarmAhead() {
+    for (const Ref<BasePopup>& popup : {PopupService::GetPopup<Popups>().template As<BasePopup>()...}) {
+        if (popup)
+            popup->WarmAhead();
+    }
+}
+
 } // namespace
 
 void SettingsMenu::OnCreated() {
@@ -44,6 +52,11 @@ void SettingsMenu::OnCreated() {
     _wiring.AdminButton->GetNode().SetActive(PlayerData::Info().IsAdmin);
     if (PlayerData::Info().IsAdmin)
         _wiring.AdminButton->Click.Subscribe(ShowPopup<AdminPopup>);
+}
+
+void SettingsMenu::OnStart() {
+    BaseMenu::OnStart();
+    WarmAhead<InboxPopup, LanguagePopup, SpecifyNotificationsPopup, OtherPopup>();
 }
 
 } // namespace Korvel::Merge

@@ -31,6 +31,9 @@ public:
 
 private:
     void OnCreated() override;
+    /// Warms the popups that its buttons open, after the page itself (SwipyMenu), in the order in which the player
+    /// comes to them: what the page rasterised first serves them as it would have.
+    void OnStart() override;
 
     Wiring _wiring;
 };

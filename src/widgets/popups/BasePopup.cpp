@@ -35,6 +35,10 @@ void BasePopup::SetPanelOver(bool isPanelOver) {
     ShowCloseButtonOnTop();
 }
 
+void BasePopup::WarmAhead() {
+    _popup->WarmAhead();
+}
+
 bool BasePopup::Visible() const {
     return _popup->IsVisible();
 }

@@ -27,6 +27,10 @@ public:
     /// The one that shows now, for a popup whose content brings its own.
     virtual Ref<UIButton> CloseButton() const { return _closeButton; }
 
+    /// For a popup that a button of the home screen or its pages opens: what it shows at rest is rasterised while the
+    /// screen is still, before the player first opens it (ShowHide::WarmAhead).
+    void WarmAhead();
+
 protected:
     /// An override of any of these six also calls it.
     void OnCreated() override;
