@@ -410,7 +410,10 @@ void PlayFabNetwork::ReadMessage(const std::string& id, NetworkCallback callback
 }
 
 void PlayFabNetwork::ReadAndClaimAllMessages(const std::vector<std::string>& ids, NetworkCallback callback) {
-    ExecuteCloudScript("ReadAndClaimAllMessages", {{"IDs", ids}}, callback);
+    // Written straight from the list, which holds thousands of IDs for a full inbox, rather than copied on the way.
+    Json parameters = Json::object();
+    parameters["IDs"] = ids;
+    ExecuteWritten("ReadAndClaimAllMessages", JsonText::Write(parameters), std::move(callback));
 }
 
 void PlayFabNetwork::ClaimEvents(const std::string& json, NetworkCallback callback) {
