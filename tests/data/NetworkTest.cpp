@@ -6,6 +6,9 @@
 #include "data/player/PlayerInfo.h"
 #include "engine/device/Device.h"
 
+#include <mutex>
+#include <thread>
+
 namespace Korvel::Merge {
 namespace {
 
@@ -85,6 +88,65 @@ TEST_F(Client, AnswersComeTypedAndFailuresAsErrors) {
     EXPECT_THAT(answers, testing::ElementsAre(PlayerData::Info().ID, "0 false fine",
                                               R"(0 false {"message": "The message Welcome has been claimed already"})",
                                               "1002 true ReadMessage is out of order", "0 false fine"));
+}
+
+/// A backend that notes on which thread the client's reading of each function's answer ran.
+class NotingBackend : public Backend::EmbeddedBackend {
+public:
+    using EmbeddedBackend::EmbeddedBackend;
+
+    void ExecuteFunction(FunctionRequest request, Answer<FunctionResult> answer) override {
+        if (request.Read) {
+            request.Read = [this, name = request.Name, read = std::move(request.Read)](const std::string& text) {
+                const std::lock_guard lock(_mutex);
+                _readOn[name] = std::this_thread::get_id();
+                return read(text);
+            };
+        }
+        EmbeddedBackend::ExecuteFunction(std::move(request), std::move(answer));
+    }
+
+    std::optional<std::thread::id> ReadOn(const std::string& name) {
+        const std::lock_guard lock(_mutex);
+        const auto found = _readOn.find(name);
+        return found == _readOn.end() ? std::nullopt : std::optional(found->second);
+    }
+
+private:
+    std::mutex _mutex;
+    std::map<std::string, std::thread::id> _readOn;
+};
+
+/// A poll of the inbox answers a text of JSON that holds the list's text, megabytes of it for thousands of messages,
+/// and its frame used to read it whole. A backend of a thread of its own reads it there, and the answer is the same
+/// text.
+TEST_F(Client, ATextAnswerIsReadOnTheBackendsThreadAsTheFrameReadsIt) {
+    Start();
+    Operator().SendMessage(R"({"ID":"Quoted","Title":"A \"gift\"\n\u00e9 \\ of words"})");
+    const auto answers = [this] {
+        std::vector<std::string> texts;
+        const auto note = [&texts](const TypedNetworkResponse<std::string>& response) {
+            texts.push_back(response.HasErrors() ? "error " + response.Errors->Message : response.Result);
+        };
+        NetworkManager::Current()->GetMessages(note);
+        NetworkManager::Current()->GetTasks(note);
+        for (int step = 0; step < 200 && texts.size() < 2; ++step) {
+            App->Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return texts;
+    };
+    const std::vector<std::string> inFrame = answers();
+    ASSERT_EQ(inFrame.size(), 2u);
+    EXPECT_THAT(inFrame[0], testing::HasSubstr(R"(A \"gift\"\n)"));
+
+    const auto own = std::make_shared<NotingBackend>(
+        Backend::EmbeddedBackend::Options{.File = Folder->Path / "backend.db", .OwnThread = true});
+    Sdk::Install<IBackendClient>(own);
+    own->SignIn({PlayFabNetwork::GetDeviceID(), false}, [](const auto&...) {});
+    EXPECT_EQ(answers(), inFrame);
+    EXPECT_THAT(own->ReadOn("GetMessages"), testing::Optional(testing::Ne(std::this_thread::get_id())));
+    own->Stop();
 }
 
 TEST_F(Client, TelemetryGoesOutInBatchesOnceEachWhateverComesBetween) {

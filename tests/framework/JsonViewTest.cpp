@@ -1,6 +1,8 @@
 #include "framework/json/JsonEditableData.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/JsonParser.h"
 #include "framework/json/JsonText.h"
@@ -64,6 +66,23 @@ TEST(JsonView, WritesInInsertionOrderAndWholeNumbersBare) {
     data.AddNumber("old", 0.1f).AddDate("at", {2024, 5, 5}).AddJSONStringAsObject("raw", "");
     EXPECT_EQ(data.JSON(), R"({"z":1,"a":[2,0,0.25],"s":"é\n\"[","old":0.1,"at":"2024-05-05T00:00:00Z","raw":null})");
     EXPECT_EQ(JsonEditableData("[1]").JSON(), "{}");
+}
+
+TEST(JsonView, TextsWholeNumbersAndFlagsAreWrittenAsTheLibraryWritesThem) {
+    // Each byte that ends the plain ASCII that is written as it stands, and letters and bytes past it.
+    std::vector<std::string> texts{"",     "Post-17",           " ~", "\"",     "\\",   "/",    "\x7F",
+                                   "\x1F", "\n\t\b\f\r",        "é",  "\u200B", "\xFF", "\xC3", "ab\xE2\x82",
+                                   "a\"b", std::string(1, '\0')};
+    for (int letter = 0; letter < 256; ++letter)
+        texts.push_back(fmt::format("Gift {}", static_cast<char>(letter)));
+    for (const std::string& text : texts) {
+        Json tree = Json::object();
+        tree[text] = text;
+        tree["list"] = std::vector<std::string>{text, "plain"};
+        tree["numbers"] = {0, -1, 7, INT64_MIN, INT64_MAX, UINT64_MAX, true, false, nullptr, 0.5};
+        EXPECT_EQ(JsonText::Write(tree), tree.dump(-1, ' ', false, Json::error_handler_t::replace))
+            << testing::PrintToString(text);
+    }
 }
 
 TEST(JsonView, MalformedTextOfAnyLengthOrDepthIsAnError) {

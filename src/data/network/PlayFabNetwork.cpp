@@ -105,15 +105,55 @@ void ReadResult(const std::string& text, NetworkResponse& response, ReadAnswer* 
     response.Data = JsonData(std::move(**read.As<std::shared_ptr<JsonMap>>()));
 }
 
-/// The last text answer, and what it read as.
+/// A text answer read away from the game's thread: the text that it is, or its tree where it is something else, or why
+/// it is no JSON.
+struct ReadText {
+    std::optional<std::string> Text;
+    Json Tree;
+    std::optional<std::string> Error;
+};
+
+/// Touches nothing but the text. Null where it failed for a reason other than the text's, and the answer reads the text
+/// itself.
+std::shared_ptr<void> ReadTextAway(const std::string& text) {
+    try {
+        auto read = std::make_shared<ReadText>();
+        try {
+            read->Tree = text.empty() ? Json() : JsonText::Parse(text);
+        } catch (const JsonError& error) {
+            read->Error = error.what();
+            return read;
+        }
+        if (read->Tree.is_string()) {
+            read->Text = std::move(read->Tree.get_ref<std::string&>());
+            read->Tree = Json();
+        }
+        return read;
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+/// The last text answer read in a frame, and what it read as.
 struct TextAnswer {
     std::string Text;
     std::string Result;
 };
 Static<TextAnswer> lastTextAnswer;
 
-/// A poll of the inbox mostly brings the very megabytes that the one before brought, which need not be read again.
-void ReadResult(const std::string& text, TypedNetworkResponse<std::string>& response) {
+/// A text answer, such as the inbox's list, megabytes for thousands of messages. `readAway`, if given, is the text read
+/// away from the game's thread, and is moved into the answer; else a poll, which mostly brings the very text that the
+/// one before brought, does not read it again.
+void ReadResult(const std::string& text, TypedNetworkResponse<std::string>& response, ReadText* readAway) {
+    if (readAway) {
+        if (readAway->Error)
+            throw JsonError(*readAway->Error);
+        if (readAway->Text)
+            response.Result = std::move(*readAway->Text);
+        else
+            Serialization::Tree::Read(readAway->Tree, response.Result);
+        return;
+    }
     if (lastTextAnswer->Text != text) {
         Json tree = text.empty() ? Json() : JsonText::Parse(text);
         if (tree.is_string())
@@ -176,9 +216,9 @@ void ReadResult(const std::string& text, TypedNetworkResponse<std::vector<T>>& r
     }
 }
 
+/// Calls a function of the backend whose parameters are written already: the text of a JSON object, or empty.
 template <class Response>
-void ExecuteCloudScript(const char* function, const JsonMap& parameters,
-                        std::function<void(const Response&)> callback) {
+void ExecuteWritten(const char* function, std::string parameters, std::function<void(const Response&)> callback) {
     const auto answer = [callback](const IBackendClient::Failure& failure, const FunctionResult& result) {
         Response response;
         try {
@@ -188,6 +228,8 @@ void ExecuteCloudScript(const char* function, const JsonMap& parameters,
                 response.Errors = FunctionErrors(*result.StackTrace);
             else if constexpr (std::same_as<Response, NetworkResponse>)
                 ReadResult(result.Text, response, static_cast<ReadAnswer*>(result.Read.get()));
+            else if constexpr (std::same_as<Response, TypedNetworkResponse<std::string>>)
+                ReadResult(result.Text, response, static_cast<ReadText*>(result.Read.get()));
             else
                 ReadResult(result.Text, response);
         } catch (const JsonError& error) {
@@ -196,10 +238,18 @@ void ExecuteCloudScript(const char* function, const JsonMap& parameters,
         if (callback)
             callback(response);
     };
-    FunctionRequest request{function, parameters.empty() ? "" : JsonValue(parameters).JSON(), true};
+    FunctionRequest request{function, std::move(parameters), true};
     if constexpr (std::same_as<Response, NetworkResponse>)
         request.Read = [readers = *memberReaders](const std::string& text) { return ReadAway(text, readers); };
+    else if constexpr (std::same_as<Response, TypedNetworkResponse<std::string>>)
+        request.Read = ReadTextAway;
     Client().ExecuteFunction(std::move(request), answer);
+}
+
+template <class Response>
+void ExecuteCloudScript(const char* function, const JsonMap& parameters,
+                        std::function<void(const Response&)> callback) {
+    ExecuteWritten(function, parameters.empty() ? "" : JsonValue(parameters).JSON(), std::move(callback));
 }
 
 JsonMap AccountParameters(const std::string& playerProfileJSON, const std::string& internalDataJSON) {
@@ -360,7 +410,10 @@ void PlayFabNetwork::ReadMessage(const std::string& id, NetworkCallback callback
 }
 
 void PlayFabNetwork::ReadAndClaimAllMessages(const std::vector<std::string>& ids, NetworkCallback callback) {
-    ExecuteCloudScript("ReadAndClaimAllMessages", {{"IDs", ids}}, callback);
+    // Written straight from the list, which holds thousands of IDs for a full inbox, rather than copied on the way.
+    Json parameters = Json::object();
+    parameters["IDs"] = ids;
+    ExecuteWritten("ReadAndClaimAllMessages", JsonText::Write(parameters), std::move(callback));
 }
 
 void PlayFabNetwork::ClaimEvents(const std::string& json, NetworkCallback callback) {

@@ -19,16 +19,22 @@ auto KindOf(const Reward& reward) {
 
 std::vector<std::shared_ptr<Reward>> RewardManager::Concat(const std::vector<std::shared_ptr<Reward>>& rewards) {
     std::vector<std::shared_ptr<Reward>> sums;
+    // Each sum's kind, in the same order: a claim of a full inbox sums thousands of rewards into a few.
+    std::vector<decltype(KindOf(std::declval<const Reward&>()))> kinds;
     for (const auto& reward : rewards) {
         if (!reward)
             continue;
-        const auto sum = std::ranges::find(sums, KindOf(*reward), [](const auto& other) { return KindOf(*other); });
-        if (sum == sums.end())
+        auto kind = KindOf(*reward);
+        const auto sum = std::ranges::find(kinds, kind);
+        if (sum == kinds.end()) {
             sums.push_back(reward->Clone());
-        else
+            kinds.push_back(std::move(kind));
+        } else {
             // Large amounts make the most that a counter holds rather than wrap round into a debt.
-            (*sum)->Amount = static_cast<int>(
-                std::clamp<std::int64_t>(std::int64_t{(*sum)->Amount} + reward->Amount, INT32_MIN, INT32_MAX));
+            int& amount = sums[sum - kinds.begin()]->Amount;
+            amount =
+                static_cast<int>(std::clamp<std::int64_t>(std::int64_t{amount} + reward->Amount, INT32_MIN, INT32_MAX));
+        }
     }
     return sums;
 }
