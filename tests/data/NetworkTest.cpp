@@ -90,7 +90,8 @@ TEST_F(Client, AnswersComeTypedAndFailuresAsErrors) {
                                               "1002 true ReadMessage is out of order", "0 false fine"));
 }
 
-/// A backend that notes on which thread the client's reading of each function's answer ran.
+/// A backend that notes on which thread the client's reading of each function's answer ran, and hands the answer on with
+/// a text that is no JSON, so that a frame that reads the text again rather than taking what was read shows as an error.
 class NotingBackend : public Backend::EmbeddedBackend {
 public:
     using EmbeddedBackend::EmbeddedBackend;
@@ -101,6 +102,10 @@ public:
                 const std::lock_guard lock(_mutex);
                 _readOn[name] = std::this_thread::get_id();
                 return read(text);
+            };
+            answer = [answer = std::move(answer)](const Failure& failure, FunctionResult result) {
+                result.Text = "[read already";
+                answer(failure, result);
             };
         }
         EmbeddedBackend::ExecuteFunction(std::move(request), std::move(answer));
