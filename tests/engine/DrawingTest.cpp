@@ -198,6 +198,25 @@ TEST_F(DrawingTest, AWarmedPopupOpensWithoutRasterisingAndLooksAsItWouldHave) {
     EXPECT_TRUE(std::ranges::equal(shown.Pixels(), fresh.Capture().Pixels()));
 }
 
+/// What is warmed is drawn to the textures alone: no frame shows any of it before it opens.
+TEST_F(DrawingTest, NothingThatIsWarmedShows) {
+    const Ref<Node> popup = Scene::Root().AddChild("Popup", Placement::Fill());
+    popup->AddChild("Plate", Placement::Centered({300, 300}))->Add<Image>(Red);
+    popup->AddChild("Picture", Placement::Centered({200, 200}))->Add<Image>("🍳");
+    popup->SetActive(false);
+    _application.Step();
+    Painter& painter = _window.BeginFrame();
+    painter.Textures().SetAllowance(std::chrono::milliseconds{2});
+    const int before = painter.Textures().Rasterizations();
+    Canvas::Warm(popup);
+    for (int frame = 0; frame < 100 && Canvas::IsWarming(); ++frame) {
+        _application.Step();
+        ASSERT_EQ(ColorAt({0, 120}), White) << frame;
+    }
+    ASSERT_FALSE(Canvas::IsWarming());
+    EXPECT_GT(painter.Textures().Rasterizations(), before);
+}
+
 /// Stands for a text that is shaped before its texture is found missing: a millisecond, whatever the allowance.
 class Slow : public Graphic {
 public:
