@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <numeric>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DimOverlay.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ImageShapes.h"
 #include "engine/ui/Text.h"
@@ -194,6 +196,66 @@ TEST_F(DrawingTest, AWarmedPopupOpensWithoutRasterisingAndLooksAsItWouldHave) {
     EXPECT_GT(fresh.BeginFrame().Textures().Rasterizations(), warmed) << "Growing rasterised once as warming did";
     Canvas::Draw(fresh.BeginFrame());
     EXPECT_TRUE(std::ranges::equal(shown.Pixels(), fresh.Capture().Pixels()));
+}
+
+/// What is warmed is drawn to the textures alone: no frame shows any of it before it opens.
+TEST_F(DrawingTest, NothingThatIsWarmedShows) {
+    const Ref<Node> popup = Scene::Root().AddChild("Popup", Placement::Fill());
+    popup->AddChild("Plate", Placement::Centered({300, 300}))->Add<Image>(Red);
+    popup->AddChild("Picture", Placement::Centered({200, 200}))->Add<Image>("🍳");
+    popup->SetActive(false);
+    _application.Step();
+    Painter& painter = _window.BeginFrame();
+    painter.Textures().SetAllowance(std::chrono::milliseconds{2});
+    const int before = painter.Textures().Rasterizations();
+    Canvas::Warm(popup);
+    for (int frame = 0; frame < 100 && Canvas::IsWarming(); ++frame) {
+        _application.Step();
+        ASSERT_EQ(ColorAt({0, 120}), White) << frame;
+    }
+    ASSERT_FALSE(Canvas::IsWarming());
+    EXPECT_GT(painter.Textures().Rasterizations(), before);
+}
+
+/// Stands for a text that is shaped before its texture is found missing: a millisecond, whatever the allowance.
+class Slow : public Graphic {
+public:
+    explicit Slow(int& draws) : _draws(draws) {}
+
+    void Draw(Painter&, const DrawState&) override {
+        ++_draws;
+        std::this_thread::sleep_for(std::chrono::milliseconds{1});
+    }
+
+private:
+    int& _draws;
+};
+
+/// Warming drew the whole of a node in one frame unless a texture was found missing after the allowance, so that the
+/// language popup's names, shaped and then given stand-ins, took a frame of the home screen 11 ms. It keeps to the
+/// allowance in all that it does, and the next frame goes on where it stopped.
+TEST_F(DrawingTest, WarmingKeepsToTheFramesAllowanceAndGoesOnWhereItStopped) {
+    constexpr int Parts = 12;
+    std::vector<int> draws(Parts);
+    const Ref<Node> popup = Scene::Root().AddChild("Popup", Placement::Fill());
+    for (int& count : draws)
+        popup->AddChild("Part", Placement::Centered({100, 100}))->Add<Slow>(count);
+    popup->SetActive(false);
+    _application.Step();
+    _window.BeginFrame().Textures().SetAllowance(std::chrono::milliseconds{2});
+    Canvas::Warm(popup);
+
+    const auto drawn = [&] { return std::accumulate(draws.begin(), draws.end(), 0); };
+    int most = 0;
+    for (int frame = 0; frame < 200 && Canvas::IsWarming(); ++frame) {
+        const int before = drawn();
+        _application.Step();
+        Draw();
+        most = std::max(most, drawn() - before);
+    }
+    EXPECT_FALSE(Canvas::IsWarming());
+    EXPECT_LE(most, 3) << "each part takes a millisecond of the two";
+    EXPECT_EQ(draws, std::vector<int>(Parts, 1)) << "each part is drawn once";
 }
 
 TEST_F(DrawingTest, ForgetsOldTexturesButNotThoseInUse) {

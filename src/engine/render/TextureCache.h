@@ -67,6 +67,7 @@ public:
     /// The allowance counts from the first texture that is missing after this call, and ends with the frame.
     void BeginAllowance() { _isRationed = _allowance.has_value(); }
     bool HasAllowance() const { return _allowance.has_value(); }
+    std::chrono::microseconds Allowance() const { return _allowance.value_or(std::chrono::microseconds::zero()); }
 
     void SetBudget(std::size_t bytes) { _budget = bytes; }
     std::size_t Budget() const { return _budget; }

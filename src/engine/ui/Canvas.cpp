@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <chrono>
 #include <deque>
 
 #include "engine/core/Frame.h"
@@ -65,6 +66,8 @@ struct Warming {
     Ref<Node> Target;
     std::vector<Canvas::RestingPose> Poses;
     bool IsArranged = false;
+    /// What it draws, in order, that was drawn whole in earlier frames.
+    std::size_t Drawn = 0;
 };
 
 struct Warmings {
@@ -132,10 +135,14 @@ void Canvas::WarmSome(Painter& painter) {
 
     std::vector<DrawItem> items;
     painter.SetUnseen(true);
+    // Laying out and shaping texts cost time too, and a text is shaped before it finds its texture missing: the
+    // warming as a whole keeps to the allowance, and what is left follows in the next frames, from where it stopped.
+    const auto deadline = std::chrono::steady_clock::now() + textures.Allowance();
+    bool isSpent = false;
+    bool hasDrawn = false;
     // Warming stops short of the textures' budget, since a trim would then forget what shows or will show sooner.
-    while (!state.Waiting.empty() && textures.Bytes() < textures.Budget() / 8 * 7) {
+    while (!isSpent && !state.Waiting.empty() && textures.Bytes() < textures.Budget() / 8 * 7) {
         Warming& warming = state.Waiting.front();
-        const int standIns = textures.StandIns();
         if (warming.Target) {
             // Laid out as it will be, since a hidden node may never have been; a showing lays it out again anyway.
             if (!std::exchange(warming.IsArranged, true))
@@ -147,13 +154,24 @@ void Canvas::WarmSome(Painter& painter) {
             above.State.Alpha = 1;
             GatherUnseen(*warming.Target, above, items, warming.Poses);
             std::ranges::stable_sort(items, {}, &DrawItem::Order);
-            for (const DrawItem& item : items)
+            for (; warming.Drawn < items.size(); ++warming.Drawn) {
+                if (hasDrawn && std::chrono::steady_clock::now() > deadline) {
+                    isSpent = true;
+                    break;
+                }
+                const int standIns = textures.StandIns();
+                const DrawItem& item = items[warming.Drawn];
                 Guarded("warming", [&] { item.Source->Draw(painter, item.State); });
+                hasDrawn = true;
+                // Once the textures' allowance is spent, this one is drawn again in the next frame.
+                if (textures.StandIns() != standIns) {
+                    isSpent = true;
+                    break;
+                }
+            }
         }
-        // Once the allowance is spent, what is left of the node follows in the next frames.
-        if (textures.StandIns() != standIns)
-            break;
-        state.Waiting.pop_front();
+        if (!isSpent)
+            state.Waiting.pop_front();
     }
     painter.SetUnseen(false);
     if (textures.Bytes() >= textures.Budget() / 8 * 7)
