@@ -314,6 +314,13 @@ TEST_F(DrawingTest, WhatAnOpaquePictureHidesIsDrawnOnceItShows) {
     EXPECT_TRUE(windows.IsAsDrawnWhole());
     tiles[24]->SetPosition({40, 30});
     EXPECT_LT(windows.Present(), 10u);
+    // Nor does what changes beneath it alone redraw the opaque picture, and a frame in which nothing that shows
+    // changed presents nothing.
+    tiles[25]->SetPosition({-40, 30});
+    EXPECT_EQ(windows.Present(), 0u);
+    Painter& unchanged = windows.Kept.BeginFrame();
+    Canvas::Draw(unchanged);
+    EXPECT_FALSE(unchanged.Compose());
 
     // All of it shows once the splash goes, and as it changes from then on.
     splash->Destroy();
