@@ -421,6 +421,13 @@ TEST_F(DrawingTest, WhatAnOpaquePictureHidesIsDrawnOnceItShows) {
     EXPECT_TRUE(windows.IsAsDrawnWhole());
     tiles[24]->SetPosition({40, 30});
     EXPECT_LT(windows.Present(), 10u);
+    // Nor does what changes beneath it alone redraw the opaque picture, and a frame in which nothing that shows
+    // changed presents nothing.
+    tiles[25]->SetPosition({-40, 30});
+    EXPECT_EQ(windows.Present(), 0u);
+    Painter& unchanged = windows.Kept.BeginFrame();
+    Canvas::Draw(unchanged);
+    EXPECT_FALSE(unchanged.Compose());
 
     // All of it shows once the splash goes, and as it changes from then on.
     splash->Destroy();
@@ -430,6 +437,38 @@ TEST_F(DrawingTest, WhatAnOpaquePictureHidesIsDrawnOnceItShows) {
     tiles[30]->SetPosition({-40, 30});
     EXPECT_LT(windows.Present(), 63u);
     EXPECT_TRUE(windows.IsAsDrawnWhole());
+}
+
+/// A picture hides what lies beneath it only if every pixel of it is opaque: one with a faint patch lets the scene
+/// beneath the dim show through there, as it changes.
+TEST_F(DrawingTest, OnlyAPictureOpaqueThroughoutHidesWhatLiesBeneath) {
+    const TemporaryFolder art;
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)";
+    std::ofstream(art.Path / "solid.svg") << svg << R"(<rect width="100" height="100" fill="#3080c0"/></svg>)";
+    // A hole in the middle, with a faint patch in it.
+    std::ofstream(art.Path / "patched.svg")
+        << svg << R"(<path d="M0 0H100V100H0Z M40 40V60H60V40Z" fill-rule="evenodd" fill="#3080c0"/>)"
+        << R"(<rect x="40" y="40" width="20" height="20" fill="#c08030" fill-opacity="0.3"/></svg>)";
+    Assets::Overlay("art", art.Path);
+    for (const auto& [picture, hides] : {std::pair{"solid", true}, {"patched", false}}) {
+        Scene::Root().DestroyChildren();
+        _application.Step();
+        KeptAndWhole windows(270, 480);
+        if (!windows.Kept.BeginFrame().IsRetained())
+            GTEST_SKIP() << "this renderer cannot keep a picture";
+        // A tile in the middle, beneath a dim and the picture that fills the window.
+        const Ref<Node> tile = Box({300, 300});
+        tile->Add<Image>(Red);
+        Scene::Root().AddChild("Dim", Placement::Fill())->Add<Image>(Color{0, 0, 0, 0.5f});
+        Scene::Root().AddChild("Picture", Placement::Fill())->Add<Image>(Sprite(picture));
+        windows.Present();
+        ASSERT_TRUE(windows.IsAsDrawnWhole()) << picture;
+
+        tile->SetPosition({60, 40});
+        const std::size_t redrawn = windows.Present();
+        EXPECT_TRUE(windows.IsAsDrawnWhole()) << picture;
+        EXPECT_EQ(redrawn == 0, hides) << picture << ": " << redrawn << " triangles";
+    }
 }
 
 TEST(ImageShapes, CornersKeepTheirShapeInASmallArea) {

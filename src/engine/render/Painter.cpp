@@ -346,6 +346,10 @@ bool Painter::Compose() {
 
     const std::span<const Batch> batches(_batches);
     const std::span<const Batch> shown(_shown);
+    // What an opaque picture above the cover hides, as the loading splash hides the room that is made beneath it, is
+    // drawn in the frame in which it shows: the picture of it falls behind until then.
+    const auto hidesAll = [&](const Batch& batch) { return Hides(batch, screen); };
+    const bool isHidden = _cover != NoCover && std::ranges::any_of(batches.subspan(_cover), hidesAll);
     Areas beneath(screen);
     Areas picture(screen);
     if (_cover == NoCover) {
@@ -353,6 +357,7 @@ bool Painter::Compose() {
     } else if (_shown.empty()) {
         beneath.AddAll();
         picture.AddAll();
+        _isBeneathBehind = isHidden;
     } else {
         if (_shownCover == NoCover) {
             // What lies beneath starts from the picture, which holds all that was shown.
@@ -362,10 +367,15 @@ bool Painter::Compose() {
             _isBeneathBehind = false;
         }
         const std::size_t shownCover = std::min(_shownCover, _shown.size());
-        AddDamage(beneath, shown.first(shownCover), batches.first(_cover));
-        if (_isBeneathBehind)
-            beneath.AddAll();
-        picture = beneath;
+        // While it is hidden, what changes beneath shows nowhere.
+        if (isHidden) {
+            _isBeneathBehind = true;
+        } else {
+            AddDamage(beneath, shown.first(shownCover), batches.first(_cover));
+            if (std::exchange(_isBeneathBehind, false))
+                beneath.AddAll();
+            picture = beneath;
+        }
         AddDamage(picture, shown.subspan(shownCover), batches.subspan(_cover));
     }
 
@@ -378,13 +388,9 @@ bool Painter::Compose() {
     if (_cover == NoCover) {
         Redraw(_picture, damage, batches, nullptr);
     } else {
-        // What an opaque picture above the cover hides, as the loading splash hides the room that is made beneath it,
-        // is drawn in the frame in which it shows: the picture of it falls behind until then.
-        const std::span<const Batch> above = batches.subspan(_cover);
-        _isBeneathBehind = std::ranges::any_of(above, [&](const Batch& batch) { return Hides(batch, screen); });
-        if (!_isBeneathBehind)
+        if (!isHidden)
             Redraw(_beneath, beneath.List(), batches.first(_cover), nullptr);
-        Redraw(_picture, damage, above, _beneath);
+        Redraw(_picture, damage, batches.subspan(_cover), _beneath);
     }
     SDL_SetRenderTarget(&_renderer, nullptr);
     SDL_RenderSetClipRect(&_renderer, nullptr);
