@@ -133,10 +133,10 @@ void TextureCache::Trim() {
             idle.push_back(entry);
     }
     std::ranges::sort(idle, {}, [](const auto& entry) { return entry->second.LastFrame; });
-    // Freeing more than is needed keeps this from running every frame; an eighth of the budget, rather than a quarter,
-    // keeps the memory from swinging by as much once the cache is full.
+    // Freeing more than is needed keeps this from running every frame; a sixteenth of the budget, rather than a quarter
+    // or an eighth, keeps the memory from swinging by as much once the cache is full.
     for (const auto& entry : idle) {
-        if (_bytes <= _budget / 8 * 7)
+        if (_bytes <= _budget / 16 * 15)
             break;
         _bytes -= entry->second.Bytes;
         _entries.erase(entry);
