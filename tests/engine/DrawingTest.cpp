@@ -5,6 +5,8 @@
 #include <numeric>
 #include <thread>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "TemporaryFolder.h"
@@ -293,6 +295,38 @@ TEST(TextureBudgetTest, ALargeWindowKeepsItsTexturesWithinTheLargestBudget) {
     // A frame may go over by what it rasterises itself, which the start of the next one trims.
     EXPECT_LE(most, Painter::LargestTextureBudget + pageBytes);
     EXPECT_GT(most, Painter::LargestTextureBudget / 2) << "the pages are too small to reach the bound";
+}
+
+long ResidentKilobytes() {
+    long size = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> size >> resident;
+    return resident * (getpagesize() / 1024);
+}
+
+/// A software renderer can take tens of megabytes in small blocks during a frame and free them at its end, while blocks
+/// made meanwhile and kept lie above them on the heap. The frames that follow give that memory back, though no texture
+/// was forgotten.
+TEST(FreedMemoryTest, TheFramesThatFollowGiveBackWhatOneFreed) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer's allocator keeps a heap of its own";
+#endif
+    Application application;
+    Window window{{.Width = 400, .Height = 480, .Offscreen = true}};
+    window.BeginFrame();
+    constexpr int Blocks = 640;
+    std::vector<std::vector<char>> passing;
+    std::vector<std::vector<char>> kept;
+    for (int block = 0; block < Blocks; ++block) {
+        passing.emplace_back(64 << 10, 'x');
+        kept.emplace_back(512, 'x');
+    }
+    const long before = ResidentKilobytes();
+    passing.clear();
+    for (int frame = 0; frame < 16; ++frame)
+        window.BeginFrame();
+    // 40 MB were freed, in holes of 64 kB: all but a page of each lies on whole pages that can be given back.
+    EXPECT_LT(ResidentKilobytes(), before - 30 * 1024);
 }
 
 /// A window that keeps its picture, and beside it one that draws each frame whole, to compare them. A picture that is

@@ -1,12 +1,14 @@
 #include "engine/render/TextureCache.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 #include <vector>
 
 #include <SDL.h>
 #include <fmt/format.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include "engine/core/Frame.h"
 #include "engine/render/Bitmap.h"
@@ -21,6 +23,23 @@ constexpr float Slack = 1.02f;
 constexpr float MostExcessDetail = 2;
 /// What a texture costs beyond its pixels. It also keeps the many small ones of ticking timers within bounds.
 constexpr std::size_t OverheadBytes = 16 << 10;
+/// How far the game's resident memory may grow beyond what it was when the heap last gave back what it held freed.
+constexpr long MostRegrownKilobytes = 8 << 10;
+/// Each giving back has the frames that follow fault in again what they reuse of it, so that it waits for so long since
+/// the last, and is looked at in one frame of so many.
+constexpr std::chrono::seconds GiveBackInterval{5};
+constexpr long FramesPerLook = 16;
+
+long ResidentKilobytes() {
+    long size = 0;
+    long resident = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &size, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
 
 bool Serves(float held, float wanted) {
     return held * Slack >= wanted && held <= wanted * MostExcessDetail;
@@ -123,7 +142,7 @@ void TextureCache::Trim() {
     _deadline.reset();
     const long lastFrame = _frame++;
     if (_bytes <= _budget)
-        return;
+        return GiveBackFreed(false);
 
     // What the last frame showed stays whatever it costs, since the next one would only rasterise it again.
     std::vector<decltype(_entries)::iterator> idle;
@@ -132,16 +151,30 @@ void TextureCache::Trim() {
             idle.push_back(entry);
     }
     std::ranges::sort(idle, {}, [](const auto& entry) { return entry->second.LastFrame; });
-    // Freeing more than is needed keeps this from running every frame; an eighth of the budget, rather than a quarter,
-    // keeps the memory from swinging by as much once the cache is full.
+    // Freeing more than is needed keeps this from running every frame; a sixteenth of the budget, rather than a quarter
+    // or an eighth, keeps the memory from swinging by as much once the cache is full.
     for (const auto& entry : idle) {
-        if (_bytes <= _budget / 8 * 7)
+        if (_bytes <= _budget / 16 * 15)
             break;
         _bytes -= entry->second.Bytes;
         _entries.erase(entry);
     }
-    // A software renderer's textures lie on the heap, which would keep the holes that they leave.
+    GiveBackFreed(true);
+}
+
+void TextureCache::GiveBackFreed(bool hasForgotten) {
+    // A software renderer keeps textures on the heap, and a frame of it can take tens of megabytes there in small blocks
+    // that it frees at the end. Blocks that stay, above them, keep the heap from shrinking, and it would hold on to the
+    // holes until the next textures are forgotten, which may be many minutes away. The heap's own count of its free
+    // memory does not tell: holes given back and used again count as free all along.
+    const auto now = std::chrono::steady_clock::now();
+    if (!hasForgotten &&
+        (_frame % FramesPerLook != 0 || now < _gaveBackAt + GiveBackInterval ||
+         ResidentKilobytes() < _residentAfterGivingBack + MostRegrownKilobytes))
+        return;
     malloc_trim(0);
+    _gaveBackAt = now;
+    _residentAfterGivingBack = ResidentKilobytes();
 }
 
 void TextureCache::Clear() {

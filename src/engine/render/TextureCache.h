@@ -86,6 +86,9 @@ private:
     };
 
     const Texture* StandInFor(Key key);
+    /// Returns the heap's free memory to the system after textures were forgotten, or once the game's resident memory
+    /// has grown by much.
+    void GiveBackFreed(bool hasForgotten);
 
     SDL_Renderer& _renderer;
     std::unordered_multimap<Key, Entry> _entries;
@@ -94,6 +97,8 @@ private:
     long _frame = 0;
     int _rasterizations = 0;
     int _standIns = 0;
+    std::chrono::steady_clock::time_point _gaveBackAt;
+    long _residentAfterGivingBack = 0;
 
     std::optional<std::chrono::microseconds> _allowance;
     std::optional<std::chrono::steady_clock::time_point> _deadline;
