@@ -22,6 +22,7 @@
 #include "engine/core/JsonParser.h"
 #include "engine/core/Random.h"
 #include "engine/device/Device.h"
+#include "engine/render/Artwork.h"
 #include "engine/scene/Scene.h"
 #include "engine/sdk/Sdk.h"
 #include "engine/storage/DataFolder.h"
@@ -167,8 +168,12 @@ Game::Game(const Options& options, Player player, Time::Source time, std::shared
             AudioDevice::Open();
 
         RegisterScenes();
-        if (options.Scene.empty() || options.Scene == "loading")
+        if (options.Scene.empty() || options.Scene == "loading") {
+            // The loading scene's connection popup has an emoji, and sizing the first one looks for the emoji font
+            // among all the system's: the frame that makes the scene waited 11 ms for it.
+            Artwork::FindEmojiFont();
             WarmSplash();
+        }
         if (options.Scene.empty())
             Scene::Current().Load(0);
         else

@@ -13,6 +13,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Frame.h"
 #include "engine/core/TimedCall.h"
+#include "engine/render/Fonts.h"
 #include "engine/render/Painter.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -102,6 +103,19 @@ TEST(LaunchTest, TheLoadingScreensFirstFrameRasterisesNothing) {
     const int before = painter.Textures().Rasterizations();
     Canvas::Draw(painter);
     EXPECT_EQ(painter.Textures().Rasterizations(), before);
+}
+
+/// The loading scene's connection popup shows an emoji, and sizing the process's first one looked for the emoji font
+/// among all the system's fonts, in the frame that makes the scene (11 ms of it). The font is found as the game is
+/// made, before the window's first picture, and that frame looks for none.
+TEST(LaunchTest, TheFrameThatMakesTheLoadingSceneLooksForNoFont) {
+    const std::filesystem::path scripts = VELMORA_PLAY_SCRIPTS;
+    Drive::Driver player({.TablesDirectories = {scripts / "tables/quiet"}});
+    player.Launch();
+    const int searched = Fonts::Searches();
+    player.Step();
+    ASSERT_FALSE(Scene::Root().GetAllInChildren<LoadingScreen>().empty());
+    EXPECT_EQ(Fonts::Searches(), searched);
 }
 
 /// The book's every item used to be made with the game scene, in the one frame that builds it, and the frame took

@@ -27,6 +27,8 @@ public:
     static std::unique_ptr<Artwork> FromSvg(const std::string& asset);
     /// Null unless the text is a single glyph of the emoji font.
     static std::unique_ptr<Artwork> FromEmoji(const std::string& emoji);
+    /// Has the emoji font found now, which the first emoji looked up would otherwise wait for.
+    static void FindEmojiFont();
     static std::unique_ptr<Artwork> FromLayers(std::vector<Layer> layers);
 
     virtual ~Artwork() = default;

@@ -41,6 +41,10 @@ private:
 
 } // namespace
 
+void Artwork::FindEmojiFont() {
+    Fonts::Find(Fonts::EmojiFamily, NativeFontSize);
+}
+
 std::unique_ptr<Artwork> Artwork::FromEmoji(const std::string& emoji) {
     const bool isAscii = std::ranges::all_of(emoji, [](unsigned char byte) { return byte < 0x80; });
     if (isAscii || !g_utf8_validate(emoji.c_str(), -1, nullptr))

@@ -1,5 +1,10 @@
 #include "engine/render/Fonts.h"
 
+#include <mutex>
+#include <set>
+#include <string>
+#include <utility>
+
 #include <pango/pangocairo.h>
 
 namespace Korvel::Engine {
@@ -20,6 +25,16 @@ GObjectPointer<PangoContext> NewContext() {
     return context;
 }
 
+struct Searched {
+    std::mutex Mutex;
+    std::set<std::pair<std::string, float>> Fonts;
+};
+
+Searched& SearchedFonts() {
+    static Searched searched;
+    return searched;
+}
+
 } // namespace
 
 void GObjectRelease::operator()(void* object) const {
@@ -28,6 +43,11 @@ void GObjectRelease::operator()(void* object) const {
 
 GObjectPointer<PangoLayout> Fonts::NewLayout(const char* families, float size) {
     static const GObjectPointer<PangoContext> context = NewContext();
+    {
+        Searched& searched = SearchedFonts();
+        const std::scoped_lock lock(searched.Mutex);
+        searched.Fonts.emplace(families, size);
+    }
     GObjectPointer<PangoLayout> layout(pango_layout_new(context.get()));
     PangoFontDescription* font = pango_font_description_new();
     pango_font_description_set_family(font, families);
@@ -35,6 +55,21 @@ GObjectPointer<PangoLayout> Fonts::NewLayout(const char* families, float size) {
     pango_layout_set_font_description(layout.get(), font);
     pango_font_description_free(font);
     return layout;
+}
+
+void Fonts::Find(const char* families, float size) {
+    const GObjectPointer<PangoLayout> layout = NewLayout(families, size);
+    PangoContext* context = pango_layout_get_context(layout.get());
+    // The fonts that a layout of these would be shaped in, which the font map keeps.
+    if (PangoFontset* fontset = pango_context_load_fontset(context, pango_layout_get_font_description(layout.get()),
+                                                           pango_context_get_language(context)))
+        g_object_unref(fontset);
+}
+
+int Fonts::Searches() {
+    Searched& searched = SearchedFonts();
+    const std::scoped_lock lock(searched.Mutex);
+    return static_cast<int>(searched.Fonts.size());
 }
 
 } // namespace Korvel::Engine

@@ -25,6 +25,12 @@ inline constexpr const char* EmojiFamily = "Noto Color Emoji";
 /// so it can be drawn at any scale.
 GObjectPointer<_PangoLayout> NewLayout(const char* families, float size);
 
+/// Has the fonts of the families at that size found now. The first text laid out in families not yet found looks for
+/// them among all the system's fonts, and the very first reads the system's list of them too (some 10 ms).
+void Find(const char* families, float size);
+/// How many times families and a size have been asked for that had not been before: what looked for fonts.
+int Searches();
+
 } // namespace Fonts
 
 } // namespace Korvel::Engine
