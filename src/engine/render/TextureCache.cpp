@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include <SDL.h>
@@ -168,13 +169,23 @@ void TextureCache::GiveBackFreed(bool hasForgotten) {
     // holes until the next textures are forgotten, which may be many minutes away. The heap's own count of its free
     // memory does not tell: holes given back and used again count as free all along.
     const auto now = std::chrono::steady_clock::now();
-    if (!hasForgotten &&
-        (_frame % FramesPerLook != 0 || now < _gaveBackAt + GiveBackInterval ||
-         ResidentKilobytes() < _residentAfterGivingBack + MostRegrownKilobytes))
-        return;
+    if (!hasForgotten) {
+        if (_frame % FramesPerLook != 0)
+            return;
+        // The frames just after a giving back fault in again what they reuse of it, and that alone is no growth: the
+        // memory is measured once they have.
+        if (std::exchange(_isSettling, false)) {
+            _residentAfterGivingBack = ResidentKilobytes();
+            return;
+        }
+        if (now < _gaveBackAt + GiveBackInterval ||
+            ResidentKilobytes() < _residentAfterGivingBack + MostRegrownKilobytes)
+            return;
+    }
     malloc_trim(0);
     _gaveBackAt = now;
     _residentAfterGivingBack = ResidentKilobytes();
+    _isSettling = true;
 }
 
 void TextureCache::Clear() {

@@ -99,6 +99,7 @@ private:
     int _standIns = 0;
     std::chrono::steady_clock::time_point _gaveBackAt;
     long _residentAfterGivingBack = 0;
+    bool _isSettling = false;
 
     std::optional<std::chrono::microseconds> _allowance;
     std::optional<std::chrono::steady_clock::time_point> _deadline;
