@@ -58,27 +58,35 @@ struct ReadAnswer {
     std::map<std::string, std::shared_ptr<const void>, std::less<>> Members;
 };
 
-/// Touches nothing but the text and the readers, which are the request's own copies. Null where it failed for a reason
-/// other than the text's, and the answer reads the text itself.
-std::shared_ptr<void> ReadAway(const std::string& text, const MemberReaders& readers) {
+/// Reads the text into the tree of a `Read`, or keeps why it is no JSON, and has `take` take what it needs of the tree.
+/// Null where it failed for a reason other than the text's, and the answer reads the text itself.
+template <class Read, class Take>
+std::shared_ptr<void> ReadTreeAway(const std::string& text, Take take) {
     try {
-        auto read = std::make_shared<ReadAnswer>();
+        auto read = std::make_shared<Read>();
         try {
             read->Tree = text.empty() ? Json() : JsonText::Parse(text);
         } catch (const JsonError& error) {
             read->Error = error.what();
             return read;
         }
-        if (!read->Tree.is_object())
-            return read;
-        for (const auto& [member, reader] : readers) {
-            if (const auto found = read->Tree.find(member); found != read->Tree.end() && found->is_string())
-                read->Members.emplace(member, reader(found->get_ref<const std::string&>()));
-        }
+        take(*read);
         return read;
     } catch (const std::exception&) {
         return nullptr;
     }
+}
+
+/// Touches nothing but the text and the readers, which are the request's own copies.
+std::shared_ptr<void> ReadAway(const std::string& text, const MemberReaders& readers) {
+    return ReadTreeAway<ReadAnswer>(text, [&readers](ReadAnswer& read) {
+        if (!read.Tree.is_object())
+            return;
+        for (const auto& [member, reader] : readers) {
+            if (const auto found = read.Tree.find(member); found != read.Tree.end() && found->is_string())
+                read.Members.emplace(member, reader(found->get_ref<const std::string&>()));
+        }
+    });
 }
 
 /// An answer may hold megabytes, as the inbox's text: they are moved out of the tree rather than copied. `read`, if
@@ -113,25 +121,14 @@ struct ReadText {
     std::optional<std::string> Error;
 };
 
-/// Touches nothing but the text. Null where it failed for a reason other than the text's, and the answer reads the text
-/// itself.
+/// Touches nothing but the text.
 std::shared_ptr<void> ReadTextAway(const std::string& text) {
-    try {
-        auto read = std::make_shared<ReadText>();
-        try {
-            read->Tree = text.empty() ? Json() : JsonText::Parse(text);
-        } catch (const JsonError& error) {
-            read->Error = error.what();
-            return read;
+    return ReadTreeAway<ReadText>(text, [](ReadText& read) {
+        if (read.Tree.is_string()) {
+            read.Text = std::move(read.Tree.get_ref<std::string&>());
+            read.Tree = Json();
         }
-        if (read->Tree.is_string()) {
-            read->Text = std::move(read->Tree.get_ref<std::string&>());
-            read->Tree = Json();
-        }
-        return read;
-    } catch (const std::exception&) {
-        return nullptr;
-    }
+    });
 }
 
 /// The last text answer read in a frame, and what it read as.
