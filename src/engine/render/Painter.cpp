@@ -199,7 +199,12 @@ bool Painter::IsCover(const DrawState& state, const Texture* texture, const Rect
         return area.Min.X <= CanvasRect.Min.X + 1 && area.Min.Y <= CanvasRect.Min.Y + 1 &&
                area.Max.X >= CanvasRect.Max.X - 1 && area.Max.Y >= CanvasRect.Max.Y - 1;
     };
-    return covers(state.Clip) && covers(state.ToCanvas.Bounds(rect));
+    // Or its width and most of its height, as the shop's page that fades in below the top bar does.
+    const auto spans = [](const Rect& area) {
+        return area.Min.X <= CanvasRect.Min.X + 1 && area.Max.X >= CanvasRect.Max.X - 1 &&
+               area.Intersection(CanvasRect).Height() >= CanvasRect.Height() * 3 / 4;
+    };
+    return covers(state.Clip) && spans(state.ToCanvas.Bounds(rect));
 }
 
 void Painter::DrawPolygon(const DrawState& state, const Texture* texture, std::span<const Vertex> convexCorners) {
@@ -443,9 +448,13 @@ void Painter::Redraw(SDL_Texture* target, const std::vector<SDL_Rect>& areas, st
 }
 
 void Painter::AddDamage(Areas& areas, std::span<const Batch> before, std::span<const Batch> now) {
-    if (before.size() != now.size())
-        return areas.AddAll();
-    for (std::size_t index = 0; index < now.size(); ++index) {
+    // Where one run is the longer, what the other lacks is drawn again where it reaches, as a cover that has just come
+    // leaves beneath it all that came before it, and the rest of the last picture above it.
+    for (const std::span<const Batch> longer : {before, now}) {
+        for (const Batch& batch : longer.subspan(std::min(before.size(), now.size())))
+            areas.Add(batch.Bounds, batch.Clip);
+    }
+    for (std::size_t index = 0; index < std::min(before.size(), now.size()); ++index) {
         const Batch& was = before[index];
         const Batch& is = now[index];
         const bool isSameShape = was.Texture == is.Texture && SDL_RectEquals(&was.Clip, &is.Clip) &&
