@@ -16,8 +16,8 @@ namespace {
 /// A popup's first opening rasterised all that it shows as it grew, its outlined title alone for 2 to 4 ms, and the
 /// language popup shaped the names of its Japanese and Korean fonts too: 4 to 15 frames of a window over four times
 /// the median one. The popups that the home screen's buttons open are drawn unseen ahead while the screen is still, and
-/// a first opening rasterises only what the popup fills in as it opens (the chosen language, the inbox's rows). Open,
-/// each looks as it did.
+/// a first opening rasterised only what the popup fills in as it opens (the chosen language, the inbox's and the
+/// notifications' rows); those popups now fill that in too before they are drawn unseen. Open, each looks as it did.
 TEST(FirstOpeningTest, APopupOpenedFromTheHomeScreenRasterisesLittleOfWhatItShows) {
     const std::filesystem::path scripts = VELMORA_PLAY_SCRIPTS;
     Drive::Driver player({.TablesDirectories = {scripts / "tables/quiet"}});
@@ -50,14 +50,15 @@ TEST(FirstOpeningTest, APopupOpenedFromTheHomeScreenRasterisesLittleOfWhatItShow
     const struct {
         const char* Button;
         const char* Popup;
-        /// What each rasterised before: 17, 30, 10, 14, 12 and 4.
+        /// What each rasterised before any was warmed: 17, 30, 10, 14, 12 and 4. Warmed but not filled in, the inbox
+        /// rasterised 8, the language popup 4 and the notifications 8.
         int Most;
     } openings[] = {
         {"EnergyCollector", "EnergyPopup", 3},
         {"TopBar/ShopButton", "ShopPopup", 0},
-        {"SettingsPage/InboxButton", "InboxPopup", 8},
-        {"SettingsPage/LanguageButton", "LanguagePopup", 4},
-        {"SettingsPage/NotificationsButton", "SpecifyNotificationsPopup", 8},
+        {"SettingsPage/InboxButton", "InboxPopup", 0},
+        {"SettingsPage/LanguageButton", "LanguagePopup", 0},
+        {"SettingsPage/NotificationsButton", "SpecifyNotificationsPopup", 1},
         {"SettingsPage/OtherButton", "OtherPopup", 0},
     };
     bool isSettingsPageOpen = false;

@@ -428,6 +428,42 @@ TEST_F(DrawingTest, AFadingDimOverAKeptPictureRedrawsOnlyWhatLiesAboveIt) {
     EXPECT_TRUE(windows.IsAsDrawnWhole());
 }
 
+/// The shop's page fills the canvas below the top bar and fades in whole, its goods with it: each frame of that drew the
+/// scene beneath it again, and now draws only the page and what lies on it, over a picture of what lies beneath. In the
+/// first frame, in which the page comes beneath the top bar, the picture of what lies beneath it was drawn whole too,
+/// and in the last, in which it hides the scene, all of the scene where the top bar changed as well.
+TEST_F(DrawingTest, APageFadingInOverMostOfAKeptPictureRedrawsOnlyWhatLiesOnIt) {
+    KeptAndWhole windows;
+    for (int row = 0; row < 9; ++row) {
+        for (int column = 0; column < 7; ++column)
+            Box({120, 120}, {(column - 3) * 140.0f, (row - 4) * 140.0f})
+                ->Add<Image>(Color::Hex(0x204060 + 0x100000 * row + 0x1000 * column));
+    }
+    const Ref<Node> page = Scene::Root().AddChild("Page", Placement::Fill({.Top = 190}));
+    page->Add<Image>(Color::Hex(0xf3dcb2));
+    for (int row = 0; row < 3; ++row)
+        page->AddChild("Goods", Placement::Centered({300, 300}, {0, (row - 1) * 400.0f}))->Add<Image>("🍳");
+    page->SetAlpha(0);
+    // A picture, as the top bar's plate is, and so a batch apart from the tiles', and a fascia that fades in over it.
+    Scene::Root().AddChild("TopBar", Placement::Band(Anchor::Top, 190))->Add<Image>("🍳");
+    const Ref<Node> fascia = Scene::Root().AddChild("Fascia", Placement::Band(Anchor::Top, 190));
+    fascia->Add<Image>(Color::Hex(0x6b4226));
+    fascia->SetAlpha(0);
+    if (!windows.Kept.BeginFrame().IsRetained())
+        GTEST_SKIP() << "this renderer cannot keep a picture";
+    const std::size_t scene = windows.Present();
+    ASSERT_GE(scene, 2u + 63 * 2);
+
+    // At rest the page is opaque, and the frame in which it becomes so draws nothing that it hides, though the top
+    // bar changes too.
+    for (const float shown : {0.1f, 0.4f, 0.7f, 0.95f, 1.0f}) {
+        page->SetAlpha(shown);
+        fascia->SetAlpha(shown);
+        EXPECT_LT(windows.Present(), scene / 5) << shown;
+        EXPECT_TRUE(windows.IsAsDrawnWhole()) << shown;
+    }
+}
+
 /// The loading splash is opaque and above all else while the room is made beneath it, and beneath a dim: drawing the
 /// room then, for none to see, took that frame as long again. What an opaque picture hides is drawn once it shows.
 TEST_F(DrawingTest, WhatAnOpaquePictureHidesIsDrawnOnceItShows) {

@@ -30,7 +30,7 @@ float ShowHide::Duration(bool visible) const {
     return longest;
 }
 
-void ShowHide::WarmAhead() {
+void ShowHide::WarmAhead(Action fill) {
     std::vector<Canvas::RestingPose> poses;
     for (std::size_t index = 0; index < _poses.size(); ++index) {
         const auto& [target, motion] = _wiring.Elements[index];
@@ -45,7 +45,7 @@ void ShowHide::WarmAhead() {
         if (motion.Alpha != 1)
             pose.Alpha = _poses[index].Alpha;
     }
-    Canvas::Warm(GetNode(), std::move(poses));
+    Canvas::Warm(GetNode(), std::move(poses), std::move(fill));
 }
 
 void ShowHide::OnCreated() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/animation/Tween.h"
+#include "engine/core/Callback.h"
 #include "engine/core/TimedCall.h"
 #include "engine/scene/Node.h"
 
@@ -62,8 +63,9 @@ public:
     float Duration(bool visible) const;
 
     /// Has what the elements show, as they rest once shown, rasterised unseen in frames in which nothing else happens
-    /// (Canvas::Warm), so that a first showing does not wait for it. For a group that starts hidden.
-    void WarmAhead();
+    /// (Canvas::Warm), so that a first showing does not wait for it. For a group that starts hidden; fill is what the
+    /// showing fills in.
+    void WarmAhead(Action fill = {});
 
 private:
     struct Pose {

@@ -179,27 +179,32 @@ void Painter::DrawQuad(const DrawState& state, const Texture* texture, const Rec
                                          {rect.Max, uv.Max, tint}}};
     if (tint.A <= 0 || _isUnseen)
         return;
-    if (!IsCover(state, texture, rect, tint))
+    if (!IsBackdrop(state, texture, rect))
         return DrawPolygon(state, texture, corners);
-    // A batch of its own, at which the picture of what lies beneath ends.
+    // A batch of its own: a cover, at which the picture of what lies beneath ends, or an opaque one, which hides the
+    // batches before it wherever it lies over them.
     Flush();
     DrawPolygon(state, texture, corners);
     const std::size_t cover = _batches.size();
     Flush();
-    if (_batches.size() > cover)
+    if (_batches.size() > cover && ToByte(tint.A * state.Alpha) < 255)
         _cover = cover;
 }
 
-bool Painter::IsCover(const DrawState& state, const Texture* texture, const Rect& rect, Color tint) const {
-    if (!_retains || texture || state.Alpha <= 0 || ToByte(tint.A * state.Alpha) == 255 ||
-        state.ToCanvas.AxisX.Y != 0 || state.ToCanvas.AxisY.X != 0)
+bool Painter::IsBackdrop(const DrawState& state, const Texture* texture, const Rect& rect) const {
+    if (!_retains || texture || state.Alpha <= 0 || state.ToCanvas.AxisX.Y != 0 || state.ToCanvas.AxisY.X != 0)
         return false;
     // Within a unit, since a node that fills the canvas may fall a little short of it in floating point.
     const auto covers = [](const Rect& area) {
         return area.Min.X <= CanvasRect.Min.X + 1 && area.Min.Y <= CanvasRect.Min.Y + 1 &&
                area.Max.X >= CanvasRect.Max.X - 1 && area.Max.Y >= CanvasRect.Max.Y - 1;
     };
-    return covers(state.Clip) && covers(state.ToCanvas.Bounds(rect));
+    // Or its width and most of its height, as the shop's page that fades in below the top bar does.
+    const auto spans = [](const Rect& area) {
+        return area.Min.X <= CanvasRect.Min.X + 1 && area.Max.X >= CanvasRect.Max.X - 1 &&
+               area.Intersection(CanvasRect).Height() >= CanvasRect.Height() * 3 / 4;
+    };
+    return covers(state.Clip) && spans(state.ToCanvas.Bounds(rect));
 }
 
 void Painter::DrawPolygon(const DrawState& state, const Texture* texture, std::span<const Vertex> convexCorners) {
@@ -405,6 +410,7 @@ void Painter::Redraw(SDL_Texture* target, const std::vector<SDL_Rect>& areas, st
                      SDL_Texture* ground) {
     SDL_SetRenderTarget(&_renderer, target);
     std::vector<int> reaching;
+    std::vector<std::size_t> opaque;
     for (const SDL_Rect& area : areas) {
         SDL_RenderSetClipRect(&_renderer, &area);
         // Nothing beneath an opaque rectangle that fills the area shows.
@@ -420,15 +426,29 @@ void Painter::Redraw(SDL_Texture* target, const std::vector<SDL_Rect>& areas, st
             SDL_RenderFillRect(&_renderer, &area);
         }
         SDL_SetRenderDrawBlendMode(&_renderer, SDL_BLENDMODE_BLEND);
-        for (const Batch& batch : shown) {
+        // Nor does what an opaque rectangle drawn after it hides, as a page that fills all below the top bar hides the
+        // scene where the area holds the top bar too.
+        opaque.clear();
+        for (std::size_t index = 0; index < shown.size(); ++index) {
+            if (shown[index].IsOpaque && shown[index].Vertices.size() == 4)
+                opaque.push_back(index);
+        }
+        for (std::size_t index = 0; index < shown.size(); ++index) {
+            const Batch& batch = shown[index];
             SDL_Rect clip;
             if (!SDL_IntersectRect(&batch.Clip, &area, &clip) || !SDL_HasIntersection(&batch.Bounds, &clip))
                 continue;
+            const auto isHidden = [&](const SDL_Rect& reach) {
+                return std::ranges::any_of(opaque, [&](std::size_t above) {
+                    return above > index && Hides(shown[above], reach);
+                });
+            };
             // Only the triangles that reach the area, since the renderer would otherwise set up every one of them.
             reaching.clear();
             for (std::size_t corner = 0; corner + 2 < batch.Indices.size(); corner += 3) {
                 const std::span<const int> triangle(batch.Indices.data() + corner, 3);
-                if (const SDL_Rect bounds = BoundsOf(batch.Vertices, triangle); SDL_HasIntersection(&bounds, &clip))
+                const SDL_Rect bounds = BoundsOf(batch.Vertices, triangle);
+                if (SDL_Rect reach; SDL_IntersectRect(&bounds, &clip, &reach) && !isHidden(reach))
                     reaching.insert(reaching.end(), triangle.begin(), triangle.end());
             }
             if (reaching.empty())
@@ -443,9 +463,13 @@ void Painter::Redraw(SDL_Texture* target, const std::vector<SDL_Rect>& areas, st
 }
 
 void Painter::AddDamage(Areas& areas, std::span<const Batch> before, std::span<const Batch> now) {
-    if (before.size() != now.size())
-        return areas.AddAll();
-    for (std::size_t index = 0; index < now.size(); ++index) {
+    // Where one run is the longer, what the other lacks is drawn again where it reaches, as a cover that has just come
+    // leaves beneath it all that came before it, and the rest of the last picture above it.
+    for (const std::span<const Batch> longer : {before, now}) {
+        for (const Batch& batch : longer.subspan(std::min(before.size(), now.size())))
+            areas.Add(batch.Bounds, batch.Clip);
+    }
+    for (std::size_t index = 0; index < std::min(before.size(), now.size()); ++index) {
         const Batch& was = before[index];
         const Batch& is = now[index];
         const bool isSameShape = was.Texture == is.Texture && SDL_RectEquals(&was.Clip, &is.Clip) &&

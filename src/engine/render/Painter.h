@@ -109,8 +109,9 @@ private:
                 SDL_Texture* ground);
     /// Whether a batch paints every pixel of an area over whatever lies beneath it.
     static bool Hides(const Batch& batch, const SDL_Rect& area);
-    /// Whether a plain quad covers the canvas and lets some of what lies beneath show, as a popup's dim does.
-    bool IsCover(const DrawState& state, const Texture* texture, const Rect& rect, Color tint) const;
+    /// Whether a plain quad covers the canvas, or its width and most of its height, as a popup's dim does. One that lets
+    /// some of what lies beneath show is a cover.
+    bool IsBackdrop(const DrawState& state, const Texture* texture, const Rect& rect) const;
 
     /// What a sprite shown at a size is kept under, and the detail that it needs.
     struct Raster {

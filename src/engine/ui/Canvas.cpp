@@ -65,6 +65,7 @@ Static<Scaler> scaler;
 struct Warming {
     Ref<Node> Target;
     std::vector<Canvas::RestingPose> Poses;
+    Action Fill;
     bool IsArranged = false;
     /// What it draws, in order, that was drawn whole in earlier frames.
     std::size_t Drawn = 0;
@@ -104,9 +105,9 @@ void Canvas::Draw(Painter& painter) {
     WarmSome(painter);
 }
 
-void Canvas::Warm(Ref<Node> node, std::vector<RestingPose> poses) {
+void Canvas::Warm(Ref<Node> node, std::vector<RestingPose> poses, Action fill) {
     if (node)
-        warmings->Waiting.push_back({std::move(node), std::move(poses)});
+        warmings->Waiting.push_back({std::move(node), std::move(poses), std::move(fill)});
 }
 
 bool Canvas::IsWarming() {
@@ -145,8 +146,15 @@ void Canvas::WarmSome(Painter& painter) {
         Warming& warming = state.Waiting.front();
         if (warming.Target) {
             // Laid out as it will be, since a hidden node may never have been; a showing lays it out again anyway.
-            if (!std::exchange(warming.IsArranged, true))
-                Layout::Rebuild(*warming.Target);
+            if (!std::exchange(warming.IsArranged, true)) {
+                // Filled in as a showing does it, between two layouts: what it fills in may follow the sizes.
+                if (warming.Fill) {
+                    Layout::Rebuild(*warming.Target);
+                    Guarded("warming", warming.Fill);
+                }
+                if (warming.Target)
+                    Layout::Rebuild(*warming.Target);
+            }
             items.clear();
             const Ref<Node> parent = warming.Target->Parent();
             Inherited above = parent ? Inherited::Of(*parent) : Inherited{};

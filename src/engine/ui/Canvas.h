@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Callback.h"
 #include "engine/scene/Node.h"
 
 namespace Korvel::Engine {
@@ -27,8 +28,9 @@ public:
     };
     /// Has a node that does not show yet, inactive as a hidden popup is, drawn unseen as it will show at rest, so that
     /// what it needs is rasterised and laid out before its first showing, in frames of a window (a painter with an
-    /// allowance) in which nothing else happens. Its own descendants that are inactive stay out of it.
-    static void Warm(Ref<Node> node, std::vector<RestingPose> poses = {});
+    /// allowance) in which nothing else happens. Its own descendants that are inactive stay out of it. What the node
+    /// fills in as it shows, its fill does just before it is first laid out for this, so that that is drawn too.
+    static void Warm(Ref<Node> node, std::vector<RestingPose> poses = {}, Action fill = {});
     /// Whether nodes still wait to be warmed.
     static bool IsWarming();
     /// The topmost hit target at a point of the canvas.

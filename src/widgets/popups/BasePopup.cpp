@@ -1,6 +1,7 @@
 #include "widgets/popups/BasePopup.h"
 
 #include "engine/animation/ShowHide.h"
+#include "engine/core/Callback.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Layout.h"
 #include "widgets/popups/PopupService.h"
@@ -36,7 +37,10 @@ void BasePopup::SetPanelOver(bool isPanelOver) {
 }
 
 void BasePopup::WarmAhead() {
-    _popup->WarmAhead();
+    _popup->WarmAhead(WhileAlive(this, [this] {
+        if (!Visible())
+            OnWarm();
+    }));
 }
 
 bool BasePopup::Visible() const {

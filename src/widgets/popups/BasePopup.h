@@ -44,6 +44,9 @@ protected:
     /// Where a popup fills or resets its content, just before ShowStarted and HideStarted.
     virtual void OnShow() {}
     virtual void OnHide() {}
+    /// Fills in, while hidden, what OnShow would, for a popup that warms ahead, so that that is rasterised unseen too.
+    /// Nothing that OnShow does not set again, since the player may open it much later, or never.
+    virtual void OnWarm() {}
 
     /// For a panel of the popup's own that lies over it, as a help panel does, which covers it as a popup would.
     void SetPanelOver(bool isPanelOver);

@@ -42,6 +42,8 @@ private:
 
     void OnCreated() override;
     void OnShow() override { Rebuild(); }
+    /// The rows as they would show now, which the showing makes again.
+    void OnWarm() override { Rebuild(); }
     void Rebuild();
     /// Gives the messages in view their rows, and leaves the others to the padding.
     void ShowRowsInView();

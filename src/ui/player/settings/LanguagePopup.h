@@ -18,6 +18,7 @@ public:
 private:
     void OnCreated() override;
     void OnShow() override;
+    void OnWarm() override { OnShow(); }
     void Select(Ref<SwitchButton> button);
 
     Buttons _buttons;

@@ -27,6 +27,13 @@ void SpecifyNotificationButton::SetState(bool isDisabled, bool affectButtonInter
     Store(isDisabled, affectButtonInteractable);
 }
 
+void SpecifyNotificationButton::ShowAhead(bool isDisabled, bool affectButtonInteractable) {
+    SetLabel(Localization::GetSpecifyNotificationDescription(EnumName(_type)));
+    _switch->SetOn(!isDisabled);
+    if (!isDisabled || affectButtonInteractable)
+        _switch->SetInteractable(!isDisabled);
+}
+
 void SpecifyNotificationButton::Store(bool isDisabled, bool affectButtonInteractable) {
     PlayerData::Settings().SetLocalNotificationTypeDisabled(_type, isDisabled);
     if (!isDisabled || affectButtonInteractable)

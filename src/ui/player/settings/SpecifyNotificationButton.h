@@ -21,6 +21,9 @@ public:
     void SetLabel(std::string text);
     /// Also stores the state. With `affectButtonInteractable`, a disabled kind cannot be switched back on.
     void SetState(bool isDisabled, bool affectButtonInteractable);
+    /// Shows the state as SetState does, storing nothing, and the label that its start gives it, which it has not had:
+    /// for a popup drawn unseen before it first shows.
+    void ShowAhead(bool isDisabled, bool affectButtonInteractable);
 
 private:
     void OnCreated() override;

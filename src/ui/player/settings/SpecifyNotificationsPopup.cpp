@@ -28,6 +28,21 @@ void SpecifyNotificationsPopup::OnShow() {
         this, &SpecifyNotificationsPopup::Permission_NotificationsEnabledChanged);
 }
 
+void SpecifyNotificationsPopup::OnWarm() {
+    if (!_permission)
+        return;
+    if (_spawnedButtons.empty())
+        CreateRows();
+    // As the showing will set them, storing nothing: the player may never open it.
+    const bool isGranted = _permission->IsNotificationPermissionGranted();
+    _wiring.NotificationsMasterButton->SetOn(isGranted);
+    for (const auto& row : _spawnedButtons) {
+        const bool staysOff = !_permission->NotificationsEnabledValueChanged &&
+                              PlayerData::Settings().GetLocalNotificationTypeDisabled(row->Type());
+        row->ShowAhead(!isGranted || staysOff, !isGranted);
+    }
+}
+
 void SpecifyNotificationsPopup::OnHide() {
     if (!_permission || !_hasShown)
         return;

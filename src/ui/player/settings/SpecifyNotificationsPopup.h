@@ -29,6 +29,7 @@ public:
 private:
     void OnShow() override;
     void OnHide() override;
+    void OnWarm() override;
     void CreateRows();
     void Permission_NotificationsEnabledChanged(bool isEnabled);
 
