@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <numeric>
+#include <random>
 #include <thread>
 
 #include <unistd.h>
@@ -538,6 +539,114 @@ TEST_F(DrawingTest, OnlyAPictureOpaqueThroughoutHidesWhatLiesBeneath) {
         const std::size_t redrawn = windows.Present();
         EXPECT_TRUE(windows.IsAsDrawnWhole()) << picture;
         EXPECT_EQ(redrawn == 0, hides) << picture << ": " << redrawn << " triangles";
+    }
+}
+
+/// Random scenes of plain boxes, pictures, texts, pages below a band and dims, some of them rotated, scaled, faded or
+/// clipping what they hold, in windows of several widths, each changed frame after frame as a player's would be: made,
+/// moved, faded, tinted, reordered, hidden and destroyed. A kept picture shows each frame as a frame drawn whole does,
+/// whichever covers come and go, whatever their batches add or drop in the middle and whatever opaque rectangle hides.
+TEST_F(DrawingTest, AKeptPictureShowsWhatAFrameDrawnWholeShowsOverRandomScenes) {
+    constexpr int Widths[] = {400, 270, 200, 540, 1080};
+    for (int seed = 0; seed < 10; ++seed) {
+        std::mt19937 random(seed);
+        const auto uniform = [&](float low, float high) {
+            return std::uniform_real_distribution<float>(low, high)(random);
+        };
+        const auto chance = [&](float odds) { return uniform(0, 1) < odds; };
+        const auto anyColor = [&](bool isOpaque) {
+            return Color{uniform(0, 1), uniform(0, 1), uniform(0, 1), isOpaque ? 1 : uniform(0.1f, 0.9f)};
+        };
+        const auto anywhere = [&] { return Vector2{uniform(-500, 500), uniform(-900, 900)}; };
+        const int width = Widths[seed % std::size(Widths)];
+        Scene::Root().DestroyChildren();
+        _application.Step();
+        KeptAndWhole windows(width, width == 1080 ? 1920 : 480);
+        if (!windows.Kept.BeginFrame().IsRetained())
+            GTEST_SKIP() << "this renderer cannot keep a picture";
+        Scene::Root().AddChild("Paper", Placement::Fill())->Add<Image>(White);
+
+        std::vector<Ref<Node>> nodes;
+        const auto make = [&] {
+            const Ref<Node> parent = !nodes.empty() && chance(0.3f) ? nodes[random() % nodes.size()] : &Scene::Root();
+            Ref<Node> node;
+            switch (random() % 7) {
+            case 0:
+                node = parent->AddChild("Page", Placement::Fill({.Top = uniform(0, 480)}));
+                node->Add<Image>(anyColor(chance(0.5f)));
+                break;
+            case 1:
+                node = parent->AddChild("Dim", Placement::Fill());
+                node->Add<Image>(anyColor(chance(0.3f)));
+                break;
+            case 2:
+                node = parent->AddChild("Picture", Placement::Centered({uniform(50, 700), uniform(50, 700)}, anywhere()));
+                node->Add<Image>("🍳");
+                break;
+            case 3:
+                node = parent->AddChild("Words", Placement::Centered({uniform(100, 900), uniform(60, 400)}, anywhere()));
+                node->Add<Text>("A few words " + std::to_string(random() % 100), TextStyle{.Size = 60});
+                break;
+            default:
+                node = parent->AddChild("Box", Placement::Centered({uniform(20, 1200), uniform(20, 1500)}, anywhere()));
+                node->Add<Image>(anyColor(chance(0.6f)));
+            }
+            node->SetClipsChildren(chance(0.2f));
+            if (chance(0.15f))
+                node->SetRotation(uniform(-40, 40));
+            if (chance(0.15f))
+                node->SetScale(uniform(0.3f, 1.3f));
+            if (chance(0.3f))
+                node->SetAlpha(uniform(0, 1));
+            nodes.push_back(node);
+        };
+        for (int count = 0; count < 12; ++count)
+            make();
+        windows.Present();
+        ASSERT_TRUE(windows.IsAsDrawnWhole()) << "seed " << seed;
+
+        for (int frame = 0; frame < 25; ++frame) {
+            std::string changes;
+            for (int change = 1 + random() % 3; change > 0; --change) {
+                std::erase_if(nodes, [](const Ref<Node>& node) { return !node; });
+                const int action = random() % 9;
+                if (nodes.empty() || action == 0) {
+                    make();
+                    changes += " make";
+                    continue;
+                }
+                Node& node = *nodes[random() % nodes.size()];
+                if (action == 1) {
+                    node.SetAlpha(chance(0.2f) ? 1 : uniform(0, 1));
+                    changes += " fade";
+                } else if (action == 2) {
+                    node.SetPosition(node.Position() + Vector2{uniform(-100, 100), uniform(-100, 100)});
+                    changes += " move";
+                } else if (action == 3) {
+                    node.SetSiblingIndex(static_cast<int>(random() % 8));
+                    changes += " reorder";
+                } else if (action == 4) {
+                    node.DestroyNow();
+                    changes += " destroy";
+                } else if (action == 5) {
+                    node.SetActive(!node.IsActive());
+                    changes += " toggle";
+                } else if (action == 6) {
+                    if (const Ref<Image> image = node.Get<Image>())
+                        image->SetTint(anyColor(chance(0.5f)));
+                    changes += " tint";
+                } else if (action == 7) {
+                    node.SetRotation(uniform(-30, 30));
+                    changes += " rotate";
+                } else {
+                    node.SetScale(uniform(0.5f, 1.2f));
+                    changes += " scale";
+                }
+            }
+            _application.Step();
+            windows.Present();
+            ASSERT_TRUE(windows.IsAsDrawnWhole()) << "seed " << seed << ", frame " << frame << ":" << changes;
+        }
     }
 }
 
