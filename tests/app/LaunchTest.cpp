@@ -6,6 +6,9 @@
 
 #include "TemporaryFolder.h"
 #include "app/WindowLoop.h"
+#include "board/items/Item.h"
+#include "board/mode/GameMode.h"
+#include "data/player/BoardPlayerData.h"
 #include "data/player/ItemCollectionData.h"
 #include "data/player/PlayerData.h"
 #include "driver/Driver.h"
@@ -116,6 +119,37 @@ TEST(LaunchTest, TheFrameThatMakesTheLoadingSceneLooksForNoFont) {
     player.Step();
     ASSERT_FALSE(Scene::Root().GetAllInChildren<LoadingScreen>().empty());
     EXPECT_EQ(Fonts::Searches(), searched);
+}
+
+/// The board is built in the frame in which the splash goes, and reading the saved board took half of that building.
+/// It is read while the splash still covers the screen, and the board that is built is the one that was saved.
+TEST(LaunchTest, TheFrameInWhichTheSplashGoesReadsNoSavedBoard) {
+    const std::filesystem::path scripts = VELMORA_PLAY_SCRIPTS;
+    Drive::Driver player({.TablesDirectories = {scripts / "tables/quiet"}});
+    player.Launch();
+    Drive::Script::FromText("set pref IntroCompleted 1").Run(player);
+    const int launched = BoardPlayerData::Reads();
+    for (int frame = 0; frame < 600 && Scene::Root().GetAllInChildren<MapComponent>().empty(); ++frame) {
+        const int before = BoardPlayerData::Reads();
+        player.Step();
+        if (!Scene::Root().GetAllInChildren<MapComponent>().empty()) {
+            EXPECT_EQ(BoardPlayerData::Reads(), before) << "The frame in which the room shows read the saved board";
+        }
+    }
+    ASSERT_FALSE(Scene::Root().GetAllInChildren<MapComponent>().empty()) << "The room never showed";
+    EXPECT_EQ(BoardPlayerData::Reads(), launched + 1);
+    const Board& board = GameMode::Current()->GetBoard();
+    int items = 0;
+    for (const auto& [cell, record] : GameMode::Current()->LoadBoard()) {
+        if (!record)
+            continue;
+        const Ref<Item> item = board.GetItem(Board::ToCoord(cell));
+        ASSERT_TRUE(item) << cell;
+        EXPECT_EQ(item->ID(), record->ID) << cell;
+        EXPECT_EQ(item->Order(), record->Order) << cell;
+        ++items;
+    }
+    EXPECT_GT(items, 10);
 }
 
 /// The book's every item used to be made with the game scene, in the one frame that builds it, and the frame took
