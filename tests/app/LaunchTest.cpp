@@ -16,6 +16,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Frame.h"
 #include "engine/core/TimedCall.h"
+#include "engine/render/ArtLibrary.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Painter.h"
 #include "engine/scene/Scene.h"
@@ -24,6 +25,7 @@
 #include "flow/startup/LoadingComponent.h"
 #include "flow/startup/LoadingScreen.h"
 #include "meta/maps/MapComponent.h"
+#include "meta/maps/MapManager.h"
 #include "ui/board/itempopup/ItemInfoCell.h"
 #include "ui/screens/book/BookContentItem.h"
 #include "ui/screens/book/BookMenu.h"
@@ -150,6 +152,27 @@ TEST(LaunchTest, TheFrameInWhichTheSplashGoesReadsNoSavedBoard) {
         ++items;
     }
     EXPECT_GT(items, 10);
+}
+
+/// Building the game scene sized every picture that it has, and reading their files took a third of that frame. They
+/// are read on another thread from the game's start, and the frame that builds the scene reads none.
+TEST(LaunchTest, TheFrameThatBuildsTheGameSceneReadsNoPicturesFile) {
+    const std::filesystem::path scripts = VELMORA_PLAY_SCRIPTS;
+    Drive::Driver player({.TablesDirectories = {scripts / "tables/quiet"}});
+    player.Launch();
+    ArtLibrary::ReadAhead().wait();
+    Drive::Script::FromText("set pref IntroCompleted 1").Run(player);
+    for (int frame = 0; frame < 600; ++frame) {
+        const int scene = Scene::Current().ActiveIndex();
+        const int before = ArtLibrary::Reads();
+        player.Step();
+        if (frame > 0 && Scene::Current().ActiveIndex() != scene) {
+            ASSERT_FALSE(Scene::Root().GetAllInChildren<MapManager>(Inactive::Include).empty());
+            EXPECT_EQ(ArtLibrary::Reads(), before);
+            return;
+        }
+    }
+    FAIL() << "The game scene was never built";
 }
 
 /// The book's every item used to be made with the game scene, in the one frame that builds it, and the frame took
