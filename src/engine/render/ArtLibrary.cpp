@@ -5,6 +5,7 @@
 #include <mutex>
 #include <sstream>
 #include <unordered_map>
+#include <unordered_set>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -67,26 +68,33 @@ private:
         if (const auto recipe = _recipes.find(name); recipe != _recipes.end())
             return Assemble(name, recipe->second, depth);
         const std::string file = fmt::format("{}/{}.svg", ArtFolder, name);
-        if (std::unique_ptr<Artwork> art = TakeReadAhead(file))
-            return Keep(std::move(art));
-        if (Assets::Find(file)) {
+        ReadAheadArt ahead = TakeReadAhead(file);
+        if (ahead.Art)
+            return Keep(std::move(ahead.Art));
+        if (!ahead.IsNoFile && Assets::Find(file)) {
             ++_reads;
             return Keep(Artwork::FromSvg(file));
         }
         return Keep(Artwork::FromEmoji(name));
     }
 
+    struct ReadAheadArt {
+        std::unique_ptr<Artwork> Art;
+        /// The other thread has listed the files, and there is none of that name, as for an emoji.
+        bool IsNoFile = false;
+    };
+
     /// Art that the other thread has sized, unless an overlay stands for its file.
-    std::unique_ptr<Artwork> TakeReadAhead(const std::string& file) {
+    ReadAheadArt TakeReadAhead(const std::string& file) {
         if (Assets::IsOverlaid(file))
-            return nullptr;
+            return {};
         const std::scoped_lock lock(_readAheadMutex);
         const auto found = _readAhead.find(file);
         if (found == _readAhead.end())
-            return nullptr;
-        std::unique_ptr<Artwork> art = std::move(found->second);
+            return {.IsNoFile = _isListed && !_ownFiles.contains(file)};
+        ReadAheadArt ahead{.Art = std::move(found->second)};
         _readAhead.erase(found);
-        return art;
+        return ahead;
     }
 
     /// On the other thread: only the game's own files, which never change, and none of the overlays, which the game's
@@ -94,6 +102,12 @@ private:
     void ReadAll() {
         std::vector<std::string> names;
         AddFileNames(ArtFolder, names);
+        {
+            const std::scoped_lock lock(_readAheadMutex);
+            for (const std::string& name : names)
+                _ownFiles.insert(fmt::format("{}/{}.svg", ArtFolder, name));
+            _isListed = true;
+        }
         for (const std::string& name : names) {
             const std::string file = fmt::format("{}/{}.svg", ArtFolder, name);
             try {
@@ -140,6 +154,8 @@ private:
     int _reads = 0;
     std::mutex _readAheadMutex;
     std::unordered_map<std::string, std::unique_ptr<Artwork>> _readAhead;
+    std::unordered_set<std::string> _ownFiles;
+    bool _isListed = false;
     /// Last, so that it ends first, and its thread before all that it uses.
     std::shared_future<void> _readingAhead;
 };
