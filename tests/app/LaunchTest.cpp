@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -199,6 +200,33 @@ TEST(LaunchTest, TheBookIsMadeWhileTheSplashCoversTheScreen) {
     EXPECT_GT(all, 100);
     EXPECT_LT(first, all / 3) << "The frame that builds the game scene made " << first << " of the book's " << all
                               << " cells";
+}
+
+/// A later tab of the book was made whole in a frame, sixty cells and more, and that frame took four times as long as
+/// the others. They are made a few sections a frame, no more than a couple of dozen cells in any one.
+TEST(LaunchTest, NoFrameAfterTheScenesMakesMoreThanAFewOfTheBooksSections) {
+    const std::filesystem::path scripts = VELMORA_PLAY_SCRIPTS;
+    Drive::Driver player({.TablesDirectories = {scripts / "tables/quiet"}});
+    player.Launch();
+    Drive::Script::FromText("set pref IntroCompleted 1").Run(player);
+    const auto cells = [] {
+        const std::vector<Ref<BookMenu>> books = Scene::Root().GetAllInChildren<BookMenu>(Inactive::Include);
+        return books.empty() ? -1
+                             : std::ssize(books.front()->GetNode().GetAllInChildren<ItemInfoCell>(Inactive::Include));
+    };
+    for (int frame = 0; frame < 600 && cells() < 0; ++frame)
+        player.Step();
+    ASSERT_GT(cells(), 0);
+    std::ptrdiff_t most = 0;
+    int frames = 0;
+    for (int frame = 0; frame < 600 && !Scene::Root().GetAllInChildren<LoadingSplash>().empty(); ++frame) {
+        const std::ptrdiff_t before = cells();
+        player.Step();
+        most = std::max(most, cells() - before);
+        frames += cells() > before ? 1 : 0;
+    }
+    EXPECT_LE(most, 20) << "in one of " << frames << " frames";
+    EXPECT_GT(cells(), 200);
 }
 
 /// The book's later tabs are made in the frames that follow the scene's, while discoveries go on. Each discovery is
