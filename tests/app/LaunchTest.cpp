@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <map>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@
 #include "app/WindowLoop.h"
 #include "board/items/Item.h"
 #include "board/mode/GameMode.h"
+#include "data/config/SerializeDataService.h"
+#include "data/config/Table.h"
 #include "data/player/BoardPlayerData.h"
 #include "data/player/ItemCollectionData.h"
 #include "data/player/PlayerData.h"
@@ -23,6 +26,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "framework/serialization/EnumName.h"
 #include "flow/startup/LoadingComponent.h"
 #include "flow/startup/LoadingScreen.h"
 #include "meta/maps/MapComponent.h"
@@ -174,6 +178,37 @@ TEST(LaunchTest, TheFrameThatBuildsTheGameSceneReadsNoPicturesFile) {
         }
     }
     FAIL() << "The game scene was never built";
+}
+
+/// The game scene's components start in the frame after it, and a new player's customers, first read there, were made
+/// from the task table, which the loading's check of the tables had parsed and then forgotten with the others: 3 to 4
+/// ms of that frame. The check keeps what it parsed, and that frame parses no table.
+TEST(LaunchTest, TheFrameInWhichTheGameScenesComponentsStartParsesNoTable) {
+    const std::filesystem::path scripts = VELMORA_PLAY_SCRIPTS;
+    Drive::Driver player({.TablesDirectories = {scripts / "tables/quiet"}});
+    const auto parses = [] {
+        std::map<Table, int> counts;
+        for (const Table table : EnumValues<Table>())
+            counts[table] = SerializeDataService::Parses(table);
+        return counts;
+    };
+    const std::map<Table, int> launched = parses();
+    player.Launch();
+    Drive::Script::FromText("set pref IntroCompleted 1").Run(player);
+    for (int frame = 0; frame < 600; ++frame) {
+        const int scene = Scene::Current().ActiveIndex();
+        player.Step();
+        if (frame > 0 && Scene::Current().ActiveIndex() != scene)
+            break;
+    }
+    ASSERT_FALSE(Scene::Root().GetAllInChildren<MapManager>(Inactive::Include).empty());
+    const std::map<Table, int> built = parses();
+    player.Step();
+    for (const auto& [table, count] : parses())
+        EXPECT_EQ(count, built.at(table)) << EnumName(table) << " was parsed in the frame after the scene's";
+    Drive::Script::FromText("until HomePage/PlayButton").Run(player);
+    for (const Table table : {Table::Tasks, Table::ExtraTasks, Table::Maps, Table::LevelRamp})
+        EXPECT_EQ(parses()[table], launched.at(table) + 1) << EnumName(table);
 }
 
 /// The book's every item used to be made with the game scene, in the one frame that builds it, and the frame took
