@@ -22,6 +22,7 @@
 #include "engine/core/JsonParser.h"
 #include "engine/core/Random.h"
 #include "engine/device/Device.h"
+#include "engine/render/ArtLibrary.h"
 #include "engine/render/Artwork.h"
 #include "engine/scene/Scene.h"
 #include "engine/sdk/Sdk.h"
@@ -173,6 +174,9 @@ Game::Game(const Options& options, Player player, Time::Source time, std::shared
             // among all the system's: the frame that makes the scene waited 11 ms for it.
             Artwork::FindEmojiFont();
             WarmSplash();
+            // And building the game scene sized some hundreds of pictures, each from its file, for a third of its
+            // frame: their files are read on another thread while the loading screen shows.
+            ArtLibrary::ReadAhead();
         }
         if (options.Scene.empty())
             Scene::Current().Load(0);

@@ -1,11 +1,18 @@
+#include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <map>
 #include <thread>
 
 #include <gtest/gtest.h>
 
 #include "TemporaryFolder.h"
 #include "app/WindowLoop.h"
+#include "board/items/Item.h"
+#include "board/mode/GameMode.h"
+#include "data/config/SerializeDataService.h"
+#include "data/config/Table.h"
+#include "data/player/BoardPlayerData.h"
 #include "data/player/ItemCollectionData.h"
 #include "data/player/PlayerData.h"
 #include "driver/Driver.h"
@@ -13,14 +20,17 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Frame.h"
 #include "engine/core/TimedCall.h"
+#include "engine/render/ArtLibrary.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Painter.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "framework/serialization/EnumName.h"
 #include "flow/startup/LoadingComponent.h"
 #include "flow/startup/LoadingScreen.h"
 #include "meta/maps/MapComponent.h"
+#include "meta/maps/MapManager.h"
 #include "ui/board/itempopup/ItemInfoCell.h"
 #include "ui/screens/book/BookContentItem.h"
 #include "ui/screens/book/BookMenu.h"
@@ -118,6 +128,89 @@ TEST(LaunchTest, TheFrameThatMakesTheLoadingSceneLooksForNoFont) {
     EXPECT_EQ(Fonts::Searches(), searched);
 }
 
+/// The board is built in the frame in which the splash goes, and reading the saved board took half of that building.
+/// It is read while the splash still covers the screen, and the board that is built is the one that was saved.
+TEST(LaunchTest, TheFrameInWhichTheSplashGoesReadsNoSavedBoard) {
+    const std::filesystem::path scripts = VELMORA_PLAY_SCRIPTS;
+    Drive::Driver player({.TablesDirectories = {scripts / "tables/quiet"}});
+    player.Launch();
+    Drive::Script::FromText("set pref IntroCompleted 1").Run(player);
+    const int launched = BoardPlayerData::Reads();
+    for (int frame = 0; frame < 600 && Scene::Root().GetAllInChildren<MapComponent>().empty(); ++frame) {
+        const int before = BoardPlayerData::Reads();
+        player.Step();
+        if (!Scene::Root().GetAllInChildren<MapComponent>().empty()) {
+            EXPECT_EQ(BoardPlayerData::Reads(), before) << "The frame in which the room shows read the saved board";
+        }
+    }
+    ASSERT_FALSE(Scene::Root().GetAllInChildren<MapComponent>().empty()) << "The room never showed";
+    EXPECT_EQ(BoardPlayerData::Reads(), launched + 1);
+    const Board& board = GameMode::Current()->GetBoard();
+    int items = 0;
+    for (const auto& [cell, record] : GameMode::Current()->LoadBoard()) {
+        if (!record)
+            continue;
+        const Ref<Item> item = board.GetItem(Board::ToCoord(cell));
+        ASSERT_TRUE(item) << cell;
+        EXPECT_EQ(item->ID(), record->ID) << cell;
+        EXPECT_EQ(item->Order(), record->Order) << cell;
+        ++items;
+    }
+    EXPECT_GT(items, 10);
+}
+
+/// Building the game scene sized every picture that it has, and reading their files took a third of that frame. They
+/// are read on another thread from the game's start, and the frame that builds the scene reads none.
+TEST(LaunchTest, TheFrameThatBuildsTheGameSceneReadsNoPicturesFile) {
+    const std::filesystem::path scripts = VELMORA_PLAY_SCRIPTS;
+    Drive::Driver player({.TablesDirectories = {scripts / "tables/quiet"}});
+    player.Launch();
+    ArtLibrary::ReadAhead().wait();
+    Drive::Script::FromText("set pref IntroCompleted 1").Run(player);
+    for (int frame = 0; frame < 600; ++frame) {
+        const int scene = Scene::Current().ActiveIndex();
+        const int before = ArtLibrary::Reads();
+        player.Step();
+        if (frame > 0 && Scene::Current().ActiveIndex() != scene) {
+            ASSERT_FALSE(Scene::Root().GetAllInChildren<MapManager>(Inactive::Include).empty());
+            EXPECT_EQ(ArtLibrary::Reads(), before);
+            return;
+        }
+    }
+    FAIL() << "The game scene was never built";
+}
+
+/// The game scene's components start in the frame after it, and a new player's customers, first read there, were made
+/// from the task table, which the loading's check of the tables had parsed and then forgotten with the others: 3 to 4
+/// ms of that frame. The check keeps what it parsed, and that frame parses no table.
+TEST(LaunchTest, TheFrameInWhichTheGameScenesComponentsStartParsesNoTable) {
+    const std::filesystem::path scripts = VELMORA_PLAY_SCRIPTS;
+    Drive::Driver player({.TablesDirectories = {scripts / "tables/quiet"}});
+    const auto parses = [] {
+        std::map<Table, int> counts;
+        for (const Table table : EnumValues<Table>())
+            counts[table] = SerializeDataService::Parses(table);
+        return counts;
+    };
+    const std::map<Table, int> launched = parses();
+    player.Launch();
+    Drive::Script::FromText("set pref IntroCompleted 1").Run(player);
+    for (int frame = 0; frame < 600; ++frame) {
+        const int scene = Scene::Current().ActiveIndex();
+        player.Step();
+        if (frame > 0 && Scene::Current().ActiveIndex() != scene)
+            break;
+    }
+    ASSERT_FALSE(Scene::Root().GetAllInChildren<MapManager>(Inactive::Include).empty());
+    const std::map<Table, int> built = parses();
+    player.Step();
+    for (const auto& [table, count] : parses())
+        EXPECT_EQ(count, built.at(table)) << EnumName(table) << " was parsed in the frame after the scene's";
+    Drive::Script::FromText("until HomePage/PlayButton").Run(player);
+    for (const Table table : {Table::Tasks, Table::ExtraTasks, Table::Maps, Table::LevelRamp})
+        EXPECT_EQ(parses()[table], launched.at(table) + 1) << EnumName(table);
+}
+
 /// The book's every item used to be made with the game scene, in the one frame that builds it, and the frame took
 /// twice as long for it. Its first tab is made with the scene and the others in the frames that follow, all while the
 /// splash covers the screen.
@@ -142,6 +235,33 @@ TEST(LaunchTest, TheBookIsMadeWhileTheSplashCoversTheScreen) {
     EXPECT_GT(all, 100);
     EXPECT_LT(first, all / 3) << "The frame that builds the game scene made " << first << " of the book's " << all
                               << " cells";
+}
+
+/// A later tab of the book was made whole in a frame, sixty cells and more, and that frame took four times as long as
+/// the others. They are made a few sections a frame, no more than a couple of dozen cells in any one.
+TEST(LaunchTest, NoFrameAfterTheScenesMakesMoreThanAFewOfTheBooksSections) {
+    const std::filesystem::path scripts = VELMORA_PLAY_SCRIPTS;
+    Drive::Driver player({.TablesDirectories = {scripts / "tables/quiet"}});
+    player.Launch();
+    Drive::Script::FromText("set pref IntroCompleted 1").Run(player);
+    const auto cells = [] {
+        const std::vector<Ref<BookMenu>> books = Scene::Root().GetAllInChildren<BookMenu>(Inactive::Include);
+        return books.empty() ? -1
+                             : std::ssize(books.front()->GetNode().GetAllInChildren<ItemInfoCell>(Inactive::Include));
+    };
+    for (int frame = 0; frame < 600 && cells() < 0; ++frame)
+        player.Step();
+    ASSERT_GT(cells(), 0);
+    std::ptrdiff_t most = 0;
+    int frames = 0;
+    for (int frame = 0; frame < 600 && !Scene::Root().GetAllInChildren<LoadingSplash>().empty(); ++frame) {
+        const std::ptrdiff_t before = cells();
+        player.Step();
+        most = std::max(most, cells() - before);
+        frames += cells() > before ? 1 : 0;
+    }
+    EXPECT_LE(most, 20) << "in one of " << frames << " frames";
+    EXPECT_GT(cells(), 200);
 }
 
 /// The book's later tabs are made in the frames that follow the scene's, while discoveries go on. Each discovery is

@@ -510,6 +510,48 @@ TEST_F(DrawingTest, WhatAnOpaquePictureHidesIsDrawnOnceItShows) {
     EXPECT_TRUE(windows.IsAsDrawnWhole());
 }
 
+/// The room is made beneath the splash, and in that same frame the cover that fades over it comes, beneath the splash
+/// too: that frame drew the splash again and went over the whole window twice more, though nothing that shows changed.
+TEST_F(DrawingTest, ACoverThatComesBeneathAnOpaquePictureShowsNothingUntilItGoes) {
+    KeptAndWhole windows(270, 480);
+    if (!windows.Kept.BeginFrame().IsRetained())
+        GTEST_SKIP() << "this renderer cannot keep a picture";
+    // A picture of its own, as the splash is, and not a plain colour that is drawn with the paper.
+    const TemporaryFolder art;
+    std::ofstream(art.Path / "splash.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+                                           << R"(<rect width="100" height="100" fill="#6aa9ea"/></svg>)";
+    Assets::Overlay("art", art.Path);
+    const Ref<Node> splash = Scene::Root().AddChild("Splash", Placement::Fill());
+    splash->Add<Image>(Sprite("splash"));
+    windows.Present();
+    ASSERT_TRUE(windows.IsAsDrawnWhole());
+
+    std::vector<Ref<Node>> tiles;
+    for (int row = 0; row < 9; ++row) {
+        for (int column = 0; column < 7; ++column) {
+            tiles.push_back(Box({120, 120}, {(column - 3) * 140.0f, (row - 4) * 140.0f}));
+            tiles.back()->Add<Image>(Color::Hex(0x204060 + 0x100000 * row + 0x1000 * column));
+            tiles.back()->SetSiblingIndex(static_cast<int>(tiles.size()));
+        }
+    }
+    const Ref<Node> dim = Scene::Root().AddChild("Dim", Placement::Fill());
+    dim->Add<Image>(Color{0, 0, 0, 0.5f});
+    dim->SetSiblingIndex(static_cast<int>(tiles.size()) + 1);
+    Painter& painter = windows.Kept.BeginFrame();
+    Canvas::Draw(painter);
+    EXPECT_FALSE(painter.Compose());
+    EXPECT_TRUE(windows.IsAsDrawnWhole());
+
+    // All of it shows once the splash goes, and as the cover fades from then on.
+    splash->Destroy();
+    _application.Step();
+    EXPECT_GT(windows.Present(), 63u * 2);
+    EXPECT_TRUE(windows.IsAsDrawnWhole());
+    dim->SetAlpha(0.2f);
+    EXPECT_LT(windows.Present(), 63u);
+    EXPECT_TRUE(windows.IsAsDrawnWhole());
+}
+
 /// A picture hides what lies beneath it only if every pixel of it is opaque: one with a faint patch lets the scene
 /// beneath the dim show through there, as it changes.
 TEST_F(DrawingTest, OnlyAPictureOpaqueThroughoutHidesWhatLiesBeneath) {

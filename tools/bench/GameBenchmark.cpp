@@ -126,6 +126,8 @@ public:
     /// The milliseconds that each of them spent drawing the scene, before the picture was composed and shown: what
     /// the game rasterises and lays out as it draws, which a busy machine stretches least.
     const std::vector<double>& SceneFrames() const { return _sceneFrames; }
+    /// The milliseconds spent drawing and showing pictures so far, to take from a frame what is the game's own work.
+    double DrawnMilliseconds() const { return _drawnMilliseconds; }
 
     /// One frame by the game, and then the very same quads by SDL alone.
     std::pair<double, double> CompareFrame() {
@@ -175,6 +177,7 @@ private:
     void Draw() {
         if (Time::FrameCount() % DrawsEvery != 0 || !Frame::TakeRedrawRequest())
             return;
+        const auto start = std::chrono::steady_clock::now();
         Painter& painter = _window.BeginFrame();
         _sceneFrames.push_back(MillisecondsOf([&] { Canvas::Draw(painter); }));
         _window.Present();
@@ -182,6 +185,8 @@ private:
         _frames.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _frameStart).count());
         _processorFrames.push_back(ProcessorMilliseconds() - _frameProcessorStart);
+        _drawnMilliseconds +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
 
     Window _window;
@@ -191,6 +196,7 @@ private:
     std::vector<double> _frames;
     std::vector<double> _processorFrames;
     std::vector<double> _sceneFrames;
+    double _drawnMilliseconds = 0;
 };
 
 /// A benchmark's argument 1 asks for a window, which needs a display: tools/bench/idle starts a virtual one.
@@ -329,6 +335,9 @@ void LaunchFrames(benchmark::State& state) {
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         std::vector<double> steps;
         std::vector<double> processorSteps;
+        // Each frame without its drawing and showing: the game's own work.
+        std::vector<double> works;
+        std::size_t sceneFrame = 0;
         const Target play("PlayButton");
         std::optional<Vector2> last;
         // At the window's pace, since what the game does while it waits for the clock is part of what is measured.
@@ -340,13 +349,17 @@ void LaunchFrames(benchmark::State& state) {
             const bool hadRoom = !Scene::Root().GetAllInChildren<Merge::MapComponent>().empty();
             const int scene = Scene::Current().ActiveIndex();
             const double processorStart = DrawnGame::ProcessorMilliseconds();
+            const double drawn = game.DrawnMilliseconds();
             steps.push_back(MillisecondsOf([&] { game.Player.Step(); }));
             processorSteps.push_back(DrawnGame::ProcessorMilliseconds() - processorStart);
+            works.push_back(steps.back() - (game.DrawnMilliseconds() - drawn));
             if (!hadRoom && !Scene::Root().GetAllInChildren<Merge::MapComponent>().empty())
                 state.counters["room_frame_ms"] = steps.back();
             // The loading scene is made at the end of the first frame, and the game scene at the end of another.
-            if (steps.size() > 1 && Scene::Current().ActiveIndex() != scene)
+            if (steps.size() > 1 && Scene::Current().ActiveIndex() != scene) {
                 state.counters["game_scene_frame_ms"] = steps.back();
+                sceneFrame = steps.size() - 1;
+            }
             next += std::chrono::microseconds(16'667);
             std::this_thread::sleep_until(next);
         }
@@ -366,11 +379,18 @@ void LaunchFrames(benchmark::State& state) {
         state.counters["longest_cpu_ms"] = std::ranges::max(processorSteps);
         state.counters["longest_to_median_cpu"] = std::ranges::max(processorSteps) / processorMedian;
         state.counters["all_ms"] = std::accumulate(steps.begin(), steps.end(), 0.0);
+        // The game's own work in the frame after the scene's, in which its components start, and the longest of the
+        // half second after that, in which the book's later tabs are made.
+        if (sceneFrame > 0 && sceneFrame + 32 < works.size()) {
+            const auto scene = works.begin() + static_cast<std::ptrdiff_t>(sceneFrame);
+            state.counters["scene_start_work_ms"] = scene[1];
+            state.counters["after_start_work_ms"] = *std::max_element(scene + 2, scene + 32);
+        }
         if (std::getenv("VELMORA_BENCH_FRAMES"))
             for (std::size_t i = 0; i < steps.size(); ++i)
                 if (steps[i] > 4 * median || processorSteps[i] > 4 * processorMedian)
-                    fmt::print(stderr, "frame {}: {:.1f} ms, {:.1f} ms of processor time\n", i, steps[i],
-                               processorSteps[i]);
+                    fmt::print(stderr, "frame {}: {:.1f} ms, {:.1f} ms of processor time, {:.1f} ms of its own work\n",
+                               i, steps[i], processorSteps[i], works[i]);
     }
 }
 BENCHMARK(LaunchFrames)->ArgName("window")->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -89,6 +89,17 @@ GameMode::Records GameMode::LoadBoard() const {
     return records;
 }
 
+void GameMode::LoadBoardAhead() {
+    if (!_isInit && !_loadedAhead && PlayerData::Board().GetDatas())
+        _loadedAhead = LoadBoard();
+}
+
+GameMode::Records GameMode::TakeBoard() {
+    if (_loadedAhead)
+        return *std::exchange(_loadedAhead, std::nullopt);
+    return LoadBoard();
+}
+
 void GameMode::Initialize(const Records& records) {
     if (_isInit)
         return;

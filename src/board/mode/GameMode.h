@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,11 @@ public:
     /// for one cell, an item of a chain that the game does not know. A level past the end of its chain becomes the
     /// last.
     Records LoadBoard() const;
+    /// Loads the saved board now for an Initialize to come, since reading and completing it takes a frame some 4 ms;
+    /// it changes nothing that shows. Without a saved board, which loading would store first, it does nothing.
+    void LoadBoardAhead();
+    /// The board that LoadBoardAhead loaded, or else the board loaded now.
+    Records TakeBoard();
 
     /// Only the first call does anything.
     void Initialize(const Records& records);
@@ -115,6 +121,7 @@ private:
     void Board_Ejected(Board&, Item& item);
 
     Wiring _wiring;
+    std::optional<Records> _loadedAhead;
     bool _isInit = false;
     bool _isBackEnabled = true;
 };

@@ -1,6 +1,7 @@
 #include "data/config/SerializeDataService.h"
 
 #include <limits>
+#include <map>
 
 #include "data/config/BoardJsonCreator.h"
 #include "data/customers/CustomerData.h"
@@ -21,6 +22,8 @@
 namespace Korvel::Merge {
 
 namespace {
+
+std::map<Table, int> parses;
 
 template <class Row>
 std::shared_ptr<Row> RowOf(const SerializeDataService::Cells<std::shared_ptr<Row>>& table, const Product& product) {
@@ -70,6 +73,14 @@ void SerializeDataService::ForgetTables() {
     *_caches = {};
 }
 
+int SerializeDataService::Parses(Table table) {
+    return parses[table];
+}
+
+void SerializeDataService::ForgetBoard() {
+    _caches->Board.reset();
+}
+
 void SerializeDataService::Reset(ResetCallback callback) {
     ForgetTables();
     if (callback)
@@ -83,6 +94,7 @@ void SerializeDataService::Save(DateTime time, SaveCallback callback) {
 
 template <class T>
 std::shared_ptr<T> SerializeDataService::Deserialize(Table table) {
+    ++parses[table];
     try {
         return CacheSystem::Serializer().Deserialize<T>(GetJson(table));
     } catch (const JsonError& error) {

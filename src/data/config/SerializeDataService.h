@@ -61,6 +61,8 @@ public:
 
     /// Reads a table through its own accessor, which throws for one that the game cannot use.
     void ReadTable(Table table);
+    /// How many times the process has parsed the text of a table.
+    static int Parses(Table table);
 
     /// The text of the starting board, with each item's "Type" filled in.
     virtual std::string GetBoard();
@@ -135,6 +137,8 @@ protected:
     void SetGameSettings(std::shared_ptr<const IGameSettings> settings) { _gameSettings = std::move(settings); }
     /// Drops what has been read of the tables, so that they are read anew.
     void ForgetTables();
+    /// Drops the starting board that was read, and keeps the other tables as they were read.
+    void ForgetBoard();
 
     virtual void OnSaved(DateTime time, SaveCallback callback) = 0;
     virtual void OnMaintenance() { Maintenance.Raise(*this); }

@@ -13,6 +13,12 @@
 
 namespace Korvel::Merge {
 
+namespace {
+
+int reads = 0;
+
+} // namespace
+
 void BoardPlayerData::SetJSON(std::string json) {
     _json = std::move(json);
     CacheSystem::Save(*this);
@@ -23,6 +29,7 @@ std::shared_ptr<BoardPlayerData::Cells> BoardPlayerData::GetDatas() {
         const auto drop = [](const std::string& cell, const std::string& reason) {
             Log::Warning(fmt::format("The saved board's entry {:.40} has been dropped: {}", cell, reason));
         };
+        ++reads;
         const std::string typed = BoardJsonCreator::Create(_json, DataService::Current().GetDefaults().get(), drop);
         // Entry by entry, since a member that only the item's own kind has, and that does not fit, costs only that
         // item.
@@ -37,6 +44,10 @@ std::shared_ptr<BoardPlayerData::Cells> BoardPlayerData::GetDatas() {
         }
     }
     return _datas;
+}
+
+int BoardPlayerData::Reads() {
+    return reads;
 }
 
 const FieldTable& BoardPlayerData::Fields() const {

@@ -22,6 +22,8 @@ public:
     void SetJSON(std::string json);
     /// The board as it was when first asked for; null while there is no text.
     std::shared_ptr<Cells> GetDatas();
+    /// How many times the process has read a board's text into its cells.
+    static int Reads();
 
     void OnReaded() override {}
     void Reset() override { _json.clear(); }

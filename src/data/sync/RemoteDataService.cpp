@@ -261,6 +261,8 @@ bool RemoteDataService::TakeDatas(const std::optional<JsonData>& answer) {
         return false;
     }
     _datas.emplace(*title);
+    // What was read is of the texts before, and the check that follows reads these.
+    ForgetTables();
     _internalDatas = answer->GetData("InternalTitle").value_or(JsonData()).JSON();
     return _gameSettings != nullptr;
 }
@@ -275,8 +277,9 @@ void RemoteDataService::RepairTables() {
         for (const Table table : EnumValues<Table>())
             RepairTable(table);
     }
-    // The board's entry is the player's board later on, which must not find the table's in memory.
-    ForgetTables();
+    // The board's entry is the player's board later on, which must not find the table's in memory. The others are
+    // kept as they were read, where each was parsed a second time in the frame that first used it.
+    ForgetBoard();
 }
 
 Routine RemoteDataService::RepairTablesInTurn() {
@@ -292,7 +295,7 @@ Routine RemoteDataService::RepairTablesInTurn() {
             RepairTable(table);
         }
     }
-    ForgetTables();
+    ForgetBoard();
 }
 
 void RemoteDataService::RepairTable(Table table) {

@@ -51,11 +51,20 @@ struct State {
     ALCcontext* Context = nullptr;
     std::array<Channel, 48> Channels;
     std::map<std::string, Clip> Clips;
-    /// Clips being read on another thread, by their name.
-    std::map<std::string, std::future<Samples>> Reading;
+    /// Clips being read on another thread, and handed to the device there, by their name.
+    std::map<std::string, std::future<Clip>> Reading;
     std::uint64_t VoiceCount = 0;
 
     ~State() {
+        // A clip still being read is handed to the device before it closes, and then given back.
+        for (auto& [name, reading] : Reading) {
+            try {
+                const Clip clip = reading.get();
+                if (clip.Buffer)
+                    alDeleteBuffers(1, &clip.Buffer);
+            } catch (const std::exception&) {
+            }
+        }
         if (Context) {
             for (const Channel& channel : Channels)
                 alDeleteSources(1, &channel.Source);
@@ -98,25 +107,29 @@ Samples ReadSamples(const std::filesystem::path& file) {
     return samples;
 }
 
-Clip ReadClip(const std::string& name) {
-    const std::string asset = AssetOf(name);
-    const auto reading = state->Reading.find(name);
-    const Samples samples =
-        reading != state->Reading.end() ? reading->second.get() : ReadSamples(Assets::Require(asset));
-    if (reading != state->Reading.end())
-        state->Reading.erase(reading);
+/// Checks the samples and hands them to the device, if there is one. The device takes its own copy.
+Clip ClipOf(const Samples& samples, const std::string& asset, bool toDevice) {
     const SDL_AudioSpec& format = samples.Format;
     const auto size = static_cast<ALsizei>(samples.Bytes.size());
     if (!samples.IsRead || size == 0 || format.format != AUDIO_S16SYS || format.channels > 2)
         throw AssetError(fmt::format("The asset {} is malformed: it is no 16-bit mono or stereo sound", asset));
 
     Clip clip{static_cast<float>(size / sizeof(Sint16) / format.channels) / format.freq};
-    if (state->Context) {
+    if (toDevice) {
         alGenBuffers(1, &clip.Buffer);
         alBufferData(clip.Buffer, format.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.Bytes.data(),
                      size, format.freq);
     }
     return clip;
+}
+
+Clip ReadClip(const std::string& name) {
+    const auto reading = state->Reading.find(name);
+    if (reading == state->Reading.end())
+        return ClipOf(ReadSamples(Assets::Require(AssetOf(name))), AssetOf(name), state->Context);
+    std::future<Clip> read = std::move(reading->second);
+    state->Reading.erase(reading);
+    return read.get();
 }
 
 const Clip& ClipNamed(const std::string& name) {
@@ -159,8 +172,14 @@ void ReadAhead(const std::string& clip) {
         return;
     // A missing file is left for the load to report, where the game would have found it missing anyway.
     const std::optional<std::filesystem::path> file = Assets::Find(AssetOf(clip));
-    if (file)
-        state->Reading.emplace(clip, std::async(std::launch::async, ReadSamples, *file));
+    // The device copies the samples, and the copy of a long piece of music took the frame that starts it 2 to 3 ms,
+    // as did freeing them: both are done on that thread too.
+    if (file) {
+        state->Reading.emplace(clip, std::async(std::launch::async, [file = *file, asset = AssetOf(clip),
+                                                                      toDevice = state->Context != nullptr] {
+                                   return ClipOf(ReadSamples(file), asset, toDevice);
+                               }));
+    }
 }
 
 float Load(const std::string& clip) {

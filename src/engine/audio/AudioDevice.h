@@ -21,8 +21,8 @@ struct VoiceSettings {
 /// For the host, before the first clip is loaded. The device closes when the game quits.
 void Open();
 
-/// Starts reading a clip's file on another thread, for a load that is to come: a long piece of music takes a frame's
-/// worth of time to read.
+/// Starts reading a clip's file on another thread, and handing it to the device there, for a load that is to come: a
+/// long piece of music takes a frame's worth of time to read, and a few milliseconds more to hand over.
 void ReadAhead(const std::string& clip);
 /// Loads a clip unless it is loaded, and gives its length in seconds. Throws AssetError, also when silent.
 float Load(const std::string& clip);

@@ -32,6 +32,15 @@ bool StaysInside(const fs::path& name) {
     return name.is_relative() && std::ranges::find(name, fs::path("..")) == name.end();
 }
 
+std::optional<fs::path> Overlaid(const fs::path& path) {
+    std::error_code ignored;
+    for (const auto& [folder, directory] : *overlays) {
+        if (folder == path.parent_path() && fs::exists(directory / path.filename(), ignored))
+            return directory / path.filename();
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 void Overlay(std::string folder, fs::path directory) {
@@ -42,11 +51,19 @@ std::optional<fs::path> Find(std::string_view name) {
     const fs::path path(name);
     if (!StaysInside(path))
         return std::nullopt;
+    if (std::optional<fs::path> overlaid = Overlaid(path))
+        return overlaid;
+    return FindOwn(name);
+}
+
+bool IsOverlaid(std::string_view name) {
+    return StaysInside(name) && Overlaid(name);
+}
+
+std::optional<fs::path> FindOwn(std::string_view name) {
+    if (!StaysInside(name))
+        return std::nullopt;
     std::error_code ignored;
-    for (const auto& [folder, directory] : *overlays) {
-        if (folder == path.parent_path() && fs::exists(directory / path.filename(), ignored))
-            return directory / path.filename();
-    }
     for (const fs::path& root : Roots()) {
         if (fs::exists(root / name, ignored))
             return root / name;

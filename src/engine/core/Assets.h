@@ -24,6 +24,10 @@ namespace Assets {
 void Overlay(std::string folder, std::filesystem::path directory);
 
 std::optional<std::filesystem::path> Find(std::string_view name);
+/// Whether an overlay holds the asset, in the place of the game's own.
+bool IsOverlaid(std::string_view name);
+/// The game's own file of the asset, whatever an overlay holds: unlike the others here, any thread may ask.
+std::optional<std::filesystem::path> FindOwn(std::string_view name);
 
 /// These throw AssetError.
 std::filesystem::path Require(std::string_view name);

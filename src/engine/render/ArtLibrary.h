@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <string>
 #include <vector>
 
@@ -13,5 +14,11 @@ const Artwork* Find(const std::string& name);
 
 /// The names of all SVG files and of all keys in assets/sprites.
 std::vector<std::string> Names();
+
+/// Starts sizing every SVG file on another thread, which reads them, for the finds to come: building the game scene
+/// read a few hundred, a third of its frame. Only the first call starts; each gives what is done once it all is.
+std::shared_future<void> ReadAhead();
+/// How many SVG files this thread has read to size them.
+int Reads();
 
 } // namespace Korvel::Engine::ArtLibrary

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/Bitmap.h"
@@ -25,6 +26,8 @@ public:
 
     /// Reads only the root element; the drawing is parsed when it is first needed. Throws AssetError.
     static std::unique_ptr<Artwork> FromSvg(const std::string& asset);
+    /// The same from the asset's text as read, which any thread may do.
+    static std::unique_ptr<Artwork> FromSvg(const std::string& asset, std::string_view text);
     /// Null unless the text is a single glyph of the emoji font.
     static std::unique_ptr<Artwork> FromEmoji(const std::string& emoji);
     /// Has the emoji font found now, which the first emoji looked up would otherwise wait for.

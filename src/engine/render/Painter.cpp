@@ -364,7 +364,7 @@ bool Painter::Compose() {
         picture.AddAll();
         _isBeneathBehind = isHidden;
     } else {
-        if (_shownCover == NoCover) {
+        if (_shownCover == NoCover && !isHidden) {
             // What lies beneath starts from the picture, which holds all that was shown.
             SDL_SetRenderTarget(&_renderer, _beneath);
             SDL_RenderSetClipRect(&_renderer, nullptr);
@@ -372,16 +372,22 @@ bool Painter::Compose() {
             _isBeneathBehind = false;
         }
         const std::size_t shownCover = std::min(_shownCover, _shown.size());
-        // While it is hidden, what changes beneath shows nowhere.
+        // While it is hidden, what changes beneath shows nowhere, and nor does a cover that comes beneath it: only the
+        // opaque picture that hides all and what is above it show, as they did if they were shown before.
         if (isHidden) {
             _isBeneathBehind = true;
+            const auto showing = [&](std::span<const Batch> all) {
+                const auto hiding = std::ranges::find_if(all.rbegin(), all.rend(), hidesAll);
+                return hiding == all.rend() ? all : all.subspan(all.rend() - hiding - 1);
+            };
+            AddDamage(picture, showing(shown), showing(batches));
         } else {
             AddDamage(beneath, shown.first(shownCover), batches.first(_cover));
             if (std::exchange(_isBeneathBehind, false))
                 beneath.AddAll();
             picture = beneath;
+            AddDamage(picture, shown.subspan(shownCover), batches.subspan(_cover));
         }
-        AddDamage(picture, shown.subspan(shownCover), batches.subspan(_cover));
     }
 
     const std::vector<SDL_Rect> damage = picture.List();

@@ -86,11 +86,14 @@ private:
 } // namespace
 
 std::unique_ptr<Artwork> Artwork::FromSvg(const std::string& asset) {
-    const std::string text = Assets::ReadText(asset);
+    return FromSvg(asset, Assets::ReadText(asset));
+}
+
+std::unique_ptr<Artwork> Artwork::FromSvg(const std::string& asset, std::string_view text) {
     const std::size_t start = text.find("<svg");
     if (start == text.npos)
         ThrowMalformed(asset, "it has no svg element");
-    const std::string_view root = std::string_view(text).substr(start, text.find('>', start) - start);
+    const std::string_view root = text.substr(start, text.find('>', start) - start);
 
     const std::vector<float> width = NumbersOf(root, "width");
     const std::vector<float> height = NumbersOf(root, "height");

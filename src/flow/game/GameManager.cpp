@@ -120,6 +120,8 @@ Routine GameManager::StartUp() {
     // And the music, which starts in that frame too, and whose file took it some 12 ms to read.
     TryStep("music's file", [] { AudioService::Current().PrepareMaster(); });
 
+    StartRoutine(LoadBoardAhead());
+
     co_await Yielders::Get(2);
     _wiring.Splash->Hide();
     TryStep("music", [] { AudioService::Current().PlayMaster(); });
@@ -127,6 +129,17 @@ Routine GameManager::StartUp() {
     // Without its intro the game would never start at all.
     if (!TryStep("intro", [this] { _wiring.IntroManager->Initialize(); }))
         Init();
+}
+
+Routine GameManager::LoadBoardAhead() {
+    // Halfway through the splash's wait, where a frame has the time: in the frame in which the splash goes, reading
+    // the saved board took the board's building half of its time. Should it fail, the board's step reads it again and
+    // tells why.
+    co_await Yielders::Get(1);
+    try {
+        _wiring.Mode->LoadBoardAhead();
+    } catch (...) {
+    }
 }
 
 void GameManager::PrepareCollector() {
@@ -160,7 +173,7 @@ void GameManager::Init() {
     _gameMode->Transition().HideCompleted.Subscribe(this, &GameManager::GameMode_HideCompleted);
     TryStep("restored game", [] { RestoredGameNotice::QueueIfDue(); });
     TryStep("replaced store", [] { ReplacedStoreNotice::QueueIfDue(); });
-    const bool isBoardBuilt = TryStep("board", [this] { _gameMode->Initialize(_gameMode->LoadBoard()); });
+    const bool isBoardBuilt = TryStep("board", [this] { _gameMode->Initialize(_gameMode->TakeBoard()); });
     if (!TryStep("map", [this] { PrepareMapManager(); })) {
         // Nothing will show, so nothing would let the player in.
         App::EnabledEventSystem(LockKey);

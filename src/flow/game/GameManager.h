@@ -92,6 +92,7 @@ private:
     void OnStart() override;
     void OnDestroy() override;
     Routine StartUp();
+    Routine LoadBoardAhead();
     void OnSettingsChanged();
     void Init();
 

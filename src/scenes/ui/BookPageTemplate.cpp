@@ -61,7 +61,7 @@ void BuildBookPage(Node& page) {
     const auto categories = Catalogue::Load<ItemCategories>("ItemCategories");
     std::vector<BookMenu::TabMaker> makers;
     for (const ItemCategory& category : categories->Datas)
-        makers.push_back([generator, category] { return generator.Generate(category); });
+        makers.push_back(generator.Generate(category));
     page.Add<BookMenu>(page, tabs, std::move(makers));
 }
 

@@ -14,6 +14,9 @@ void BookContent::OnStart() {
 }
 
 Routine BookContent::Arrange() {
+    // A tab made over several frames is arranged once its last section is made.
+    const auto whole = [this] { return _whole; };
+    co_await Wait::Until(whole);
     co_await Wait::NextFrame();
     for (const auto& section : Items())
         section->Adjust();

@@ -15,6 +15,8 @@ public:
     Node& Content() const { return _list.Content; }
     AutoActiveScrollComponent& ScrollView() const { return _list.ScrollView; }
     std::vector<Ref<BookContentItem>> Items() const;
+    /// Its sections are all made, and it may be arranged.
+    void MarkWhole() { _whole = true; }
 
 private:
     void OnStart() override;
@@ -22,6 +24,7 @@ private:
     Routine Arrange();
 
     FrozenList _list;
+    bool _whole = false;
 };
 
 } // namespace Korvel::Merge

@@ -7,25 +7,33 @@
 
 namespace Korvel::Merge {
 
-std::vector<BookMenuItem> BookGenerator::Generate(const ItemCategory& category) const {
-    std::vector<BookMenuItem> items;
-    const Ref<BookContent> page = AddTab(category);
-    for (const std::string& chain : category.Visuals) {
-        const auto visual = ItemVisualDataManager::GetVisualData(chain);
-        if (!visual)
-            continue;
-        const Ref<BookContentItem> section = Section(page->Content());
-        std::vector<Ref<ItemInfoCell>> cells;
-        for (const Sprite& sprite : visual->Sprites) {
-            const Ref<ItemInfoCell> cell = cells.emplace_back(Cell(section->Content()));
-            cell->SetIcon(sprite);
-            cell->SetLocked(true);
+BookMenu::TabMaker BookGenerator::Generate(const ItemCategory& category) const {
+    return [generator = *this, category, page = Ref<BookContent>(), next = std::size_t{0}]() mutable {
+        if (!page)
+            page = generator.AddTab(category);
+        BookMenu::TabPart part;
+        while (part.Items.empty() && next < category.Visuals.size()) {
+            const std::string& chain = category.Visuals[next++];
+            const auto visual = ItemVisualDataManager::GetVisualData(chain);
+            if (!visual)
+                continue;
+            const Ref<BookContentItem> section = generator.Section(page->Content());
+            std::vector<Ref<ItemInfoCell>> cells;
+            for (const Sprite& sprite : visual->Sprites) {
+                const Ref<ItemInfoCell> cell = cells.emplace_back(generator.Cell(section->Content()));
+                cell->SetIcon(sprite);
+                cell->SetLocked(true);
+            }
+            part.Cells = static_cast<int>(cells.size());
+            section->SetVisual(visual);
+            section->AddContent(std::move(cells));
+            part.Items.push_back({chain, section});
         }
-        section->SetVisual(visual);
-        section->AddContent(std::move(cells));
-        items.push_back({chain, section});
-    }
-    return items;
+        part.Whole = next == category.Visuals.size();
+        if (part.Whole)
+            page->MarkWhole();
+        return part;
+    };
 }
 
 } // namespace Korvel::Merge

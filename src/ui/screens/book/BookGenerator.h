@@ -12,8 +12,8 @@ struct ItemCategory;
 
 /// Fills the book from the catalogue of item categories: a tab for each category, with every cell locked.
 struct BookGenerator {
-    /// The tab of one category and its sections.
-    std::vector<BookMenuItem> Generate(const ItemCategory& category) const;
+    /// Makes the tab of one category a section at a time: the page with the first, the next section each call after.
+    BookMenu::TabMaker Generate(const ItemCategory& category) const;
 
     /// Adds a header with the category's picture, and returns its empty page.
     std::function<Ref<BookContent>(const ItemCategory&)> AddTab;

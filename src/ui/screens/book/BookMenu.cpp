@@ -11,8 +11,8 @@ namespace Korvel::Merge {
 
 void BookMenu::OnCreated() {
     BaseMenu::OnCreated();
-    if (!_tabs.empty())
-        MakeTab();
+    while (_madeTabs == 0 && !_tabs.empty())
+        MakePart();
 }
 
 void BookMenu::OnStart() {
@@ -32,8 +32,9 @@ void BookMenu::OnStart() {
 Routine BookMenu::MakeOtherTabs() {
     while (_madeTabs < _tabs.size()) {
         co_await Wait::NextFrame();
-        MakeTab();
-        // Whatever waits now has a section in the tab just made, the first of its chain, since none came before.
+        for (int cells = 0; cells < CellsPerFrame && _madeTabs < _tabs.size();)
+            cells += MakePart();
+        // Whatever waits now has a section in the sections just made, the first of its chain, since none came before.
         std::erase_if(_waiting, [this](const std::pair<std::string, int>& unlock) {
             const auto item = std::ranges::find(_items, unlock.first, &BookMenuItem::Name);
             if (item == _items.end())
@@ -45,8 +46,11 @@ Routine BookMenu::MakeOtherTabs() {
     _waiting.clear();
 }
 
-void BookMenu::MakeTab() {
-    std::ranges::move(_tabs[_madeTabs++](), std::back_inserter(_items));
+int BookMenu::MakePart() {
+    TabPart part = _tabs[_madeTabs]();
+    std::ranges::move(part.Items, std::back_inserter(_items));
+    _madeTabs += part.Whole ? 1 : 0;
+    return part.Cells;
 }
 
 void BookMenu::ChangeVisibility(bool visibility) {

@@ -22,11 +22,21 @@ struct BookMenuItem {
 /// The page that shows every item the player has discovered.
 class BookMenu : public BaseMenu, public ISubscriber<CollectionItemData> {
 public:
-    /// Makes one tab of the book with its sections.
-    using TabMaker = std::function<std::vector<BookMenuItem>()>;
+    /// A part of one tab: the sections made, the count of their cells, and whether the tab is whole with them.
+    struct TabPart {
+        std::vector<BookMenuItem> Items;
+        int Cells = 0;
+        bool Whole = true;
+    };
+    /// Makes the next part of one tab of the book, its page with the first.
+    using TabMaker = std::function<TabPart()>;
 
-    /// The first tab is made at once and the others one a frame, while the splash still covers the screen: made all
-    /// at once, with their hundred and more cells, they held up the frame that builds the game scene.
+    /// The cells that a frame after the first makes, give or take a section: a later tab made whole in a frame, with
+    /// its sixty cells, took that frame four times as long as the others.
+    static constexpr int CellsPerFrame = 12;
+
+    /// The first tab is made at once and the others a few sections a frame, while the splash still covers the screen:
+    /// made all at once, with their hundred and more cells, they held up the frame that builds the game scene.
     BookMenu(Ref<Node> group, Ref<UI::TabView> tabView, std::vector<TabMaker> tabs)
         : BaseMenu(group), _tabView(tabView), _tabs(std::move(tabs)) {}
 
@@ -41,7 +51,8 @@ private:
     void OnReceiveMessage(const CollectionItemData& message) override { Unlock(message.ID, message.Order); }
 
     Routine MakeOtherTabs();
-    void MakeTab();
+    /// Returns the cells made.
+    int MakePart();
 
     Ref<UI::TabView> _tabView;
     std::vector<TabMaker> _tabs;
