@@ -10,18 +10,7 @@ void SpecifyNotificationsPopup::OnShow() {
     if (!_permission)
         return;
     _hasShown = true;
-    if (_spawnedButtons.empty())
-        CreateRows();
-
-    const bool isGranted = _permission->IsNotificationPermissionGranted();
-    _wiring.NotificationsMasterButton->SetOn(isGranted);
-    for (const auto& row : _spawnedButtons) {
-        // A permission that has just been given switches every kind on.
-        const bool staysOff = !_permission->NotificationsEnabledValueChanged &&
-                              PlayerData::Settings().GetLocalNotificationTypeDisabled(row->Type());
-        row->SetState(!isGranted || staysOff, !isGranted);
-    }
-
+    SetRows(Storing::Yes);
     _wiring.NotificationsMasterButton->Changed.Subscribe(
         this, [this](SwitchButton&, bool isOn) { _permission->TryToActivateNotificationByUser(isOn); });
     _permission->NotificationsEnabledChanged.Subscribe(
@@ -29,18 +18,9 @@ void SpecifyNotificationsPopup::OnShow() {
 }
 
 void SpecifyNotificationsPopup::OnWarm() {
-    if (!_permission)
-        return;
-    if (_spawnedButtons.empty())
-        CreateRows();
     // As the showing will set them, storing nothing: the player may never open it.
-    const bool isGranted = _permission->IsNotificationPermissionGranted();
-    _wiring.NotificationsMasterButton->SetOn(isGranted);
-    for (const auto& row : _spawnedButtons) {
-        const bool staysOff = !_permission->NotificationsEnabledValueChanged &&
-                              PlayerData::Settings().GetLocalNotificationTypeDisabled(row->Type());
-        row->ShowAhead(!isGranted || staysOff, !isGranted);
-    }
+    if (_permission)
+        SetRows(Storing::No);
 }
 
 void SpecifyNotificationsPopup::OnHide() {
@@ -54,6 +34,22 @@ void SpecifyNotificationsPopup::OnHide() {
 void SpecifyNotificationsPopup::CreateRows() {
     for (const NotificationType type : PlayerData::Settings().GetLocalNotificationTypes())
         _spawnedButtons.emplace_back(_wiring.Prefab(_wiring.Target))->SetType(type);
+}
+
+void SpecifyNotificationsPopup::SetRows(Storing storing) {
+    if (_spawnedButtons.empty())
+        CreateRows();
+    const bool isGranted = _permission->IsNotificationPermissionGranted();
+    _wiring.NotificationsMasterButton->SetOn(isGranted);
+    for (const auto& row : _spawnedButtons) {
+        // A permission that has just been given switches every kind on.
+        const bool staysOff = !_permission->NotificationsEnabledValueChanged &&
+                              PlayerData::Settings().GetLocalNotificationTypeDisabled(row->Type());
+        if (storing == Storing::Yes)
+            row->SetState(!isGranted || staysOff, !isGranted);
+        else
+            row->ShowAhead(!isGranted || staysOff, !isGranted);
+    }
 }
 
 void SpecifyNotificationsPopup::Permission_NotificationsEnabledChanged(bool isEnabled) {

@@ -31,6 +31,9 @@ private:
     void OnHide() override;
     void OnWarm() override;
     void CreateRows();
+    enum class Storing { No, Yes };
+    /// Makes the rows if there are none yet and sets them and the master switch from the permission and the settings.
+    void SetRows(Storing storing);
     void Permission_NotificationsEnabledChanged(bool isEnabled);
 
     Wiring _wiring;
