@@ -32,8 +32,10 @@
 #include "meta/maps/MapComponent.h"
 #include "meta/maps/MapManager.h"
 #include "ui/board/itempopup/ItemInfoCell.h"
+#include "ui/screens/book/BookContent.h"
 #include "ui/screens/book/BookContentItem.h"
 #include "ui/screens/book/BookMenu.h"
+#include "widgets/layout/GridFitters.h"
 
 namespace Korvel::Merge {
 namespace {
@@ -262,6 +264,29 @@ TEST(LaunchTest, NoFrameAfterTheScenesMakesMoreThanAFewOfTheBooksSections) {
     }
     EXPECT_LE(most, 20) << "in one of " << frames << " frames";
     EXPECT_GT(cells(), 200);
+}
+
+/// A later tab is made over several frames and arranged once, and then its list is fixed: arranged before its last
+/// section came, the sections made after it were never fitted to the width.
+TEST(LaunchTest, EachOfTheBooksTabsIsArrangedWithAllItsSections) {
+    const std::filesystem::path scripts = VELMORA_PLAY_SCRIPTS;
+    Drive::Driver player({.TablesDirectories = {scripts / "tables/quiet"}});
+    player.Launch();
+    Drive::Script::FromText("set pref IntroCompleted 1\nuntil HomePage/PlayButton").Run(player);
+    const std::vector<Ref<BookContent>> tabs = Scene::Root().GetAllInChildren<BookContent>(Inactive::Include);
+    ASSERT_GT(tabs.size(), 2u);
+    for (std::size_t tab = 0; tab < tabs.size(); ++tab) {
+        const std::vector<Ref<BookContentItem>> sections = tabs[tab]->Items();
+        EXPECT_FALSE(sections.empty()) << "tab " << tab;
+        EXPECT_TRUE(tabs[tab]->ScrollView().IsInitialized()) << "tab " << tab;
+        for (std::size_t section = 0; section < sections.size(); ++section) {
+            const std::vector<Ref<GridLayoutCellScaler>> scalers =
+                sections[section]->GetNode().GetAllInChildren<GridLayoutCellScaler>(Inactive::Include);
+            EXPECT_FALSE(scalers.empty()) << "tab " << tab << ", section " << section;
+            for (const Ref<GridLayoutCellScaler>& scaler : scalers)
+                EXPECT_TRUE(scaler->Initialized) << "tab " << tab << ", section " << section;
+        }
+    }
 }
 
 /// The book's later tabs are made in the frames that follow the scene's, while discoveries go on. Each discovery is
