@@ -40,6 +40,12 @@
 namespace Korvel::Merge {
 namespace {
 
+/// The cells of the book made so far, or -1 before the game scene has made the book.
+std::ptrdiff_t BookCells() {
+    const std::vector<Ref<BookMenu>> books = Scene::Root().GetAllInChildren<BookMenu>(Inactive::Include);
+    return books.empty() ? -1 : std::ssize(books.front()->GetNode().GetAllInChildren<ItemInfoCell>(Inactive::Include));
+}
+
 /// The room shows as the loading splash goes. Its art used to be rasterised all in that one frame, which held up the
 /// launch for most of a second; it is rasterised while the splash still covers the screen instead.
 TEST(LaunchTest, TheRoomsArtIsReadyWhenTheSplashGoes) {
@@ -221,19 +227,14 @@ TEST(LaunchTest, TheBookIsMadeWhileTheSplashCoversTheScreen) {
     Drive::Driver player({.TablesDirectories = {scripts / "tables/quiet"}});
     player.Launch();
     Drive::Script::FromText("set pref IntroCompleted 1").Run(player);
-    const auto cells = [] {
-        const std::vector<Ref<BookMenu>> books = Scene::Root().GetAllInChildren<BookMenu>(Inactive::Include);
-        return books.empty() ? -1
-                             : std::ssize(books.front()->GetNode().GetAllInChildren<ItemInfoCell>(Inactive::Include));
-    };
-    for (int frame = 0; frame < 600 && cells() < 0; ++frame)
+    for (int frame = 0; frame < 600 && BookCells() < 0; ++frame)
         player.Step();
-    const std::ptrdiff_t first = cells();
+    const std::ptrdiff_t first = BookCells();
     ASSERT_GT(first, 0);
     for (int frame = 0; frame < 600 && !Scene::Root().GetAllInChildren<LoadingSplash>().empty(); ++frame)
         player.Step();
     ASSERT_TRUE(Scene::Root().GetAllInChildren<LoadingSplash>().empty()) << "The splash never went";
-    const std::ptrdiff_t all = cells();
+    const std::ptrdiff_t all = BookCells();
     EXPECT_GT(all, 100);
     EXPECT_LT(first, all / 3) << "The frame that builds the game scene made " << first << " of the book's " << all
                               << " cells";
@@ -246,24 +247,19 @@ TEST(LaunchTest, NoFrameAfterTheScenesMakesMoreThanAFewOfTheBooksSections) {
     Drive::Driver player({.TablesDirectories = {scripts / "tables/quiet"}});
     player.Launch();
     Drive::Script::FromText("set pref IntroCompleted 1").Run(player);
-    const auto cells = [] {
-        const std::vector<Ref<BookMenu>> books = Scene::Root().GetAllInChildren<BookMenu>(Inactive::Include);
-        return books.empty() ? -1
-                             : std::ssize(books.front()->GetNode().GetAllInChildren<ItemInfoCell>(Inactive::Include));
-    };
-    for (int frame = 0; frame < 600 && cells() < 0; ++frame)
+    for (int frame = 0; frame < 600 && BookCells() < 0; ++frame)
         player.Step();
-    ASSERT_GT(cells(), 0);
+    ASSERT_GT(BookCells(), 0);
     std::ptrdiff_t most = 0;
     int frames = 0;
     for (int frame = 0; frame < 600 && !Scene::Root().GetAllInChildren<LoadingSplash>().empty(); ++frame) {
-        const std::ptrdiff_t before = cells();
+        const std::ptrdiff_t before = BookCells();
         player.Step();
-        most = std::max(most, cells() - before);
-        frames += cells() > before ? 1 : 0;
+        most = std::max(most, BookCells() - before);
+        frames += BookCells() > before ? 1 : 0;
     }
     EXPECT_LE(most, 20) << "in one of " << frames << " frames";
-    EXPECT_GT(cells(), 200);
+    EXPECT_GT(BookCells(), 200);
 }
 
 /// A later tab is made over several frames and arranged once, and then its list is fixed: arranged before its last

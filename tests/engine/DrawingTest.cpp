@@ -43,6 +43,18 @@ protected:
         return Scene::Root().AddChild("Box", Placement::Centered(size, position));
     }
 
+    /// A board's worth of tiles, 7 by 9, each of a colour of its own.
+    static std::vector<Ref<Node>> Tiles() {
+        std::vector<Ref<Node>> tiles;
+        for (int row = 0; row < 9; ++row) {
+            for (int column = 0; column < 7; ++column) {
+                tiles.push_back(Box({120, 120}, {(column - 3) * 140.0f, (row - 4) * 140.0f}));
+                tiles.back()->Add<Image>(Color::Hex(0x204060 + 0x100000 * row + 0x1000 * column));
+            }
+        }
+        return tiles;
+    }
+
     Painter& Draw() {
         Painter& painter = _window.BeginFrame();
         Canvas::Draw(painter);
@@ -395,13 +407,7 @@ TEST_F(DrawingTest, AKeptPictureRedrawsWhatChangedAndShowsNothingWhenNothingDid)
 /// and what lies above it, over a picture of what lies beneath, and shows what a frame drawn whole shows.
 TEST_F(DrawingTest, AFadingDimOverAKeptPictureRedrawsOnlyWhatLiesAboveIt) {
     KeptAndWhole windows;
-    std::vector<Ref<Node>> tiles;
-    for (int row = 0; row < 9; ++row) {
-        for (int column = 0; column < 7; ++column) {
-            tiles.push_back(Box({120, 120}, {(column - 3) * 140.0f, (row - 4) * 140.0f}));
-            tiles.back()->Add<Image>(Color::Hex(0x204060 + 0x100000 * row + 0x1000 * column));
-        }
-    }
+    const std::vector<Ref<Node>> tiles = Tiles();
     if (!windows.Kept.BeginFrame().IsRetained())
         GTEST_SKIP() << "this renderer cannot keep a picture";
     const std::size_t scene = windows.Present();
@@ -435,11 +441,7 @@ TEST_F(DrawingTest, AFadingDimOverAKeptPictureRedrawsOnlyWhatLiesAboveIt) {
 /// and in the last, in which it hides the scene, all of the scene where the top bar changed as well.
 TEST_F(DrawingTest, APageFadingInOverMostOfAKeptPictureRedrawsOnlyWhatLiesOnIt) {
     KeptAndWhole windows;
-    for (int row = 0; row < 9; ++row) {
-        for (int column = 0; column < 7; ++column)
-            Box({120, 120}, {(column - 3) * 140.0f, (row - 4) * 140.0f})
-                ->Add<Image>(Color::Hex(0x204060 + 0x100000 * row + 0x1000 * column));
-    }
+    Tiles();
     const Ref<Node> page = Scene::Root().AddChild("Page", Placement::Fill({.Top = 190}));
     page->Add<Image>(Color::Hex(0xf3dcb2));
     for (int row = 0; row < 3; ++row)
@@ -479,15 +481,10 @@ TEST_F(DrawingTest, WhatAnOpaquePictureHidesIsDrawnOnceItShows) {
     ASSERT_TRUE(windows.IsAsDrawnWhole());
 
     // A scene of 63 tiles made beneath the dim while the splash hides it.
-    std::vector<Ref<Node>> tiles;
-    for (int row = 0; row < 9; ++row) {
-        for (int column = 0; column < 7; ++column) {
-            tiles.push_back(Box({120, 120}, {(column - 3) * 140.0f, (row - 4) * 140.0f}));
-            tiles.back()->Add<Image>(Color::Hex(0x204060 + 0x100000 * row + 0x1000 * column));
-            // Above the paper, beneath the dim.
-            tiles.back()->SetSiblingIndex(static_cast<int>(tiles.size()));
-        }
-    }
+    const std::vector<Ref<Node>> tiles = Tiles();
+    // Above the paper, beneath the dim.
+    for (std::size_t tile = 0; tile < tiles.size(); ++tile)
+        tiles[tile]->SetSiblingIndex(static_cast<int>(tile) + 1);
     EXPECT_LT(windows.Present(), 10u);
     EXPECT_TRUE(windows.IsAsDrawnWhole());
     tiles[24]->SetPosition({40, 30});
@@ -526,14 +523,9 @@ TEST_F(DrawingTest, ACoverThatComesBeneathAnOpaquePictureShowsNothingUntilItGoes
     windows.Present();
     ASSERT_TRUE(windows.IsAsDrawnWhole());
 
-    std::vector<Ref<Node>> tiles;
-    for (int row = 0; row < 9; ++row) {
-        for (int column = 0; column < 7; ++column) {
-            tiles.push_back(Box({120, 120}, {(column - 3) * 140.0f, (row - 4) * 140.0f}));
-            tiles.back()->Add<Image>(Color::Hex(0x204060 + 0x100000 * row + 0x1000 * column));
-            tiles.back()->SetSiblingIndex(static_cast<int>(tiles.size()));
-        }
-    }
+    const std::vector<Ref<Node>> tiles = Tiles();
+    for (std::size_t tile = 0; tile < tiles.size(); ++tile)
+        tiles[tile]->SetSiblingIndex(static_cast<int>(tile) + 1);
     const Ref<Node> dim = Scene::Root().AddChild("Dim", Placement::Fill());
     dim->Add<Image>(Color{0, 0, 0, 0.5f});
     dim->SetSiblingIndex(static_cast<int>(tiles.size()) + 1);
