@@ -46,6 +46,14 @@ std::ptrdiff_t BookCells() {
     return books.empty() ? -1 : std::ssize(books.front()->GetNode().GetAllInChildren<ItemInfoCell>(Inactive::Include));
 }
 
+/// Launches a player past the intro and steps it until the game scene has made the book's first tab.
+void LaunchUntilTheBookIsMade(Drive::Driver& player) {
+    player.Launch();
+    Drive::Script::FromText("set pref IntroCompleted 1").Run(player);
+    for (int frame = 0; frame < 600 && BookCells() < 0; ++frame)
+        player.Step();
+}
+
 /// The room shows as the loading splash goes. Its art used to be rasterised all in that one frame, which held up the
 /// launch for most of a second; it is rasterised while the splash still covers the screen instead.
 TEST(LaunchTest, TheRoomsArtIsReadyWhenTheSplashGoes) {
@@ -225,10 +233,7 @@ TEST(LaunchTest, TheFrameInWhichTheGameScenesComponentsStartParsesNoTable) {
 TEST(LaunchTest, TheBookIsMadeWhileTheSplashCoversTheScreen) {
     const std::filesystem::path scripts = VELMORA_PLAY_SCRIPTS;
     Drive::Driver player({.TablesDirectories = {scripts / "tables/quiet"}});
-    player.Launch();
-    Drive::Script::FromText("set pref IntroCompleted 1").Run(player);
-    for (int frame = 0; frame < 600 && BookCells() < 0; ++frame)
-        player.Step();
+    LaunchUntilTheBookIsMade(player);
     const std::ptrdiff_t first = BookCells();
     ASSERT_GT(first, 0);
     for (int frame = 0; frame < 600 && !Scene::Root().GetAllInChildren<LoadingSplash>().empty(); ++frame)
@@ -245,10 +250,7 @@ TEST(LaunchTest, TheBookIsMadeWhileTheSplashCoversTheScreen) {
 TEST(LaunchTest, NoFrameAfterTheScenesMakesMoreThanAFewOfTheBooksSections) {
     const std::filesystem::path scripts = VELMORA_PLAY_SCRIPTS;
     Drive::Driver player({.TablesDirectories = {scripts / "tables/quiet"}});
-    player.Launch();
-    Drive::Script::FromText("set pref IntroCompleted 1").Run(player);
-    for (int frame = 0; frame < 600 && BookCells() < 0; ++frame)
-        player.Step();
+    LaunchUntilTheBookIsMade(player);
     ASSERT_GT(BookCells(), 0);
     std::ptrdiff_t most = 0;
     int frames = 0;
