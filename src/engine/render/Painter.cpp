@@ -436,7 +436,8 @@ void Painter::Redraw(SDL_Texture* target, const std::vector<SDL_Rect>& areas, st
         // scene where the area holds the top bar too.
         opaque.clear();
         for (std::size_t index = 0; index < shown.size(); ++index) {
-            if (shown[index].IsOpaque && shown[index].Vertices.size() == 4)
+            if (shown[index].IsOpaque && shown[index].Vertices.size() == 4 &&
+                SDL_HasIntersection(&shown[index].Bounds, &area))
                 opaque.push_back(index);
         }
         for (std::size_t index = 0; index < shown.size(); ++index) {
@@ -444,10 +445,9 @@ void Painter::Redraw(SDL_Texture* target, const std::vector<SDL_Rect>& areas, st
             SDL_Rect clip;
             if (!SDL_IntersectRect(&batch.Clip, &area, &clip) || !SDL_HasIntersection(&batch.Bounds, &clip))
                 continue;
+            const std::span<const std::size_t> above(std::ranges::upper_bound(opaque, index), opaque.end());
             const auto isHidden = [&](const SDL_Rect& reach) {
-                return std::ranges::any_of(opaque, [&](std::size_t above) {
-                    return above > index && Hides(shown[above], reach);
-                });
+                return std::ranges::any_of(above, [&](std::size_t later) { return Hides(shown[later], reach); });
             };
             // Only the triangles that reach the area, since the renderer would otherwise set up every one of them.
             reaching.clear();
@@ -502,7 +502,8 @@ void Painter::AddDamage(Areas& areas, std::span<const Batch> before, std::span<c
 
 bool Painter::Hides(const Batch& batch, const SDL_Rect& area) {
     // One opaque rectangle, upright, that holds the area within its edges and its clip.
-    if (!batch.IsOpaque || batch.Vertices.size() != 4 || batch.Indices != std::vector<int>{0, 1, 2, 0, 2, 3})
+    static constexpr std::array<int, 6> Quad{0, 1, 2, 0, 2, 3};
+    if (!batch.IsOpaque || batch.Vertices.size() != 4 || !std::ranges::equal(batch.Indices, Quad))
         return false;
     SDL_Rect within{};
     if (!SDL_IntersectRect(&batch.Clip, &area, &within) || !SDL_RectEquals(&within, &area))
