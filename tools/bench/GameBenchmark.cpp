@@ -354,18 +354,22 @@ void LaunchFrames(benchmark::State& state) {
                 break;
             const bool hadRoom = !Scene::Root().GetAllInChildren<Merge::MapComponent>().empty();
             const int scene = Scene::Current().ActiveIndex();
+            const bool wasMaking = Scene::Current().IsMaking();
             const double processorStart = DrawnGame::ProcessorMilliseconds();
             const double drawn = game.DrawnMilliseconds();
             const double begun = game.BegunMilliseconds();
-            steps.push_back(MillisecondsOf([&] { game.Player.Step(); }));
+            steps.push_back(MillisecondsOf([&] { game.Player.StepFrame(); }));
             processorSteps.push_back(DrawnGame::ProcessorMilliseconds() - processorStart);
             works.push_back(steps.back() - (game.DrawnMilliseconds() - drawn));
             beginnings.push_back(game.BegunMilliseconds() - begun);
             if (!hadRoom && !Scene::Root().GetAllInChildren<Merge::MapComponent>().empty())
                 state.counters["room_frame_ms"] = steps.back();
-            // The loading scene is made at the end of the first frame, and the game scene at the end of another.
-            if (steps.size() > 1 && Scene::Current().ActiveIndex() != scene) {
-                state.counters["game_scene_frame_ms"] = steps.back();
+            // The loading scene is made at the end of the first frame, and the game scene's first part at the end of
+            // another, its other parts in the frames that follow: the longest of those frames, and the last of them.
+            if ((steps.size() > 1 && Scene::Current().ActiveIndex() != scene) || wasMaking) {
+                state.counters["game_scene_frame_ms"] =
+                    std::max(state.counters["game_scene_frame_ms"].value, steps.back());
+                state.counters["game_scene_frames"] += 1;
                 sceneFrame = steps.size() - 1;
             }
             next += std::chrono::microseconds(16'667);
@@ -389,8 +393,8 @@ void LaunchFrames(benchmark::State& state) {
         state.counters["all_ms"] = std::accumulate(steps.begin(), steps.end(), 0.0);
         // What a frame spent beginning its picture, in which it takes in the sprites warmed on the other thread.
         state.counters["longest_begin_ms"] = std::ranges::max(beginnings);
-        // The game's own work in the frame after the scene's, in which its components start, and the longest of the
-        // half second after that, in which the book's later tabs are made.
+        // The game's own work in the frame after the scene's last part, in which its components start, and the longest
+        // of the half second after that, in which the book's later tabs are made.
         if (sceneFrame > 0 && sceneFrame + 32 < works.size()) {
             const auto scene = works.begin() + static_cast<std::ptrdiff_t>(sceneFrame);
             state.counters["scene_start_work_ms"] = scene[1];
