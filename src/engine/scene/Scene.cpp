@@ -50,7 +50,8 @@ void Scene::Load(int index) {
 }
 
 void Scene::KeepAcrossLoads(Node& node) {
-    node.SetParent(*_root);
+    // One of a scene that is made in parts joins the root with the rest of it, and wakes in its turn.
+    node.SetParent(IsMaking() && node.IsWithin(*_making) ? *_making : *_root);
     _kept.emplace_back(node);
 }
 
@@ -149,7 +150,7 @@ void Scene::Made(Component& component) {
 /// it would have woken had the root held it from the start.
 void Scene::PutMadeInPlace() {
     const Ref<Node> holder = std::exchange(_making, nullptr);
-    // In the holder's place, before what a part moved under the root itself, such as the nodes kept across loads.
+    // In the holder's place, before what a part put under the root itself.
     auto place = _root->_children.begin() + holder->SiblingIndex();
     for (const Ref<Node>& child : holder->Children()) {
         std::unique_ptr<Node> taken = child->TakeFromParent();
