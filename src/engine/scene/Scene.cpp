@@ -168,8 +168,13 @@ void Scene::PutMadeInPlace() {
 }
 
 void Scene::TearDown(bool everything) {
-    // A scene half made goes with the rest.
-    _making = nullptr;
+    // A scene half made goes with the rest, but for what it keeps across loads, which wakes under the root.
+    if (const Ref<Node> holder = std::exchange(_making, nullptr); holder && !everything) {
+        for (const Ref<Node>& node : _kept) {
+            if (node && node->Parent() == holder)
+                node->SetParent(*_root);
+        }
+    }
     _parts.clear();
     _made.clear();
     // Gathered under one node, the whole scene hears of its end while all its handles still work.
