@@ -324,6 +324,31 @@ TEST(WarmedUploadTest, ALargeWarmedSpriteGoesToTheRendererAFewRowsAFrameAndShows
     EXPECT_TRUE(warmed == show(false, none)) << "the same to the pixel";
 }
 
+/// The frame that handed over the last rows of one sprite took in the next as well, and handed over its first rows:
+/// nearly two bands and a new texture in one frame. The next is taken in by the frame after.
+TEST(WarmedUploadTest, TheFrameThatEndsOneWarmedSpriteDoesNotBeginTheNext) {
+    Application application;
+    Window window{{.Width = 1080, .Height = 1920, .Offscreen = true}};
+    Scene::Root().AddChild("Paper", Placement::Fill())->Add<Image>(White);
+    Painter& painter = window.BeginFrame();
+    painter.Textures().SetAllowance(std::chrono::milliseconds{2});
+    // The smaller one is rasterised on the other thread while the larger one is handed over.
+    Sprite("maps/Entrance/lamp").Warm({990, 1080});
+    Sprite("maps/Entrance/lamp").Warm({400, 440});
+    std::size_t uploaded = TextureCache::UploadedPixels();
+    std::size_t most = 0;
+    for (int frame = 0; frame < 400 && painter.IsWarming(); ++frame) {
+        window.BeginFrame();
+        Canvas::Draw(painter);
+        most = std::max(most, TextureCache::UploadedPixels() - uploaded);
+        uploaded = TextureCache::UploadedPixels();
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    }
+    EXPECT_FALSE(painter.IsWarming());
+    EXPECT_EQ(painter.Textures().Rasterizations(), 2) << "the lamp at two sizes";
+    EXPECT_LE(most, std::size_t{1} << 18) << "a band of rows";
+}
+
 /// The largest window that the game opens, where twenty screens of textures would take 166 MB: page after page of new
 /// pictures, as a long session brings them, keeps the textures within what the game's memory can spare.
 TEST(TextureBudgetTest, ALargeWindowKeepsItsTexturesWithinTheLargestBudget) {
