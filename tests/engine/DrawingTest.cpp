@@ -286,6 +286,42 @@ TEST_F(DrawingTest, ForgetsOldTexturesButNotThoseInUse) {
     EXPECT_EQ(Draw().Textures().Rasterizations(), 51);
 }
 
+/// A room that is made preloads its pictures in all their states, and the frame's start rasterises them all. What the
+/// screen no longer shows makes room for them as they come; what it shows stays.
+TEST_F(DrawingTest, PreloadedPicturesTakeTheRoomOfThoseNoLongerShown) {
+    constexpr int Pictures = 12;
+    constexpr std::size_t Budget = 2 << 20;
+    const TemporaryFolder art;
+    for (int number = 0; number < 2 * Pictures; ++number) {
+        std::ofstream(art.Path / ("piece" + std::to_string(number) + ".svg"))
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+            << R"(<rect width="100" height="100" fill="#3080c0"/></svg>)";
+    }
+    Assets::Overlay("art", art.Path);
+    const auto preloadRoom = [&](int first) {
+        for (int number = first; number < first + Pictures; ++number)
+            Sprite("piece" + std::to_string(number)).Preload({1000, 1000});
+    };
+    Box({200, 200})->Add<Image>("🍳");
+    Painter& painter = Draw();
+    painter.Textures().SetBudget(Budget);
+    const std::size_t shownBytes = painter.Textures().Bytes();
+
+    // The first room's pictures are more than the budget, and the frames after them trim them to it once unused.
+    preloadRoom(0);
+    const std::size_t firstRoomBytes = Draw().Textures().Bytes() - shownBytes;
+    ASSERT_GT(firstRoomBytes, Budget);
+    for (int frame = 0; frame < 3; ++frame)
+        Draw();
+    ASSERT_GT(Draw().Textures().Bytes(), Budget / 2) << "the first room's pictures left too soon to be in the way";
+
+    preloadRoom(Pictures);
+    // As much as the first room, and a picture that comes before the last of the old ones is forgotten.
+    EXPECT_LE(Draw().Textures().Bytes(), shownBytes + firstRoomBytes + firstRoomBytes / Pictures)
+        << "the two rooms were held side by side";
+    EXPECT_EQ(Draw().Textures().Rasterizations(), 1 + 2 * Pictures) << "what shows is rasterised once";
+}
+
 /// The largest window that the game opens, where twenty screens of textures would take 166 MB: page after page of new
 /// pictures, as a long session brings them, keeps the textures within what the game's memory can spare.
 TEST(TextureBudgetTest, ALargeWindowKeepsItsTexturesWithinTheLargestBudget) {

@@ -100,8 +100,12 @@ void Painter::Begin(const Viewport& viewport) {
     }
     SDL_SetRenderDrawBlendMode(&_renderer, SDL_BLENDMODE_BLEND);
 
-    for (const auto& preload : std::exchange(*preloads, {}))
+    for (const auto& preload : std::exchange(*preloads, {})) {
         Guarded("Sprite::Preload", [&] { TextureOf({}, preload.first, preload.second); });
+        // A room that is made preloads its pictures in all their states, some 55 MB in a large window: what no longer
+        // shows makes room for them as they come, rather than at the next frame's start, when all were held at once.
+        _textures.KeepWithinBudget();
+    }
     WarmSome();
     _textures.BeginAllowance();
 }
