@@ -7,6 +7,7 @@
 #include "data/config/DataService.h"
 #include "data/config/DataServiceRecorder.h"
 #include "data/settings/PreviewBuildController.h"
+#include "engine/scene/Scene.h"
 #include "flow/game/GameManager.h"
 #include "flow/startup/LoadingComponent.h"
 #include "framework/audio/AudioManager.h"
@@ -48,12 +49,12 @@
 #include "services/recording/SmartlookManager.h"
 #include "ui/player/admin/AdminPopup.h"
 #include "ui/player/settings/SpecifyNotificationsPopup.h"
+#include "ui/screens/BackKey.h"
 #include "ui/screens/Menus.h"
 #include "ui/screens/TopBar.h"
 #include "widgets/App.h"
 #include "widgets/overlays/Alert.h"
 #include "widgets/popups/CommonPopups.h"
-#include "ui/screens/BackKey.h"
 #include "widgets/popups/PopupService.h"
 #include "widgets/texts/Localization.h"
 
@@ -103,12 +104,26 @@ void AddClock(Node& managers) {
         });
 }
 
-/// Components are made in this order, and start in it: what others read comes first.
-void BuildGameScene(Node& root) {
-    GameManager::PrepareScene();
-    const GameLayers layers(root);
-    App::Wiring& located = layers.Managers->AddChild("App")->Add<App>({.Canvas = root})->Parts();
+namespace {
 
+/// What one part of the game scene makes and a later one wires up.
+struct GameSceneParts {
+    explicit GameSceneParts(Node& holder) : Layers(holder) {}
+
+    GameLayers Layers;
+    Ref<App> Located;
+    Ref<Merge::TopBar> Bar;
+    GameModeParts Board;
+    Ref<TutorialManager> Tutorials;
+    Ref<LevelManager> Levels;
+    Ref<MapManager> Maps;
+    MainMenuParts Menus;
+};
+
+void BuildServicesAndBoard(GameSceneParts& scene) {
+    const GameLayers& layers = scene.Layers;
+    // The canvas is the scene's root, not what holds the scene while it is made.
+    scene.Located = layers.Managers->AddChild("App")->Add<App>({.Canvas = Scene::Root()});
     AddClock(layers.Managers);
     AddConnectionChecker(layers);
     layers.Managers->AddChild("DataServiceRecorder")->Add<DataServiceRecorder>();
@@ -117,55 +132,72 @@ void BuildGameScene(Node& root) {
     BuildPowerUpManager(layers.Managers);
     BuildParticleManager(layers.Effects);
 
-    const Ref<TopBar> topBar = BuildTopBar(layers.TopBar);
-    const GameModeParts board = BuildGameMode(layers.Board);
-    App::Install<EarnedItemsComponent>(board.Customers.EarnedAndNotepad->EarnedItems());
+    scene.Bar = BuildTopBar(layers.TopBar);
+    scene.Board = BuildGameMode(layers.Board);
+    App::Install<EarnedItemsComponent>(scene.Board.Customers.EarnedAndNotepad->EarnedItems());
+}
 
+void BuildGamePopups(const GameLayers& layers) {
     BuildQuestPopups(layers.Popups);
     BuildCelebrationPopups(layers.Popups);
     BuildCommonDialogs(layers.Popups);
     BuildShortagePopups(layers.Popups);
     BuildInfoPopup(layers.Popups);
     BuildInventoryPopup(layers.Popups);
+}
+
+void BuildPlayerPopups(const GameLayers& layers) {
     BuildInboxPopups(layers.Popups);
     BuildProfilePopups(layers.Popups);
     BuildSettingsPopups(layers.Popups, [] { App::Get<MapManager>()->Reset(); });
     BuildFeedbackPopups(layers.Popups);
     BuildAdminPopups(layers.Popups);
+}
+
+void BuildShopAndManagers(GameSceneParts& scene) {
+    const GameLayers& layers = scene.Layers;
     const ShopParts shop = BuildShop(layers);
-    shop.FlashSales->Changed.Subscribe(&*board.Customers.Tasks, &CustomerTaskManager::FlashSales_Changed);
+    shop.FlashSales->Changed.Subscribe(&*scene.Board.Customers.Tasks, &CustomerTaskManager::FlashSales_Changed);
 
     BuildFade(layers.Overlays);
-    located.SkipButton = BuildSkipButton(layers.Overlays);
+    scene.Located->Parts().SkipButton = BuildSkipButton(layers.Overlays);
     BuildLoading(layers.Overlays);
     AddPreviewMark(layers.Overlays);
 
-    const Ref<TutorialManager> tutorials = BuildTutorialManager(layers.Managers);
-    App::Install(tutorials);
-    const auto levels = layers.Managers->AddChild("LevelManager")->Add<LevelManager>(TopBar::GetXPCollector());
-    const auto maps =
-        layers.Managers->AddChild("MapManager")->Add<MapManager>({layers.Map, board.Customers.EarnedAndNotepad});
-    const MainMenuParts menus = BuildMainMenu(layers, maps);
-    located.PlayButton = menus.Home->PlayButton();
-    const auto events = BuildEvents(layers, menus.Home->GetNode(), board.Customers.Tasks, levels);
-    const auto offers = BuildOffers(layers, menus.Home->GetNode(), levels);
-    located.Manager =
+    scene.Tutorials = BuildTutorialManager(layers.Managers);
+    App::Install(scene.Tutorials);
+    scene.Levels = layers.Managers->AddChild("LevelManager")->Add<LevelManager>(TopBar::GetXPCollector());
+    scene.Maps =
+        layers.Managers->AddChild("MapManager")->Add<MapManager>({layers.Map, scene.Board.Customers.EarnedAndNotepad});
+}
+
+void BuildMenus(GameSceneParts& scene) {
+    scene.Menus = BuildMainMenu(scene.Layers, *scene.Maps);
+    scene.Located->Parts().PlayButton = scene.Menus.Home->PlayButton();
+}
+
+void BuildGameManager(const GameSceneParts& scene) {
+    const GameLayers& layers = scene.Layers;
+    const GameModeParts& board = scene.Board;
+    const auto events = BuildEvents(layers, scene.Menus.Home->GetNode(), board.Customers.Tasks, scene.Levels);
+    const auto offers = BuildOffers(layers, scene.Menus.Home->GetNode(), scene.Levels);
+    const Ref<BaseGameManager> manager =
         layers.Managers->AddChild("GameManager")
             ->Add<GameManager>({
                 .Mode = board.Mode,
                 .TaskManager = board.Customers.Tasks,
-                .MapManager = maps,
-                .LevelManager = levels,
-                .TutorialManager = tutorials,
+                .MapManager = scene.Maps,
+                .LevelManager = scene.Levels,
+                .TutorialManager = scene.Tutorials,
                 .EventManager = events,
                 .OfferManager = offers,
                 .DialogueManager = BuildDialogueManager(layers.Dialogue),
                 .IntroManager = BuildIntro(layers.Popups),
-                .MainMenu = menus.Main,
-                .HomeMenu = menus.Home,
+                .MainMenu = scene.Menus.Main,
+                .HomeMenu = scene.Menus.Home,
                 .GameMenu = board.Menu,
-                .MapsMenu = menus.Maps,
-                .BehindShop = {layers.MainMenu, Ref(&topBar->GetNode())},
+                .MapsMenu = scene.Menus.Maps,
+                .BehindShop = {layers.MainMenu, Ref(&scene.Bar->GetNode())},
                 .Splash = BuildLoadingSplash(layers.Overlays),
                 .AudioManager = BuildAudioManager(layers.Managers),
                 .VibrationManager = layers.Managers->AddChild("VibrationManager")->Add<VibrationManager>(),
@@ -175,10 +207,28 @@ void BuildGameScene(Node& root) {
                 .Advert = BuildAdvertisementManager(layers.Managers),
                 .NotificationSender = BuildNotificationServices(layers.Managers),
             });
-    AddPlayerServices(layers.Managers, located.Manager);
+    scene.Located->Parts().Manager = manager;
+    AddPlayerServices(layers.Managers, manager);
     layers.Managers->AddChild("BackKey")->Add<BackKey>();
     BuildAnalytics(layers.Managers);
     BuildPublisherAnalytics(layers.Managers);
+}
+
+} // namespace
+
+/// Components are made in this order, and start in it: what others read comes first. Made whole, the scene took a
+/// frame of 15 ms and more, so it is made in parts, a frame each, while the window keeps the loading screen's last
+/// picture, which looks as the game's splash does.
+void BuildGameScene(Node& root) {
+    GameManager::PrepareScene();
+    const auto scene = std::make_shared<GameSceneParts>(root);
+    BuildServicesAndBoard(*scene);
+    Scene& making = Scene::Current();
+    making.ThenMake([scene] { BuildGamePopups(scene->Layers); });
+    making.ThenMake([scene] { BuildPlayerPopups(scene->Layers); });
+    making.ThenMake([scene] { BuildShopAndManagers(*scene); });
+    making.ThenMake([scene] { BuildMenus(*scene); });
+    making.ThenMake([scene] { BuildGameManager(*scene); });
 }
 
 } // namespace Korvel::Merge

@@ -28,7 +28,7 @@ void RegisterScenes() {
 
     Scene& scene = Scene::Current();
     scene.Register("loading", BuildLoadingScene);
-    scene.Register("game", BuildGameScene);
+    scene.RegisterInParts("game", BuildGameScene);
     scene.Register("gallery", BuildGalleryScene);
     scene.Register("widgets", BuildWidgetsScene);
     scene.Register("simulator", Test::BuildSimulatorScene);

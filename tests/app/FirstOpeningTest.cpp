@@ -17,7 +17,8 @@ namespace {
 /// language popup shaped the names of its Japanese and Korean fonts too: 4 to 15 frames of a window over four times
 /// the median one. The popups that the home screen's buttons open are drawn unseen ahead while the screen is still, and
 /// a first opening rasterised only what the popup fills in as it opens (the chosen language, the inbox's and the
-/// notifications' rows); those popups now fill that in too before they are drawn unseen. Open, each looks as it did.
+/// notifications' rows, the energy refill's price); those popups now fill that in too before they are drawn unseen.
+/// Open, each looks as it did.
 TEST(FirstOpeningTest, APopupOpenedFromTheHomeScreenRasterisesLittleOfWhatItShows) {
     const std::filesystem::path scripts = VELMORA_PLAY_SCRIPTS;
     Drive::Driver player({.TablesDirectories = {scripts / "tables/quiet"}});
@@ -51,10 +52,10 @@ TEST(FirstOpeningTest, APopupOpenedFromTheHomeScreenRasterisesLittleOfWhatItShow
         const char* Button;
         const char* Popup;
         /// What each rasterised before any was warmed: 17, 30, 10, 14, 12 and 4. Warmed but not filled in, the inbox
-        /// rasterised 8, the language popup 4 and the notifications 8.
+        /// rasterised 8, the language popup 4, the notifications 8 and the energy popup 3.
         int Most;
     } openings[] = {
-        {"EnergyCollector", "EnergyPopup", 3},
+        {"EnergyCollector", "EnergyPopup", 0},
         {"TopBar/ShopButton", "ShopPopup", 0},
         {"SettingsPage/InboxButton", "InboxPopup", 0},
         {"SettingsPage/LanguageButton", "LanguagePopup", 0},

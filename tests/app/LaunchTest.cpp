@@ -26,9 +26,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "framework/serialization/EnumName.h"
 #include "flow/startup/LoadingComponent.h"
 #include "flow/startup/LoadingScreen.h"
+#include "framework/serialization/EnumName.h"
 #include "meta/maps/MapComponent.h"
 #include "meta/maps/MapManager.h"
 #include "ui/board/itempopup/ItemInfoCell.h"
@@ -194,6 +194,33 @@ TEST(LaunchTest, TheFrameThatBuildsTheGameSceneReadsNoPicturesFile) {
         }
     }
     FAIL() << "The game scene was never built";
+}
+
+/// The game scene was made whole in one frame, all of its some thousands of components, and that frame took 15 ms and
+/// more of the game's own work. It is made in parts, a frame each while the window keeps its last picture, none of them
+/// more than a third of the scene; and the scene is the one that a scene made at once was, which its kept trees show.
+TEST(LaunchTest, NoFrameMakesMoreThanAThirdOfTheGameScene) {
+    const std::filesystem::path scripts = VELMORA_PLAY_SCRIPTS;
+    Drive::Driver player({.TablesDirectories = {scripts / "tables/quiet"}});
+    player.Launch();
+    Drive::Script::FromText("set pref IntroCompleted 1").Run(player);
+    const auto components = [] { return std::ssize(Scene::Root().GetAllInChildren<Component>(Inactive::Include)); };
+    std::vector<std::ptrdiff_t> made;
+    for (int frame = 0; frame < 600 && Scene::Root().GetAllInChildren<MapManager>().empty(); ++frame) {
+        const int scene = Scene::Current().ActiveIndex();
+        const bool wasMaking = Scene::Current().IsMaking();
+        const std::ptrdiff_t before = components();
+        player.StepFrame();
+        if (wasMaking || (frame > 0 && Scene::Current().ActiveIndex() != scene))
+            made.push_back(components() - before);
+    }
+    ASSERT_FALSE(Scene::Root().GetAllInChildren<MapManager>().empty()) << "The game scene was never made";
+    std::ptrdiff_t all = 0;
+    for (const std::ptrdiff_t part : made)
+        all += std::max<std::ptrdiff_t>(part, 0);
+    ASSERT_GT(all, 1000);
+    for (const std::ptrdiff_t part : made)
+        EXPECT_LT(part, all / 3) << "of " << all << " components, in one of " << made.size() << " frames";
 }
 
 /// The game scene's components start in the frame after it, and a new player's customers, first read there, were made

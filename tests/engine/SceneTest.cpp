@@ -95,6 +95,73 @@ TEST_F(SceneTest, ALoadTearsDownFirstAndSparesWhatIsKept) {
     EXPECT_THROW(Scene::Current().Load("other"), std::invalid_argument);
 }
 
+/// A scene made in parts wakes as one made at once would: its components start running only once the last part is
+/// made, and in the order of their making, template-like nodes deactivated by a later part never woke at all, and the
+/// frames between do nothing else: no game time passes, no kept component updates, nothing is drawn.
+TEST_F(SceneTest, AScenesPartsAreMadeAFrameEachAndWakeInTheOrderOfTheirMaking) {
+    struct Ticker : Component {
+        void OnUpdate() override { ++Updates; }
+        int Updates = 0;
+    };
+    const Ref<Ticker> kept = Scene::Root().AddChild("Kept")->Add<Ticker>();
+    Scene::Current().KeepAcrossLoads(kept->GetNode());
+    AddProbe("Old");
+    Scene::Current().RegisterInParts("parts", [this](Node& root) {
+        const Ref<Node> layer = root.AddChild("Layer");
+        AddProbe("A", layer);
+        const Ref<Node> prototype(&AddProbe("Prototype", layer)->GetNode());
+        Scene::Current().ThenMake([this, &root, layer, prototype] {
+            AddProbe("B", root);
+            prototype->SetActive(false);
+            AddProbe("C", layer);
+        });
+        Scene::Current().ThenMake([this, layer] { AddProbe("D", layer); });
+    });
+    _application.Step();
+    Taken();
+
+    Scene::Current().Load("parts");
+    _application.Step();
+    EXPECT_EQ(Taken(), "Old:disabled Old:destroy A:created Prototype:created ");
+    EXPECT_TRUE(Scene::Current().IsMaking());
+    EXPECT_TRUE(Scene::Root().GetAllInChildren<Probe>().empty()) << "A part was found from the root";
+    Frame::TakeRedrawRequest();
+    const double time = Time::Scaled();
+    const int updates = kept->Updates;
+    _application.Step();
+    EXPECT_EQ(Taken(), "B:created C:created ");
+    _application.Step();
+    EXPECT_FALSE(Scene::Current().IsMaking());
+    EXPECT_EQ(Taken(), "D:created A:enabled B:enabled C:enabled D:enabled ");
+    EXPECT_EQ(Time::Scaled(), time);
+    EXPECT_EQ(kept->Updates, updates);
+    _application.Step();
+    EXPECT_EQ(Taken(), "A:start B:start C:start D:start ");
+    EXPECT_TRUE(Frame::TakeRedrawRequest());
+    EXPECT_GT(Time::Scaled(), time);
+    EXPECT_EQ(kept->Updates, updates + 1);
+    // In the holder's place: ahead of the kept node, which came before the scene, not of nodes kept after it.
+    std::vector<std::string> names;
+    for (const Ref<Node>& node : Scene::Root().Children())
+        names.push_back(node->Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Kept", "Layer", "B"}));
+}
+
+/// Another load while a scene is made in parts tears down what was made of it, and the rest is never made.
+TEST_F(SceneTest, ALoadWhileASceneIsMadeInPartsDropsTheRest) {
+    Scene::Current().RegisterInParts("parts", [this](Node& root) {
+        AddProbe("A", root);
+        Scene::Current().ThenMake([this, &root] { AddProbe("B", root); });
+        Scene::Current().Load("next");
+    });
+    Scene::Current().Register("next", [this](Node& root) { AddProbe("N", root); });
+    Scene::Current().Load("parts");
+    _application.Run(0.1);
+    EXPECT_EQ(Taken(), "A:created A:destroy N:created N:enabled N:start ");
+    EXPECT_FALSE(Scene::Current().IsMaking());
+    EXPECT_THROW(Scene::Current().ThenMake([] {}), std::logic_error);
+}
+
 TEST_F(SceneTest, ShutdownRaisesFocusPauseAndQuitBeforeAnyTeardown) {
     AddProbe("A");
     Taken();

@@ -7,6 +7,7 @@
 
 #include "backend/EmbeddedBackend.h"
 #include "engine/device/Device.h"
+#include "engine/scene/Scene.h"
 #include "engine/text/StringTables.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
@@ -51,9 +52,17 @@ Merge::Game& Driver::Game() {
 }
 
 void Driver::Step() {
+    StepFrame();
+    while (IsRunning() && !Application::IsPaused() && Scene::Current().IsMaking())
+        StepFrame();
+}
+
+void Driver::StepFrame() {
     Application& loop = Game().Loop();
     if (Application::IsPaused())
         return Time::Skip(Application::FixedStep);
+    if (Scene::Current().IsMaking())
+        return loop.Step();
     if (_options.BackendThread) {
         // While a backend of its own thread works, frames come no faster than a window's, so that the game's time
         // passes as the backend's real time does.

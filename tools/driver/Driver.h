@@ -24,7 +24,11 @@ public:
     Merge::Game& Game();
     bool IsRunning() const { return _game != nullptr; }
 
+    /// A frame of the game's time. A frame that only makes a part of a scene takes none, so the parts of a scene come
+    /// in the one step, as a scene made at once does.
     void Step();
+    /// One frame of the game's loop, as a window steps it, a frame that only makes a part of a scene too.
+    void StepFrame();
     void Wait(double seconds);
     /// False if the time ran out first.
     bool WaitUntil(const std::function<bool()>& condition, double seconds);

@@ -39,6 +39,13 @@ Application::~Application() {
 
 void Application::Step(double seconds) {
     Scene& scene = Scene::Current();
+    // A frame that makes a part of a scene does nothing else, as the frame that makes a scene at once does nothing
+    // between the scene's parts: no game time passes, no input, answer or drawing comes, and nothing is saved.
+    if (scene.IsMaking()) {
+        scene.LoadRequested();
+        Frame::FreeRetired();
+        return;
+    }
     Time::Advance(seconds);
 
     Frame::On(FramePhase::Input).RaiseGuarded("the input phase");

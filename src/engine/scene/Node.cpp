@@ -177,6 +177,7 @@ void Node::Attach(Component* component) {
     _isHitTarget |= dynamic_cast<IPointerHandler*>(component) != nullptr;
     Canvas::InvalidateHits();
     Guarded("OnCreated", [&] { component->OnCreated(); });
+    Scene::Current().Made(*component);
     component->RefreshRunning();
 }
 

@@ -26,6 +26,16 @@ void Scene::Register(std::string name, Builder builder) {
     _scenes.push_back({std::move(name), std::move(builder)});
 }
 
+void Scene::RegisterInParts(std::string name, Builder first) {
+    _scenes.push_back({std::move(name), std::move(first), true});
+}
+
+void Scene::ThenMake(std::function<void()> part) {
+    if (!IsMaking())
+        throw std::logic_error("Only a scene registered in parts is made in parts");
+    _parts.push_back(std::move(part));
+}
+
 void Scene::Load(const std::string& name) {
     const auto found = std::ranges::find(_scenes, name, &Entry::Name);
     if (found == _scenes.end())
@@ -100,14 +110,67 @@ void Scene::DestroyDoomed() {
 }
 
 void Scene::LoadRequested() {
-    if (!_requestedIndex)
+    if (!_requestedIndex) {
+        MakeNextPart();
         return;
+    }
     _activeIndex = *std::exchange(_requestedIndex, std::nullopt);
     TearDown(false);
-    Guarded("loading a scene", [this] { _scenes[_activeIndex].Build(*_root); });
+    const Entry& entry = _scenes[_activeIndex];
+    if (!entry.IsInParts) {
+        Guarded("loading a scene", [&] { entry.Build(*_root); });
+        return;
+    }
+    // Held inactive, its components neither run nor start, and the canvas neither draws nor lays it out.
+    Node& holder = _root->AddChild("Making", Placement::Fill());
+    holder.SetActive(false);
+    _making = holder;
+    Guarded("loading a scene", [&] { entry.Build(holder); });
+    if (_parts.empty())
+        PutMadeInPlace();
+}
+
+void Scene::MakeNextPart() {
+    if (!IsMaking())
+        return;
+    const std::function<void()> part = std::move(_parts.front());
+    _parts.erase(_parts.begin());
+    Guarded("loading a scene", part);
+    if (_parts.empty())
+        PutMadeInPlace();
+}
+
+void Scene::Made(Component& component) {
+    if (IsMaking() && component.GetNode().IsWithin(*_making))
+        _made.emplace_back(component);
+}
+
+/// The holder's children move under the root without waking, and then each component in the order of its making, as
+/// it would have woken had the root held it from the start.
+void Scene::PutMadeInPlace() {
+    const Ref<Node> holder = std::exchange(_making, nullptr);
+    // In the holder's place, before what a part moved under the root itself, such as the nodes kept across loads.
+    auto place = _root->_children.begin() + holder->SiblingIndex();
+    for (const Ref<Node>& child : holder->Children()) {
+        std::unique_ptr<Node> taken = child->TakeFromParent();
+        place = std::next(_root->_children.insert(place, std::move(taken)));
+        child->_parent = _root.get();
+        child->SpreadActive();
+        child->InvalidateLayout();
+    }
+    for (const Ref<Component>& component : std::exchange(_made, {})) {
+        if (component)
+            component->RefreshRunning();
+    }
+    holder->DestroyNow();
+    _root->RequestRedraw();
 }
 
 void Scene::TearDown(bool everything) {
+    // A scene half made goes with the rest.
+    _making = nullptr;
+    _parts.clear();
+    _made.clear();
     // Gathered under one node, the whole scene hears of its end while all its handles still work.
     const std::vector<Ref<Node>> nodes = _root->Children();
     Node& leaving = _root->AddChild("Leaving", Placement::Fill());

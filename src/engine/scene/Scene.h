@@ -23,6 +23,15 @@ public:
 
     /// Scenes are numbered in the order in which they are registered.
     void Register(std::string name, Builder builder);
+    /// A scene too large to make in one frame. Its builder makes the first part and hands each next one to
+    /// `ThenMake`, which makes it in the frame after. Meanwhile the scene is held apart, unseen and still, with the
+    /// scene before it gone; once its last part is made it takes its place, and its components start running in the
+    /// order in which they were made, as those of a scene made at once do.
+    void RegisterInParts(std::string name, Builder first);
+    /// Called while a scene registered in parts is made: the part that is made in the next frame.
+    void ThenMake(std::function<void()> part);
+    /// True from the end of the frame that makes a scene's first part until its last part is made.
+    bool IsMaking() const { return _making.Get() != nullptr; }
     /// At the end of the frame the old scene is torn down, and then the new one is built.
     void Load(const std::string& name);
     void Load(int index);
@@ -39,6 +48,7 @@ private:
     struct Entry {
         std::string Name;
         Builder Build;
+        bool IsInParts = false;
     };
 
     void List(Component& component);
@@ -50,6 +60,9 @@ private:
     void RunLateUpdates();
     void DestroyDoomed();
     void LoadRequested();
+    void MakeNextPart();
+    void PutMadeInPlace();
+    void Made(Component& component);
     void TearDown(bool everything);
 
     void NotifyFocus(bool hasFocus);
@@ -67,6 +80,11 @@ private:
     std::vector<Ref<Node>> _doomedNodes;
     std::vector<Ref<Component>> _doomedComponents;
     std::vector<Ref<Node>> _kept;
+
+    /// What holds a scene that is made in parts, the parts still to make, and its components as they were made.
+    Ref<Node> _making;
+    std::vector<std::function<void()>> _parts;
+    std::vector<Ref<Component>> _made;
 };
 
 } // namespace Korvel::Engine
