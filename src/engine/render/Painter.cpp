@@ -147,11 +147,13 @@ bool Painter::IsWarming() const {
 void Painter::WarmSome() {
     using namespace std::chrono;
     const bool isRationed = _textures.HasAllowance();
-    if (_filling)
+    // One sprite at a time is handed over, and while frames are rationed one band of it a frame: the next, which the
+    // other thread may have done meanwhile, is taken in by the frame after the one that hands over the last rows.
+    if (_filling) {
         FillWarmed(!isRationed);
-    // One sprite at a time is handed over: the other thread's next waits until this one is all in.
-    if (_filling)
-        return Frame::RequestRedraw();
+        if (isRationed)
+            return Frame::RequestRedraw();
+    }
     if (_warming.valid()) {
         if (_warming.wait_for(seconds{0}) != std::future_status::ready)
             return Frame::RequestRedraw();
