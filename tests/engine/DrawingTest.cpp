@@ -55,6 +55,20 @@ protected:
         return tiles;
     }
 
+    /// Square pictures piece0, piece1... of one colour, as the art.
+    static void WritePieces(const TemporaryFolder& art, int count) {
+        for (int number = 0; number < count; ++number) {
+            std::ofstream(art.Path / ("piece" + std::to_string(number) + ".svg"))
+                << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+                << R"(<rect width="100" height="100" fill="#3080c0"/></svg>)";
+        }
+        Assets::Overlay("art", art.Path);
+    }
+    static void PreloadPieces(int first, int end) {
+        for (int number = first; number < end; ++number)
+            Sprite("piece" + std::to_string(number)).Preload({1000, 1000});
+    }
+
     Painter& Draw() {
         Painter& painter = _window.BeginFrame();
         Canvas::Draw(painter);
@@ -284,6 +298,55 @@ TEST_F(DrawingTest, ForgetsOldTexturesButNotThoseInUse) {
     }
     EXPECT_LE(Draw().Textures().Bytes(), Budget);
     EXPECT_EQ(Draw().Textures().Rasterizations(), 51);
+}
+
+/// A room that is made preloads its pictures in all their states, and the frame's start rasterises them all. What the
+/// screen no longer shows makes room for them as they come; what it shows stays.
+TEST_F(DrawingTest, PreloadedPicturesTakeTheRoomOfThoseNoLongerShown) {
+    constexpr int Pictures = 12;
+    constexpr std::size_t Budget = 2 << 20;
+    const TemporaryFolder art;
+    WritePieces(art, 2 * Pictures);
+    const auto preloadRoom = [&](int first) { PreloadPieces(first, first + Pictures); };
+    Box({200, 200})->Add<Image>("🍳");
+    Painter& painter = Draw();
+    painter.Textures().SetBudget(Budget);
+    const std::size_t shownBytes = painter.Textures().Bytes();
+
+    // The first room's pictures are more than the budget, and the frames after them trim them to it once unused.
+    preloadRoom(0);
+    const std::size_t firstRoomBytes = Draw().Textures().Bytes() - shownBytes;
+    ASSERT_GT(firstRoomBytes, Budget);
+    for (int frame = 0; frame < 3; ++frame)
+        Draw();
+    ASSERT_GT(Draw().Textures().Bytes(), Budget / 2) << "the first room's pictures left too soon to be in the way";
+
+    preloadRoom(Pictures);
+    // As much as the first room, and a picture that comes before the last of the old ones is forgotten.
+    EXPECT_LE(Draw().Textures().Bytes(), shownBytes + firstRoomBytes + firstRoomBytes / Pictures)
+        << "the two rooms were held side by side";
+    EXPECT_EQ(Draw().Textures().Rasterizations(), 1 + 2 * Pictures) << "what shows is rasterised once";
+}
+
+/// Pictures that were rasterised a while ago and shown since by no frame, as a room's art warmed ahead, are preloaded
+/// again beside new ones. Making room for the new ones must not forget those that the same frame preloads too.
+TEST_F(DrawingTest, MakingRoomForPreloadsKeepsThosePreloadedBesideThem) {
+    constexpr int Pictures = 12;
+    const TemporaryFolder art;
+    WritePieces(art, 2 * Pictures);
+    Box({200, 200})->Add<Image>("🍳");
+    const std::size_t shownBytes = Draw().Textures().Bytes();
+    PreloadPieces(0, Pictures);
+    const std::size_t heldBytes = Draw().Textures().Bytes() - shownBytes;
+    Painter& painter = Draw();
+    // Room for those held and half as many more.
+    painter.Textures().SetBudget(shownBytes + heldBytes * 3 / 2);
+    for (int frame = 0; frame < 3; ++frame)
+        Draw();
+    ASSERT_EQ(Draw().Textures().Rasterizations(), 1 + Pictures);
+
+    PreloadPieces(0, 2 * Pictures);
+    EXPECT_EQ(Draw().Textures().Rasterizations(), 1 + 2 * Pictures) << "each picture is rasterised once";
 }
 
 /// A sprite warmed on the other thread was handed to the renderer whole in the frame that took it in, which made its

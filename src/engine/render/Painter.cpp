@@ -103,8 +103,23 @@ void Painter::Begin(const Viewport& viewport) {
     }
     SDL_SetRenderDrawBlendMode(&_renderer, SDL_BLENDMODE_BLEND);
 
-    for (const auto& preload : std::exchange(*preloads, {}))
+    const auto waiting = std::exchange(*preloads, {});
+    // What a preload finds held counts as used by this frame before any other is rasterised, so that the room made for
+    // those does not forget it, to rasterise it again a moment later: a room's art warmed ahead is held unseen.
+    for (const auto& [name, size] : waiting) {
+        try {
+            const Raster raster = RasterOf({}, Sprite(name).Art(), size, SpriteLook::Plain);
+            _textures.Find(raster.Key, raster.Detail);
+        } catch (const std::exception&) {
+            // What fails is left for the preload of it to report.
+        }
+    }
+    for (const auto& preload : waiting) {
         Guarded("Sprite::Preload", [&] { TextureOf({}, preload.first, preload.second); });
+        // A room that is made preloads its pictures in all their states, some 55 MB in a large window: what no longer
+        // shows makes room for them as they come, rather than at the next frame's start, when all were held at once.
+        _textures.KeepWithinBudget();
+    }
     WarmSome();
     _textures.BeginAllowance();
 }

@@ -168,11 +168,24 @@ const Texture* TextureCache::StandInFor(Key key) {
 void TextureCache::Trim() {
     _isRationed = false;
     _deadline.reset();
-    const long lastFrame = _frame++;
+    ++_frame;
     if (_bytes <= _budget)
-        return GiveBackFreed(false);
+        return GiveBackFreed(std::exchange(_hasForgotten, false));
+    ForgetIdle();
+    _hasForgotten = false;
+    GiveBackFreed(true);
+}
 
+void TextureCache::KeepWithinBudget() {
+    if (_bytes <= _budget)
+        return;
+    ForgetIdle();
+    _hasForgotten = true;
+}
+
+void TextureCache::ForgetIdle() {
     // What the last frame showed stays whatever it costs, since the next one would only rasterise it again.
+    const long lastFrame = _frame - 1;
     std::vector<decltype(_entries)::iterator> idle;
     for (auto entry = _entries.begin(); entry != _entries.end(); ++entry) {
         if (entry->second.LastFrame < lastFrame)
@@ -187,7 +200,6 @@ void TextureCache::Trim() {
         _bytes -= entry->second.Bytes;
         _entries.erase(entry);
     }
-    GiveBackFreed(true);
 }
 
 void TextureCache::GiveBackFreed(bool hasForgotten) {

@@ -68,6 +68,9 @@ public:
     /// These come between frames, as a batch may still point at a texture.
     void Trim();
     void Clear();
+    /// For what is added after a trim and before the frame draws anything: once the textures are over their budget,
+    /// forgets those that the last frame did not show, as the next trim would.
+    void KeepWithinBudget();
 
     /// Spreads the rasterising that a new screen needs over its first frames, while it is still fading in. Without an
     /// allowance every frame is complete, however long it takes.
@@ -96,6 +99,9 @@ private:
     };
 
     const Texture* StandInFor(Key key);
+    /// Forgets the textures unused for longest, of those that neither the last frame nor this one has used, until the
+    /// rest are well within the budget.
+    void ForgetIdle();
     /// Returns the heap's free memory to the system after textures were forgotten, or once the game's resident memory
     /// has grown by much.
     void GiveBackFreed(bool hasForgotten);
@@ -110,6 +116,8 @@ private:
     std::chrono::steady_clock::time_point _gaveBackAt;
     long _residentAfterGivingBack = 0;
     bool _isSettling = false;
+    /// Whether textures were forgotten since the last trim, which then gives back what they held.
+    bool _hasForgotten = false;
 
     std::optional<std::chrono::microseconds> _allowance;
     std::optional<std::chrono::steady_clock::time_point> _deadline;
