@@ -29,6 +29,14 @@ protected:
 
         std::string& Trace;
     };
+    /// Keeps its node across loads as it is made, as the game's audio and advert managers do.
+    struct Keeping : Probe {
+        using Probe::Probe;
+        void OnCreated() override {
+            Probe::OnCreated();
+            Scene::Current().KeepAcrossLoads(GetNode());
+        }
+    };
 
     Ref<Probe> AddProbe(const char* name, Node& parent = Scene::Root()) {
         return parent.AddChild(name)->Add<Probe>(_trace);
@@ -145,6 +153,63 @@ TEST_F(SceneTest, AScenesPartsAreMadeAFrameEachAndWakeInTheOrderOfTheirMaking) {
     for (const Ref<Node>& node : Scene::Root().Children())
         names.push_back(node->Name());
     EXPECT_EQ(names, (std::vector<std::string>{"Kept", "Layer", "B"}));
+}
+
+/// A node that keeps itself across loads as it is made, as the game's audio and advert managers do, moved under the
+/// root at once and woke there before the components made ahead of it, and started first. It joins the root with the
+/// rest of its scene, in the place that it would have taken in a scene made at once, and wakes and starts in its turn.
+TEST_F(SceneTest, ANodeKeptAsASceneIsMadeInPartsWakesInItsTurn) {
+    Scene::Current().RegisterInParts("parts", [this](Node& root) {
+        const Ref<Node> layer = root.AddChild("Layer");
+        AddProbe("A", layer);
+        Scene::Current().ThenMake([this, &root, layer] {
+            layer->AddChild("K")->Add<Keeping>(_trace);
+            AddProbe("B", root);
+        });
+    });
+    Scene::Current().Register("next", [this](Node& root) { AddProbe("N", root); });
+    Scene::Current().Load("parts");
+    _application.Step();
+    EXPECT_EQ(Taken(), "A:created ");
+    _application.Step();
+    EXPECT_EQ(Taken(), "K:created B:created A:enabled K:enabled B:enabled ");
+    _application.Step();
+    EXPECT_EQ(Taken(), "A:start K:start B:start ");
+    const auto names = [] {
+        std::vector<std::string> names;
+        for (const Ref<Node>& node : Scene::Root().Children())
+            names.push_back(node->Name());
+        return names;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"Layer", "K", "B"}));
+
+    Scene::Current().Load("next");
+    _application.Step();
+    EXPECT_EQ(Taken(), "A:disabled A:destroy B:disabled B:destroy N:created N:enabled ");
+    EXPECT_EQ(names(), (std::vector<std::string>{"K", "N"}));
+}
+
+/// What a scene half made has kept across loads outlives another load, as it would had the scene been made at once.
+TEST_F(SceneTest, ANodeKeptAsASceneIsMadeInPartsOutlivesALoadBeforeItsLastPart) {
+    Scene::Current().RegisterInParts("parts", [this](Node& root) {
+        const Ref<Node> layer = root.AddChild("Layer");
+        AddProbe("A", layer);
+        layer->AddChild("K")->Add<Keeping>(_trace);
+        Scene::Current().ThenMake([this, &root] { AddProbe("B", root); });
+    });
+    Scene::Current().Register("next", [this](Node& root) { AddProbe("N", root); });
+    Scene::Current().Load("parts");
+    _application.Step();
+    EXPECT_EQ(Taken(), "A:created K:created ");
+    Scene::Current().Load("next");
+    _application.Step();
+    EXPECT_EQ(Taken(), "K:enabled A:destroy N:created N:enabled ");
+    _application.Step();
+    EXPECT_EQ(Taken(), "K:start N:start ");
+    std::vector<std::string> names;
+    for (const Ref<Node>& node : Scene::Root().Children())
+        names.push_back(node->Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"K", "N"}));
 }
 
 /// Another load while a scene is made in parts tears down what was made of it, and the rest is never made.

@@ -50,7 +50,8 @@ void Scene::Load(int index) {
 }
 
 void Scene::KeepAcrossLoads(Node& node) {
-    node.SetParent(*_root);
+    // One of a scene that is made in parts joins the root with the rest of it, and wakes in its turn.
+    node.SetParent(IsMaking() && node.IsWithin(*_making) ? *_making : *_root);
     _kept.emplace_back(node);
 }
 
@@ -149,7 +150,7 @@ void Scene::Made(Component& component) {
 /// it would have woken had the root held it from the start.
 void Scene::PutMadeInPlace() {
     const Ref<Node> holder = std::exchange(_making, nullptr);
-    // In the holder's place, before what a part moved under the root itself, such as the nodes kept across loads.
+    // In the holder's place, before what a part put under the root itself.
     auto place = _root->_children.begin() + holder->SiblingIndex();
     for (const Ref<Node>& child : holder->Children()) {
         std::unique_ptr<Node> taken = child->TakeFromParent();
@@ -167,8 +168,13 @@ void Scene::PutMadeInPlace() {
 }
 
 void Scene::TearDown(bool everything) {
-    // A scene half made goes with the rest.
-    _making = nullptr;
+    // A scene half made goes with the rest, but for what it keeps across loads, which wakes under the root.
+    if (const Ref<Node> holder = std::exchange(_making, nullptr); holder && !everything) {
+        for (const Ref<Node>& node : _kept) {
+            if (node && node->Parent() == holder)
+                node->SetParent(*_root);
+        }
+    }
     _parts.clear();
     _made.clear();
     // Gathered under one node, the whole scene hears of its end while all its handles still work.

@@ -37,7 +37,8 @@ public:
     void Load(int index);
     int ActiveIndex() const { return _activeIndex; }
 
-    /// Moves a node under the root, where it survives every load.
+    /// Moves a node under the root, where it survives every load; one of a scene that is made in parts goes there with
+    /// the rest of that scene.
     void KeepAcrossLoads(Node& node);
 
 private:
