@@ -1,6 +1,8 @@
 #include "driver/Script.h"
 
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <gmock/gmock.h>
 
 #include "TemporaryFolder.h"
@@ -70,6 +72,10 @@ TEST(Script, AKeptTreeHoldsUntilTheScreenChanges) {
 /// Pictures, the trees that differ from those kept and the picture of a goal that autoplay missed go to the build's
 /// folder of pictures, wherever the driver runs, and each failure names where its file is.
 TEST(Script, WhatTheDriverLeavesGoesToTheBuildsPicturesWhereverItRuns) {
+    // A run that keeps the trees it is shown, as a run that writes them anew does, leaves no tree that differs.
+    const char* keeping = std::getenv("VELMORA_KEEP_TREES");
+    const std::optional<std::string> kept = keeping ? std::optional<std::string>(keeping) : std::nullopt;
+    unsetenv("VELMORA_KEEP_TREES");
     const TemporaryFolder folder;
     const std::filesystem::path before = std::filesystem::current_path();
     std::filesystem::current_path(folder.Path);
@@ -82,6 +88,8 @@ TEST(Script, WhatTheDriverLeavesGoesToTheBuildsPicturesWhereverItRuns) {
     const std::string tree = FailureOf("expect tree all gallery");
     const std::string autoplay = FailureOf("autoplay 1 level 30");
     std::filesystem::current_path(before);
+    if (kept)
+        setenv("VELMORA_KEEP_TREES", kept->c_str(), 1);
 
     EXPECT_THAT(tree, HasSubstr(Driver::Output("gallery.shown.tree").string()));
     EXPECT_THAT(autoplay, HasSubstr(Driver::Output("autoplay-missed.png").string()));

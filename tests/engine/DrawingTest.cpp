@@ -286,6 +286,104 @@ TEST_F(DrawingTest, ForgetsOldTexturesButNotThoseInUse) {
     EXPECT_EQ(Draw().Textures().Rasterizations(), 51);
 }
 
+/// A sprite warmed on the other thread was handed to the renderer whole in the frame that took it in, which made its
+/// texture and worked out its straight pixels there: each of the room's walls took 4 to 5 ms of a frame of the launch.
+/// While frames are rationed it goes a band of rows a frame, and shows as it would have, rasterised where it shows.
+TEST(WarmedUploadTest, ALargeWarmedSpriteGoesToTheRendererAFewRowsAFrameAndShowsAsItWouldHave) {
+    constexpr Vector2 Size{990, 1080};
+    const auto show = [&](bool warms, std::size_t& most) {
+        Application application;
+        Window window{{.Width = 1080, .Height = 1920, .Offscreen = true}};
+        Scene::Root().AddChild("Paper", Placement::Fill())->Add<Image>(White);
+        Painter& painter = window.BeginFrame();
+        painter.Textures().SetAllowance(std::chrono::milliseconds{2});
+        if (warms)
+            Sprite("maps/Entrance/lamp").Warm(Size);
+        std::size_t uploaded = TextureCache::UploadedPixels();
+        for (int frame = 0; frame < 2000 && painter.IsWarming(); ++frame) {
+            window.BeginFrame();
+            Canvas::Draw(painter);
+            most = std::max(most, TextureCache::UploadedPixels() - uploaded);
+            uploaded = TextureCache::UploadedPixels();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_FALSE(painter.IsWarming());
+        const int warmed = painter.Textures().Rasterizations();
+        Scene::Root().AddChild("Lamp", Placement::Centered(Size))->Add<Image>("maps/Entrance/lamp");
+        window.BeginFrame();
+        Canvas::Draw(painter);
+        EXPECT_EQ(painter.Textures().Rasterizations(), warms ? warmed : warmed + 1);
+        Bitmap picture = window.Capture();
+        return std::vector<std::uint32_t>(picture.Pixels().begin(), picture.Pixels().end());
+    };
+    std::size_t most = 0;
+    const std::vector<std::uint32_t> warmed = show(true, most);
+    EXPECT_LT(most, static_cast<std::size_t>(Size.X * Size.Y / 3)) << "of its 1,216,512 pixels, at the next step of detail";
+    EXPECT_GT(most, 0u);
+    std::size_t none = 0;
+    EXPECT_TRUE(warmed == show(false, none)) << "the same to the pixel";
+}
+
+/// The frame that handed over the last rows of one sprite took in the next as well, and handed over its first rows:
+/// nearly two bands and a new texture in one frame. The next is taken in by the frame after.
+TEST(WarmedUploadTest, TheFrameThatEndsOneWarmedSpriteDoesNotBeginTheNext) {
+    Application application;
+    Window window{{.Width = 1080, .Height = 1920, .Offscreen = true}};
+    Scene::Root().AddChild("Paper", Placement::Fill())->Add<Image>(White);
+    Painter& painter = window.BeginFrame();
+    painter.Textures().SetAllowance(std::chrono::milliseconds{2});
+    // The smaller one is rasterised on the other thread while the larger one is handed over.
+    Sprite("maps/Entrance/lamp").Warm({990, 1080});
+    Sprite("maps/Entrance/lamp").Warm({400, 440});
+    std::size_t uploaded = TextureCache::UploadedPixels();
+    std::size_t most = 0;
+    for (int frame = 0; frame < 400 && painter.IsWarming(); ++frame) {
+        window.BeginFrame();
+        Canvas::Draw(painter);
+        most = std::max(most, TextureCache::UploadedPixels() - uploaded);
+        uploaded = TextureCache::UploadedPixels();
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    }
+    EXPECT_FALSE(painter.IsWarming());
+    EXPECT_EQ(painter.Textures().Rasterizations(), 2) << "the lamp at two sizes";
+    EXPECT_LE(most, std::size_t{1} << 18) << "a band of rows";
+}
+
+/// A frame that shows a sprite while it is being handed over takes the rest of its rows at once, rather than showing
+/// what it has so far or rasterising it again, and it looks as it would have.
+TEST(WarmedUploadTest, ASpriteShownWhileItIsHandedOverIsHandedOverWholeAndLooksAsItWouldHave) {
+    constexpr Vector2 Size{990, 1080};
+    const auto show = [&](bool warms) {
+        Application application;
+        Window window{{.Width = 1080, .Height = 1920, .Offscreen = true}};
+        Scene::Root().AddChild("Paper", Placement::Fill())->Add<Image>(White);
+        Painter& painter = window.BeginFrame();
+        painter.Textures().SetAllowance(std::chrono::milliseconds{2});
+        const std::size_t start = TextureCache::UploadedPixels();
+        if (warms) {
+            Sprite("maps/Entrance/lamp").Warm(Size);
+            for (int frame = 0; frame < 2000 && TextureCache::UploadedPixels() - start < 100'000; ++frame) {
+                window.BeginFrame();
+                Canvas::Draw(painter);
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            EXPECT_TRUE(painter.IsWarming()) << "some of its rows are still to come";
+        }
+        const int before = painter.Textures().Rasterizations();
+        Scene::Root().AddChild("Lamp", Placement::Centered(Size))->Add<Image>("maps/Entrance/lamp");
+        window.BeginFrame();
+        Canvas::Draw(painter);
+        EXPECT_FALSE(painter.IsWarming());
+        EXPECT_EQ(painter.Textures().Rasterizations(), before + 1);
+        EXPECT_EQ(painter.Textures().StandIns(), 0);
+        EXPECT_EQ(TextureCache::UploadedPixels() - start, 1'216'512u) << "each row once, at the next step of detail";
+        Bitmap picture = window.Capture();
+        return std::vector<std::uint32_t>(picture.Pixels().begin(), picture.Pixels().end());
+    };
+    const std::vector<std::uint32_t> handedOver = show(true);
+    EXPECT_TRUE(handedOver == show(false)) << "the same to the pixel";
+}
+
 /// The largest window that the game opens, where twenty screens of textures would take 166 MB: page after page of new
 /// pictures, as a long session brings them, keeps the textures within what the game's memory can spare.
 TEST(TextureBudgetTest, ALargeWindowKeepsItsTexturesWithinTheLargestBudget) {

@@ -128,6 +128,9 @@ public:
     const std::vector<double>& SceneFrames() const { return _sceneFrames; }
     /// The milliseconds spent drawing and showing pictures so far, to take from a frame what is the game's own work.
     double DrawnMilliseconds() const { return _drawnMilliseconds; }
+    /// Of those, the milliseconds spent beginning the pictures: the sprites preloaded, and those warmed on the other
+    /// thread taken in.
+    double BegunMilliseconds() const { return _begunMilliseconds; }
 
     /// One frame by the game, and then the very same quads by SDL alone.
     std::pair<double, double> CompareFrame() {
@@ -179,6 +182,7 @@ private:
             return;
         const auto start = std::chrono::steady_clock::now();
         Painter& painter = _window.BeginFrame();
+        _begunMilliseconds += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         _sceneFrames.push_back(MillisecondsOf([&] { Canvas::Draw(painter); }));
         _window.Present();
         WaitForRenderer(_painter.Renderer());
@@ -197,6 +201,7 @@ private:
     std::vector<double> _processorFrames;
     std::vector<double> _sceneFrames;
     double _drawnMilliseconds = 0;
+    double _begunMilliseconds = 0;
 };
 
 /// A benchmark's argument 1 asks for a window, which needs a display: tools/bench/idle starts a virtual one.
@@ -337,6 +342,7 @@ void LaunchFrames(benchmark::State& state) {
         std::vector<double> processorSteps;
         // Each frame without its drawing and showing: the game's own work.
         std::vector<double> works;
+        std::vector<double> beginnings;
         std::size_t sceneFrame = 0;
         const Target play("PlayButton");
         std::optional<Vector2> last;
@@ -351,9 +357,11 @@ void LaunchFrames(benchmark::State& state) {
             const bool wasMaking = Scene::Current().IsMaking();
             const double processorStart = DrawnGame::ProcessorMilliseconds();
             const double drawn = game.DrawnMilliseconds();
+            const double begun = game.BegunMilliseconds();
             steps.push_back(MillisecondsOf([&] { game.Player.StepFrame(); }));
             processorSteps.push_back(DrawnGame::ProcessorMilliseconds() - processorStart);
             works.push_back(steps.back() - (game.DrawnMilliseconds() - drawn));
+            beginnings.push_back(game.BegunMilliseconds() - begun);
             if (!hadRoom && !Scene::Root().GetAllInChildren<Merge::MapComponent>().empty())
                 state.counters["room_frame_ms"] = steps.back();
             // The loading scene is made at the end of the first frame, and the game scene's first part at the end of
@@ -383,6 +391,8 @@ void LaunchFrames(benchmark::State& state) {
         state.counters["longest_cpu_ms"] = std::ranges::max(processorSteps);
         state.counters["longest_to_median_cpu"] = std::ranges::max(processorSteps) / processorMedian;
         state.counters["all_ms"] = std::accumulate(steps.begin(), steps.end(), 0.0);
+        // What a frame spent beginning its picture, in which it takes in the sprites warmed on the other thread.
+        state.counters["longest_begin_ms"] = std::ranges::max(beginnings);
         // The game's own work in the frame after the scene's last part, in which its components start, and the longest
         // of the half second after that, in which the book's later tabs are made.
         if (sceneFrame > 0 && sceneFrame + 32 < works.size()) {
@@ -393,8 +403,10 @@ void LaunchFrames(benchmark::State& state) {
         if (std::getenv("VELMORA_BENCH_FRAMES"))
             for (std::size_t i = 0; i < steps.size(); ++i)
                 if (steps[i] > 4 * median || processorSteps[i] > 4 * processorMedian)
-                    fmt::print(stderr, "frame {}: {:.1f} ms, {:.1f} ms of processor time, {:.1f} ms of its own work\n",
-                               i, steps[i], processorSteps[i], works[i]);
+                    fmt::print(stderr,
+                               "frame {}: {:.1f} ms, {:.1f} ms of processor time, {:.1f} ms of its own work, {:.1f} ms "
+                               "beginning its picture\n",
+                               i, steps[i], processorSteps[i], works[i], beginnings[i]);
     }
 }
 BENCHMARK(LaunchFrames)->ArgName("window")->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);

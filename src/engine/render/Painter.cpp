@@ -33,6 +33,9 @@ Static<std::unordered_map<std::string, Vector2>> preloads;
 Static<std::deque<std::pair<std::string, Vector2>>> warmings;
 /// What a frame may spend on warming sprites that only this thread can rasterise, which are small ones.
 constexpr std::chrono::milliseconds WarmingAllowance{2};
+/// While frames are rationed, a sprite warmed elsewhere is handed to the renderer so many pixels a frame: a wall of the
+/// room, three quarters of a million pixels, took 4 to 5 ms of one frame to make its texture and fill it.
+constexpr std::size_t WarmedPixelsPerFrame = 1 << 18;
 
 /// The whole pixels that the triangles touch.
 SDL_Rect BoundsOf(const std::vector<SDL_Vertex>& vertices, std::span<const int> indices) {
@@ -123,15 +126,23 @@ void Painter::Warm(const Sprite& sprite, Vector2 size) {
 }
 
 bool Painter::IsWarming() const {
-    return !warmings->empty() || _warming.valid();
+    return !warmings->empty() || _warming.valid() || _filling;
 }
 
 void Painter::WarmSome() {
     using namespace std::chrono;
+    const bool isRationed = _textures.HasAllowance();
+    // One sprite at a time is handed over, and while frames are rationed one band of it a frame: the next, which the
+    // other thread may have done meanwhile, is taken in by the frame after the one that hands over the last rows.
+    if (_filling) {
+        FillWarmed(!isRationed);
+        if (isRationed)
+            return Frame::RequestRedraw();
+    }
     if (_warming.valid()) {
         if (_warming.wait_for(seconds{0}) != std::future_status::ready)
             return Frame::RequestRedraw();
-        TakeWarmed();
+        TakeWarmed(!isRationed);
     }
     const auto deadline = steady_clock::now() + WarmingAllowance;
     while (!warmings->empty() && !_warming.valid() && steady_clock::now() < deadline) {
@@ -151,20 +162,46 @@ void Painter::WarmSome() {
             }
             _warmingRaster = raster;
             _warmingScale = PixelsPerUnit();
-            _warming = std::async(std::launch::async, std::move(rasterize));
+            _warming = std::async(std::launch::async, [rasterize = std::move(rasterize)] {
+                const Bitmap bitmap = rasterize();
+                return Warmed{bitmap.Width(), bitmap.Height(), bitmap.StraightPixels()};
+            });
         });
     }
-    if (!warmings->empty() || _warming.valid())
+    if (IsWarming())
         Frame::RequestRedraw();
 }
 
-void Painter::TakeWarmed() {
-    Guarded("Sprite::Warm", [this] {
-        Bitmap bitmap = _warming.get();
+void Painter::TakeWarmed(bool isWhole) {
+    Guarded("Sprite::Warm", [&] {
+        Warmed picture = _warming.get();
         // A frame may have needed it before it was done, or the window may have changed its scale since.
-        if (_warmingScale == PixelsPerUnit() && !_textures.Holds(_warmingRaster.Key, _warmingRaster.Detail))
-            _textures.Add(_warmingRaster.Key, TextureCache::StepsFor(_warmingRaster.Detail), bitmap);
+        if (_warmingScale != PixelsPerUnit() || _textures.Holds(_warmingRaster.Key, _warmingRaster.Detail))
+            return;
+        auto content = std::make_unique<Texture>(_renderer, picture.Width, picture.Height);
+        _filling = Filling{std::move(picture), std::move(content), 0, _warmingRaster, _warmingScale};
     });
+    if (_filling)
+        FillWarmed(isWhole);
+}
+
+void Painter::FillWarmed(bool isWhole) {
+    Filling& filling = *_filling;
+    // The window has changed its scale since, and forgotten all that it had.
+    if (filling.Scale != PixelsPerUnit())
+        return _filling.reset();
+    const int width = std::max(filling.Picture.Width, 1);
+    const int height = filling.Picture.Height;
+    const int rows = isWhole ? height : std::max(static_cast<int>(WarmedPixelsPerFrame / width), 1);
+    const int count = std::min(rows, height - filling.Rows);
+    const auto first = filling.Picture.Pixels.begin() + static_cast<std::ptrdiff_t>(filling.Rows) * width;
+    filling.Content->Fill(filling.Rows, std::span(first, static_cast<std::size_t>(count) * width));
+    filling.Rows += count;
+    if (filling.Rows < height)
+        return;
+    if (!_textures.Holds(filling.Target.Key, filling.Target.Detail))
+        _textures.Add(filling.Target.Key, TextureCache::StepsFor(filling.Target.Detail), std::move(filling.Content));
+    _filling.reset();
 }
 
 void Painter::Fill(const DrawState& state, const Rect& rect, Color color) {
@@ -543,9 +580,13 @@ const Texture& Painter::TextureOf(const DrawState& state, const Sprite& sprite, 
     const auto [key, detail] = RasterOf(state, art, size, look);
     if (const Texture* texture = _textures.Find(key, detail))
         return *texture;
-    // What is being warmed on the other thread is waited for, as it is done sooner than it would be rasterised again.
-    if (_warming.valid() && _warmingRaster.Key == key) {
-        TakeWarmed();
+    // What is being warmed on the other thread is waited for, as it is done sooner than it would be rasterised again,
+    // and what is being handed to the renderer is handed over whole.
+    if ((_filling && _filling->Target.Key == key) || (_warming.valid() && _warmingRaster.Key == key)) {
+        if (_filling)
+            FillWarmed(true);
+        if (_warming.valid() && _warmingRaster.Key == key)
+            TakeWarmed(true);
         if (const Texture* texture = _textures.Find(key, detail))
             return *texture;
     }

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <future>
+#include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -121,8 +123,11 @@ private:
     Raster RasterOf(const DrawState& state, const Artwork& art, Vector2 size, SpriteLook look) const;
     /// Goes on with the sprites that wait to be warmed, and takes in the one rasterised elsewhere once it is done.
     void WarmSome();
-    /// Takes in the sprite rasterised on the other thread, waiting for it if need be.
-    void TakeWarmed();
+    /// Takes in the sprite rasterised on the other thread, waiting for it if need be, and hands it to the renderer
+    /// whole, or only its first rows while frames are rationed.
+    void TakeWarmed(bool isWhole);
+    /// Hands the renderer more rows of the sprite taken in, or all that are left, and adds it once it has them all.
+    void FillWarmed(bool isWhole);
 
     SDL_Renderer& _renderer;
     TextureCache _textures;
@@ -156,10 +161,25 @@ private:
     bool _isBeneathBehind = false;
     std::size_t _redrawnTriangles = 0;
 
+    /// A sprite's straight pixels, worked out on the other thread too.
+    struct Warmed {
+        int Width = 0;
+        int Height = 0;
+        std::vector<std::uint32_t> Pixels;
+    };
     /// The sprite being warmed on another thread.
-    std::future<Bitmap> _warming;
+    std::future<Warmed> _warming;
     Raster _warmingRaster;
     float _warmingScale = 0;
+    /// The one taken in from it, which the renderer is given a band of rows a frame while frames are rationed.
+    struct Filling {
+        Warmed Picture;
+        std::unique_ptr<Texture> Content;
+        int Rows = 0;
+        Raster Target;
+        float Scale = 0;
+    };
+    std::optional<Filling> _filling;
 };
 
 } // namespace Korvel::Engine

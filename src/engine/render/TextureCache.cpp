@@ -42,21 +42,26 @@ long ResidentKilobytes() {
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
+/// Only this thread hands pixels to the renderer.
+std::size_t uploadedPixels = 0;
+
 bool Serves(float held, float wanted) {
     return held * Slack >= wanted && held <= wanted * MostExcessDetail;
 }
 
 } // namespace
 
-Texture::Texture(SDL_Renderer& renderer, const Bitmap& bitmap)
-    : _handle(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap.Width(),
-                                bitmap.Height())),
-      _pixelSize{static_cast<float>(bitmap.Width()), static_cast<float>(bitmap.Height())} {
+Texture::Texture(SDL_Renderer& renderer, const Bitmap& bitmap) : Texture(renderer, bitmap.Width(), bitmap.Height()) {
+    Upload(bitmap);
+}
+
+Texture::Texture(SDL_Renderer& renderer, int width, int height)
+    : _handle(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height)),
+      _pixelSize{static_cast<float>(width), static_cast<float>(height)} {
     if (!_handle)
         throw std::runtime_error(fmt::format("Cannot make a texture: {}", SDL_GetError()));
     SDL_SetTextureBlendMode(_handle, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(_handle, SDL_ScaleModeLinear);
-    Upload(bitmap);
 }
 
 void Texture::Upload(const Bitmap& bitmap) {
@@ -70,10 +75,19 @@ void Texture::Upload(const Bitmap& bitmap) {
         const int count = std::min(rows, bitmap.Height() - top);
         const std::span<std::uint32_t> rows = std::span(band).first(static_cast<std::size_t>(count) * width);
         bitmap.StraightRows(top, rows);
-        _isOpaque = _isOpaque && std::ranges::all_of(rows, [](std::uint32_t pixel) { return pixel >> 24 == 0xff; });
-        const SDL_Rect area{0, top, width, count};
-        SDL_UpdateTexture(_handle, &area, band.data(), width * 4);
+        Fill(top, rows);
     }
+}
+
+void Texture::Fill(int top, std::span<const std::uint32_t> rows) {
+    const int width = static_cast<int>(_pixelSize.X);
+    const int count = static_cast<int>(rows.size()) / width;
+    if (count <= 0)
+        return;
+    _isOpaque = _isOpaque && std::ranges::all_of(rows, [](std::uint32_t pixel) { return pixel >> 24 == 0xff; });
+    const SDL_Rect area{0, top, width, count};
+    SDL_UpdateTexture(_handle, &area, rows.data(), width * 4);
+    uploadedPixels += static_cast<std::size_t>(count) * width;
 }
 
 Texture::~Texture() {
@@ -117,6 +131,19 @@ const Texture& TextureCache::Add(Key key, Vector2 detail, const Bitmap& bitmap) 
     _bytes += bytes;
     ++_rasterizations;
     return *entry->second.Content;
+}
+
+const Texture& TextureCache::Add(Key key, Vector2 detail, std::unique_ptr<Texture> texture) {
+    const Vector2 pixels = texture->PixelSize();
+    const std::size_t bytes = std::size_t{4} * static_cast<std::size_t>(pixels.X * pixels.Y) + OverheadBytes;
+    const auto entry = _entries.emplace(key, Entry{detail, std::move(texture), bytes, _frame});
+    _bytes += bytes;
+    ++_rasterizations;
+    return *entry->second.Content;
+}
+
+std::size_t TextureCache::UploadedPixels() {
+    return uploadedPixels;
 }
 
 /// The same picture at another resolution, or else nothing to see.

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
 
 #include "engine/core/Math.h"
@@ -19,6 +20,8 @@ class Bitmap;
 class Texture {
 public:
     Texture(SDL_Renderer& renderer, const Bitmap& bitmap);
+    /// One of that size that is yet to be filled in, a band of rows at a time.
+    Texture(SDL_Renderer& renderer, int width, int height);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -27,6 +30,9 @@ public:
     Vector2 PixelSize() const { return _pixelSize; }
     /// Whether every pixel is opaque, so that the texture drawn plainly hides what lies beneath it.
     bool IsOpaque() const { return _isOpaque; }
+
+    /// Whole rows of straight pixels (Bitmap::StraightRows) from a row down.
+    void Fill(int top, std::span<const std::uint32_t> rows);
 
 private:
     void Upload(const Bitmap& bitmap);
@@ -56,6 +62,8 @@ public:
     /// Whether one of the textures has that detail, with no stand-in and no allowance spent.
     bool Holds(Key key, Vector2 detail) const;
     const Texture& Add(Key key, Vector2 detail, const Bitmap& bitmap);
+    /// One filled in already, as a warmed sprite's is over a few frames.
+    const Texture& Add(Key key, Vector2 detail, std::unique_ptr<Texture> texture);
 
     /// These come between frames, as a batch may still point at a texture.
     void Trim();
@@ -74,6 +82,8 @@ public:
     std::size_t Bytes() const { return _bytes; }
     /// How many bitmaps have been added in all.
     int Rasterizations() const { return _rasterizations; }
+    /// How many pixels have been handed to the renderer in all, those of textures yet to be added included.
+    static std::size_t UploadedPixels();
     /// How many times Find has given a stand-in, since the allowance was spent.
     int StandIns() const { return _standIns; }
 

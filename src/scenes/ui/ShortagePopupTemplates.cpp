@@ -39,7 +39,6 @@ OfferParts BuildOffer(Node& row, std::string name, std::string amountName, std::
 
 void BuildEnergyPopup(Node& parent) {
     const PopupParts popup = Popup(parent, "EnergyPopup", "Popup/Energy/Title");
-    popup.WarmAhead();
     const auto emblem = Emblem(popup, "EnergyImage", "⚡", Gold);
 
     Node& rate = Row(popup.Body, "Rate", Sized(popup.BodyWidth, 56), 12);
@@ -59,7 +58,8 @@ void BuildEnergyPopup(Node& parent) {
                             .VideoCountText = video.Amount,
                             .EnergyImage = emblem,
                             .RewardCountText = refill.Amount,
-                            .CooldownCountText = minutes});
+                            .CooldownCountText = minutes})
+        ->WarmAhead();
 }
 
 void BuildDiamondPopup(Node& parent) {

@@ -20,10 +20,6 @@ void Animate(const PopupParts& parts, const Motion& panelMotion) {
 
 } // namespace
 
-void PopupParts::WarmAhead() const {
-    Root->Get<ShowHide>()->WarmAhead();
-}
-
 void HideOnClick(BasePopup& popup, UIButton& button) {
     button.Click.Subscribe(&popup, [&popup] {
         if (popup.Visible())

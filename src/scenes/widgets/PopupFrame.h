@@ -44,9 +44,6 @@ struct PopupParts {
     Ref<T> Add(typename T::Wiring&& wiring) const {
         return Add<T, typename T::Wiring>(std::move(wiring));
     }
-
-    /// See BasePopup::WarmAhead, for a popup whose behaviour is not added yet.
-    void WarmAhead() const;
 };
 
 /// A dim that stops the pointer, and a panel that springs up under a title ribbon. It starts with the scene and is then

@@ -80,6 +80,16 @@ void EnergyPopup::OnShow() {
     _wiring.RewardButton->Initialize(video, PopupName);
 }
 
+void EnergyPopup::OnWarm() {
+    // The refill's price as OnShow binds it, so that its background, icon and amount are drawn ahead; OnShow binds it
+    // again. Its record is read only where one is stored, since reading stores one that is not, and a day's new price
+    // is not stored either. The video's price is left to the showing: drawn ahead, its button's art changed what the
+    // settings page, drawn ahead after it, showed.
+    _consumer->SetAmount(CacheSystem::HasData<OutOfEnergyData>() ? CacheSystem::Read<OutOfEnergyData>()->PeekCost()
+                                                                 : OutOfEnergyData::GetRuleCost());
+    _wiring.BuyButton->Initialize(_consumer, PopupName);
+}
+
 void EnergyPopup::ExecuteReward(Reward& reward, ConsumerType paidWith) {
     const auto flying = std::make_shared<int>(reward.Count());
     // With no icon to land, nothing would release the lock.

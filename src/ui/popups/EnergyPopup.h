@@ -47,6 +47,7 @@ public:
 private:
     void OnCreated() override;
     void OnShow() override;
+    void OnWarm() override;
     void BuyButton_Executed(BaseConsumerButton&, bool isPaid);
     void BuyButton_NonExecuted() { Hide(true); }
     void RewardButton_Executed(BaseConsumerButton&, bool isWatched);

@@ -19,6 +19,8 @@ public:
     static int GetRuleCost() { return RuleSections::IntOr(Data(), "StartDiamond", DEFAULT_COST); }
 
     int GetCost();
+    /// What GetCost gives, storing nothing: the first price of a day once a day has passed.
+    int PeekCost() const { return HasDayPassed() ? GetRuleCost() : _cost; }
     /// A refill has been bought.
     void Next();
 
