@@ -88,6 +88,38 @@ TEST(LaunchTest, TheRoomsArtIsReadyWhenTheSplashGoes) {
     FAIL() << "The room never showed";
 }
 
+/// The game scene makes some sixty effects, and each preloaded its sprites: the frame in which the scene's components
+/// start, its first picture, rasterised them all, 3 to 4 ms of it. They are warmed instead, on the other thread, and
+/// that frame rasterises none of them.
+TEST(LaunchTest, TheFrameInWhichTheGameScenesComponentsStartRasterisesNoEffect) {
+    const std::filesystem::path scripts = VELMORA_PLAY_SCRIPTS;
+    Drive::Driver player({.TablesDirectories = {scripts / "tables/quiet"}});
+    player.Launch();
+    Drive::Script::FromText("set pref IntroCompleted 1").Run(player);
+    Window window({.Offscreen = true});
+    int rasterised = 0;
+    bool isPlaced = false;
+    for (int frame = 0; frame < 600; ++frame) {
+        const bool wasMaking = Scene::Current().IsMaking();
+        player.StepFrame();
+        const bool isStart = std::exchange(isPlaced, wasMaking && !Scene::Current().IsMaking());
+        // The window draws before a frame's end, where the scene's first part is made, and draws nothing in the frames
+        // that make the others.
+        if (wasMaking || Scene::Current().IsMaking() || (!Frame::TakeRedrawRequest() && !isStart))
+            continue;
+        Painter& painter = window.BeginFrame();
+        painter.Textures().SetAllowance(WindowLoop::RasterizingAllowance);
+        Canvas::Draw(painter);
+        const int before = std::exchange(rasterised, painter.Textures().Rasterizations());
+        if (isStart) {
+            // The splash's own texts and pictures may come, within the frame's allowance.
+            EXPECT_LT(rasterised - before, 4);
+            return;
+        }
+    }
+    FAIL() << "The game scene was never made";
+}
+
 /// The splash fills the screen, and rasterising it took the loading screen's first frame 40 ms. It is rasterised on
 /// another thread from the start instead, while the window shows its first frame, before the loading scene is made.
 TEST(LaunchTest, TheSplashIsRasterisedBeforeTheLoadingScreenIsMade) {

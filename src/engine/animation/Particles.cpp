@@ -21,9 +21,11 @@ Vector2 FullSize(const Emitter& emitter) {
 
 } // namespace
 
+// Warmed rather than preloaded: the game scene makes some sixty effects, and preloading their sprites took the frame in
+// which its components start 3 to 4 ms, where none of them plays yet.
 Particles::Particles(Wiring wiring) : _wiring(std::move(wiring)), _owed(_wiring.Emitters.size()) {
     for (const Emitter& emitter : _wiring.Emitters)
-        emitter.Sprite.Preload(FullSize(emitter));
+        emitter.Sprite.Warm(FullSize(emitter));
 }
 
 void Particles::Play() {
