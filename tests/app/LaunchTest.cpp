@@ -46,10 +46,15 @@ std::ptrdiff_t BookCells() {
     return books.empty() ? -1 : std::ssize(books.front()->GetNode().GetAllInChildren<ItemInfoCell>(Inactive::Include));
 }
 
-/// Launches a player past the intro and steps it until the game scene has made the book's first tab.
-void LaunchUntilTheBookIsMade(Drive::Driver& player) {
+/// Launches a returning player, who has seen the intro.
+void LaunchPastTheIntro(Drive::Driver& player) {
     player.Launch();
     Drive::Script::FromText("set pref IntroCompleted 1").Run(player);
+}
+
+/// Launches a player past the intro and steps it until the game scene has made the book's first tab.
+void LaunchUntilTheBookIsMade(Drive::Driver& player) {
+    LaunchPastTheIntro(player);
     for (int frame = 0; frame < 600 && BookCells() < 0; ++frame)
         player.Step();
 }
@@ -59,8 +64,7 @@ void LaunchUntilTheBookIsMade(Drive::Driver& player) {
 TEST(LaunchTest, TheRoomsArtIsReadyWhenTheSplashGoes) {
     const std::filesystem::path scripts = VELMORA_PLAY_SCRIPTS;
     Drive::Driver player({.TablesDirectories = {scripts / "tables/quiet"}});
-    player.Launch();
-    Drive::Script::FromText("set pref IntroCompleted 1").Run(player);
+    LaunchPastTheIntro(player);
     Window window({.Offscreen = true});
 
     // At the window's pace, as the splash's two seconds are what the game has for it.
@@ -94,8 +98,7 @@ TEST(LaunchTest, TheRoomsArtIsReadyWhenTheSplashGoes) {
 TEST(LaunchTest, TheFrameInWhichTheGameScenesComponentsStartRasterisesNoEffect) {
     const std::filesystem::path scripts = VELMORA_PLAY_SCRIPTS;
     Drive::Driver player({.TablesDirectories = {scripts / "tables/quiet"}});
-    player.Launch();
-    Drive::Script::FromText("set pref IntroCompleted 1").Run(player);
+    LaunchPastTheIntro(player);
     Window window({.Offscreen = true});
     int rasterised = 0;
     bool isPlaced = false;

@@ -349,6 +349,21 @@ TEST_F(DrawingTest, MakingRoomForPreloadsKeepsThosePreloadedBesideThem) {
     EXPECT_EQ(Draw().Textures().Rasterizations(), 1 + 2 * Pictures) << "each picture is rasterised once";
 }
 
+/// Draws frames until the warming is done, a pause apart, and gives the most pixels that one of them handed over.
+std::size_t MostHandedOverInAFrame(Window& window, Painter& painter, int frames, std::chrono::milliseconds pause) {
+    std::size_t uploaded = TextureCache::UploadedPixels();
+    std::size_t most = 0;
+    for (int frame = 0; frame < frames && painter.IsWarming(); ++frame) {
+        window.BeginFrame();
+        Canvas::Draw(painter);
+        most = std::max(most, TextureCache::UploadedPixels() - uploaded);
+        uploaded = TextureCache::UploadedPixels();
+        std::this_thread::sleep_for(pause);
+    }
+    EXPECT_FALSE(painter.IsWarming());
+    return most;
+}
+
 /// A sprite warmed on the other thread was handed to the renderer whole in the frame that took it in, which made its
 /// texture and worked out its straight pixels there: each of the room's walls took 4 to 5 ms of a frame of the launch.
 /// While frames are rationed it goes a band of rows a frame, and shows as it would have, rasterised where it shows.
@@ -362,15 +377,7 @@ TEST(WarmedUploadTest, ALargeWarmedSpriteGoesToTheRendererAFewRowsAFrameAndShows
         painter.Textures().SetAllowance(std::chrono::milliseconds{2});
         if (warms)
             Sprite("maps/Entrance/lamp").Warm(Size);
-        std::size_t uploaded = TextureCache::UploadedPixels();
-        for (int frame = 0; frame < 2000 && painter.IsWarming(); ++frame) {
-            window.BeginFrame();
-            Canvas::Draw(painter);
-            most = std::max(most, TextureCache::UploadedPixels() - uploaded);
-            uploaded = TextureCache::UploadedPixels();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        EXPECT_FALSE(painter.IsWarming());
+        most = MostHandedOverInAFrame(window, painter, 2000, std::chrono::milliseconds(1));
         const int warmed = painter.Textures().Rasterizations();
         Scene::Root().AddChild("Lamp", Placement::Centered(Size))->Add<Image>("maps/Entrance/lamp");
         window.BeginFrame();
@@ -398,16 +405,7 @@ TEST(WarmedUploadTest, TheFrameThatEndsOneWarmedSpriteDoesNotBeginTheNext) {
     // The smaller one is rasterised on the other thread while the larger one is handed over.
     Sprite("maps/Entrance/lamp").Warm({990, 1080});
     Sprite("maps/Entrance/lamp").Warm({400, 440});
-    std::size_t uploaded = TextureCache::UploadedPixels();
-    std::size_t most = 0;
-    for (int frame = 0; frame < 400 && painter.IsWarming(); ++frame) {
-        window.BeginFrame();
-        Canvas::Draw(painter);
-        most = std::max(most, TextureCache::UploadedPixels() - uploaded);
-        uploaded = TextureCache::UploadedPixels();
-        std::this_thread::sleep_for(std::chrono::milliseconds(40));
-    }
-    EXPECT_FALSE(painter.IsWarming());
+    const std::size_t most = MostHandedOverInAFrame(window, painter, 400, std::chrono::milliseconds(40));
     EXPECT_EQ(painter.Textures().Rasterizations(), 2) << "the lamp at two sizes";
     EXPECT_LE(most, std::size_t{1} << 18) << "a band of rows";
 }
