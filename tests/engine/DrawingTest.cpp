@@ -388,7 +388,8 @@ TEST(WarmedUploadTest, ALargeWarmedSpriteGoesToTheRendererAFewRowsAFrameAndShows
     };
     std::size_t most = 0;
     const std::vector<std::uint32_t> warmed = show(true, most);
-    EXPECT_LT(most, static_cast<std::size_t>(Size.X * Size.Y / 3)) << "of its 1,216,512 pixels, at the next step of detail";
+    EXPECT_LT(most, static_cast<std::size_t>(Size.X * Size.Y / 3))
+        << "of its 1,216,512 pixels, at the next step of detail";
     EXPECT_GT(most, 0u);
     std::size_t none = 0;
     EXPECT_TRUE(warmed == show(false, none)) << "the same to the pixel";
