@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "TemporaryFolder.h"
+#include "engine/animation/Particles.h"
 #include "engine/animation/ShowHide.h"
 #include "engine/core/Assets.h"
 #include "engine/core/LogHook.h"
@@ -160,6 +161,21 @@ TEST_F(DrawingTest, AWarmedSpriteIsReadyWhenItShowsAndTheFramesWentOnMeanwhile) 
     Box({264, 288}, {-200, 0})->Add<Image>("maps/Entrance/lamp");
     Box({200, 200}, {200, 0})->Add<Image>("🍳");
     EXPECT_EQ(Draw().Textures().Rasterizations(), 2);
+}
+
+/// An effect warms its sprites as it is made, since most are made long before they play. One that plays as it is made
+/// is drawn in that frame, before the warming reaches its sprites: each kind of particle came out blank there, once the
+/// first one missing had spent the frame's allowance, so that a burst lost its first frames.
+TEST_F(DrawingTest, AnEffectThatPlaysAsItIsMadeShowsAllItsParticlesInItsFirstFrame) {
+    // Spent by the first texture missing, so that whatever else a frame rasterises itself comes as a stand-in.
+    _window.BeginFrame().Textures().SetAllowance(std::chrono::microseconds(1));
+    std::vector<Emitter> emitters;
+    for (const char* sprite : {"effects/ring", "effects/star", "effects/sparkle", "effects/drop"})
+        emitters.push_back({.Sprite = sprite, .Burst = 5, .Area = {100, 100}, .Life = {5}, .Size = {150}});
+    Box({200, 200})->Add<Particles>(Particles::Wiring{.Emitters = emitters})->Play();
+    const TextureCache& textures = Draw().Textures();
+    EXPECT_EQ(textures.StandIns(), 0);
+    EXPECT_EQ(textures.Rasterizations(), 4);
 }
 
 /// What the other thread throws comes back to this one, which logs it and goes on with the sprites that wait.

@@ -31,6 +31,10 @@ Particles::Particles(Wiring wiring) : _wiring(std::move(wiring)), _owed(_wiring.
 void Particles::Play() {
     if (_emissionLeft > 0 || !IsActiveAndEnabled())
         return;
+    // Drawn in this very frame: a sprite that the warming has yet to reach is rasterised before the frame's allowance,
+    // as a burst would otherwise miss its first frames.
+    for (const Emitter& emitter : _wiring.Emitters)
+        emitter.Sprite.Preload(FullSize(emitter));
     _isPlaying = true;
     _emissionLeft = _wiring.Duration;
     for (std::size_t kind = 0; kind < _wiring.Emitters.size(); ++kind) {
