@@ -46,6 +46,12 @@ std::ptrdiff_t BookCells() {
     return books.empty() ? -1 : std::ssize(books.front()->GetNode().GetAllInChildren<ItemInfoCell>(Inactive::Include));
 }
 
+/// A game whose tables hold no timed event, lesson or dialogue, so that a launch goes straight to the home screen.
+Options QuietTables() {
+    const std::filesystem::path scripts = VELMORA_PLAY_SCRIPTS;
+    return {.TablesDirectories = {scripts / "tables/quiet"}};
+}
+
 /// Launches a returning player, who has seen the intro.
 void LaunchPastTheIntro(Drive::Driver& player) {
     player.Launch();
@@ -62,8 +68,7 @@ void LaunchUntilTheBookIsMade(Drive::Driver& player) {
 /// The room shows as the loading splash goes. Its art used to be rasterised all in that one frame, which held up the
 /// launch for most of a second; it is rasterised while the splash still covers the screen instead.
 TEST(LaunchTest, TheRoomsArtIsReadyWhenTheSplashGoes) {
-    const std::filesystem::path scripts = VELMORA_PLAY_SCRIPTS;
-    Drive::Driver player({.TablesDirectories = {scripts / "tables/quiet"}});
+    Drive::Driver player(QuietTables());
     LaunchPastTheIntro(player);
     Window window({.Offscreen = true});
 
@@ -96,8 +101,7 @@ TEST(LaunchTest, TheRoomsArtIsReadyWhenTheSplashGoes) {
 /// start, its first picture, rasterised them all, 3 to 4 ms of it. They are warmed instead, on the other thread, and
 /// that frame rasterises none of them.
 TEST(LaunchTest, TheFrameInWhichTheGameScenesComponentsStartRasterisesNoEffect) {
-    const std::filesystem::path scripts = VELMORA_PLAY_SCRIPTS;
-    Drive::Driver player({.TablesDirectories = {scripts / "tables/quiet"}});
+    Drive::Driver player(QuietTables());
     LaunchPastTheIntro(player);
     Window window({.Offscreen = true});
     int rasterised = 0;
@@ -126,8 +130,7 @@ TEST(LaunchTest, TheFrameInWhichTheGameScenesComponentsStartRasterisesNoEffect) 
 /// The splash fills the screen, and rasterising it took the loading screen's first frame 40 ms. It is rasterised on
 /// another thread from the start instead, while the window shows its first frame, before the loading scene is made.
 TEST(LaunchTest, TheSplashIsRasterisedBeforeTheLoadingScreenIsMade) {
-    const std::filesystem::path scripts = VELMORA_PLAY_SCRIPTS;
-    Drive::Driver player({.TablesDirectories = {scripts / "tables/quiet"}});
+    Drive::Driver player(QuietTables());
     player.Launch();
     Window window({.Offscreen = true});
     // The splash's logo, which the first frame rasterises itself.
@@ -148,8 +151,7 @@ TEST(LaunchTest, TheSplashIsRasterisedBeforeTheLoadingScreenIsMade) {
 /// thread is still busy with the splash until then. It is rasterised with the window's first picture instead, and the
 /// loading screen's first frame finds all that it shows ready.
 TEST(LaunchTest, TheLoadingScreensFirstFrameRasterisesNothing) {
-    const std::filesystem::path scripts = VELMORA_PLAY_SCRIPTS;
-    Drive::Driver player({.TablesDirectories = {scripts / "tables/quiet"}});
+    Drive::Driver player(QuietTables());
     player.Launch();
     Window window({.Offscreen = true});
     ShowFirstPicture(window);
@@ -170,8 +172,7 @@ TEST(LaunchTest, TheLoadingScreensFirstFrameRasterisesNothing) {
 /// among all the system's fonts, in the frame that makes the scene (11 ms of it). The font is found as the game is
 /// made, before the window's first picture, and that frame looks for none.
 TEST(LaunchTest, TheFrameThatMakesTheLoadingSceneLooksForNoFont) {
-    const std::filesystem::path scripts = VELMORA_PLAY_SCRIPTS;
-    Drive::Driver player({.TablesDirectories = {scripts / "tables/quiet"}});
+    Drive::Driver player(QuietTables());
     player.Launch();
     const int searched = Fonts::Searches();
     player.Step();
@@ -182,10 +183,8 @@ TEST(LaunchTest, TheFrameThatMakesTheLoadingSceneLooksForNoFont) {
 /// The board is built in the frame in which the splash goes, and reading the saved board took half of that building.
 /// It is read while the splash still covers the screen, and the board that is built is the one that was saved.
 TEST(LaunchTest, TheFrameInWhichTheSplashGoesReadsNoSavedBoard) {
-    const std::filesystem::path scripts = VELMORA_PLAY_SCRIPTS;
-    Drive::Driver player({.TablesDirectories = {scripts / "tables/quiet"}});
-    player.Launch();
-    Drive::Script::FromText("set pref IntroCompleted 1").Run(player);
+    Drive::Driver player(QuietTables());
+    LaunchPastTheIntro(player);
     const int launched = BoardPlayerData::Reads();
     for (int frame = 0; frame < 600 && Scene::Root().GetAllInChildren<MapComponent>().empty(); ++frame) {
         const int before = BoardPlayerData::Reads();
@@ -213,8 +212,7 @@ TEST(LaunchTest, TheFrameInWhichTheSplashGoesReadsNoSavedBoard) {
 /// Building the game scene sized every picture that it has, and reading their files took a third of that frame. They
 /// are read on another thread from the game's start, and the frame that builds the scene reads none.
 TEST(LaunchTest, TheFrameThatBuildsTheGameSceneReadsNoPicturesFile) {
-    const std::filesystem::path scripts = VELMORA_PLAY_SCRIPTS;
-    Drive::Driver player({.TablesDirectories = {scripts / "tables/quiet"}});
+    Drive::Driver player(QuietTables());
     player.Launch();
     ArtLibrary::ReadAhead().wait();
     Drive::Script::FromText("set pref IntroCompleted 1").Run(player);
@@ -235,10 +233,8 @@ TEST(LaunchTest, TheFrameThatBuildsTheGameSceneReadsNoPicturesFile) {
 /// more of the game's own work. It is made in parts, a frame each while the window keeps its last picture, none of them
 /// more than a third of the scene; and the scene is the one that a scene made at once was, which its kept trees show.
 TEST(LaunchTest, NoFrameMakesMoreThanAThirdOfTheGameScene) {
-    const std::filesystem::path scripts = VELMORA_PLAY_SCRIPTS;
-    Drive::Driver player({.TablesDirectories = {scripts / "tables/quiet"}});
-    player.Launch();
-    Drive::Script::FromText("set pref IntroCompleted 1").Run(player);
+    Drive::Driver player(QuietTables());
+    LaunchPastTheIntro(player);
     const auto components = [] { return std::ssize(Scene::Root().GetAllInChildren<Component>(Inactive::Include)); };
     std::vector<std::ptrdiff_t> made;
     for (int frame = 0; frame < 600 && Scene::Root().GetAllInChildren<MapManager>().empty(); ++frame) {
@@ -262,8 +258,7 @@ TEST(LaunchTest, NoFrameMakesMoreThanAThirdOfTheGameScene) {
 /// from the task table, which the loading's check of the tables had parsed and then forgotten with the others: 3 to 4
 /// ms of that frame. The check keeps what it parsed, and that frame parses no table.
 TEST(LaunchTest, TheFrameInWhichTheGameScenesComponentsStartParsesNoTable) {
-    const std::filesystem::path scripts = VELMORA_PLAY_SCRIPTS;
-    Drive::Driver player({.TablesDirectories = {scripts / "tables/quiet"}});
+    Drive::Driver player(QuietTables());
     const auto parses = [] {
         std::map<Table, int> counts;
         for (const Table table : EnumValues<Table>())
@@ -271,8 +266,7 @@ TEST(LaunchTest, TheFrameInWhichTheGameScenesComponentsStartParsesNoTable) {
         return counts;
     };
     const std::map<Table, int> launched = parses();
-    player.Launch();
-    Drive::Script::FromText("set pref IntroCompleted 1").Run(player);
+    LaunchPastTheIntro(player);
     for (int frame = 0; frame < 600; ++frame) {
         const int scene = Scene::Current().ActiveIndex();
         player.Step();
@@ -293,8 +287,7 @@ TEST(LaunchTest, TheFrameInWhichTheGameScenesComponentsStartParsesNoTable) {
 /// twice as long for it. Its first tab is made with the scene and the others in the frames that follow, all while the
 /// splash covers the screen.
 TEST(LaunchTest, TheBookIsMadeWhileTheSplashCoversTheScreen) {
-    const std::filesystem::path scripts = VELMORA_PLAY_SCRIPTS;
-    Drive::Driver player({.TablesDirectories = {scripts / "tables/quiet"}});
+    Drive::Driver player(QuietTables());
     LaunchUntilTheBookIsMade(player);
     const std::ptrdiff_t first = BookCells();
     ASSERT_GT(first, 0);
@@ -310,8 +303,7 @@ TEST(LaunchTest, TheBookIsMadeWhileTheSplashCoversTheScreen) {
 /// A later tab of the book was made whole in a frame, sixty cells and more, and that frame took four times as long as
 /// the others. They are made a few sections a frame, no more than a couple of dozen cells in any one.
 TEST(LaunchTest, NoFrameAfterTheScenesMakesMoreThanAFewOfTheBooksSections) {
-    const std::filesystem::path scripts = VELMORA_PLAY_SCRIPTS;
-    Drive::Driver player({.TablesDirectories = {scripts / "tables/quiet"}});
+    Drive::Driver player(QuietTables());
     LaunchUntilTheBookIsMade(player);
     ASSERT_GT(BookCells(), 0);
     std::ptrdiff_t most = 0;
@@ -329,8 +321,7 @@ TEST(LaunchTest, NoFrameAfterTheScenesMakesMoreThanAFewOfTheBooksSections) {
 /// A later tab is made over several frames and arranged once, and then its list is fixed: arranged before its last
 /// section came, the sections made after it were never fitted to the width.
 TEST(LaunchTest, EachOfTheBooksTabsIsArrangedWithAllItsSections) {
-    const std::filesystem::path scripts = VELMORA_PLAY_SCRIPTS;
-    Drive::Driver player({.TablesDirectories = {scripts / "tables/quiet"}});
+    Drive::Driver player(QuietTables());
     player.Launch();
     Drive::Script::FromText("set pref IntroCompleted 1\nuntil HomePage/PlayButton").Run(player);
     const std::vector<Ref<BookContent>> tabs = Scene::Root().GetAllInChildren<BookContent>(Inactive::Include);
